@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds, and runs every test: once in a normal build and
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
+
+echo "== Normal build"
+bash scripts/build.sh build
+ctest --test-dir build --output-on-failure
+
+echo "== Sanitizer build (ASan + UBSan)"
+TREDBOX_BUILD_TYPE=Debug bash scripts/build.sh build-sanitize -DTREDBOX_SANITIZE=ON -DTREDBOX_BENCH=OFF
+ctest --test-dir build-sanitize --output-on-failure
+
+if [ -f scripts/check-install.sh ]; then
+  echo "== Install and package checks"
+  bash scripts/check-install.sh build
+fi
+echo "All tests passed."

@@ -1,0 +1,69 @@
+#pragma once
+// The platform seam below the device link: listing HID interfaces and exchanging
+// 17-byte reports on handles, with operations that complete at once or stay pending.
+// Implemented on hidapi for real devices and by the virtual foot switch for tests.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tredbox {
+
+using Handle = std::int64_t;
+inline constexpr Handle kInvalidHandle = -1;
+
+// Status codes the link and the search react to (the values the device stack uses).
+namespace status {
+inline constexpr std::uint32_t Success = 0;
+inline constexpr std::uint32_t FileNotFound = 2;
+inline constexpr std::uint32_t AccessDenied = 5;
+inline constexpr std::uint32_t InvalidHandle = 6;
+inline constexpr std::uint32_t GenFailure = 31;
+inline constexpr std::uint32_t NoMoreItems = 259;
+inline constexpr std::uint32_t IoPending = 997;
+inline constexpr std::uint32_t DeviceNotConnected = 1167;
+}  // namespace status
+
+inline constexpr std::size_t kReportSize = 17;
+using Report = std::array<std::uint8_t, kReportSize>;
+
+enum class Access { Write, Read };
+enum class WaitOutcome { Done, TimedOut, Failed };
+
+class HidPlatform {
+ public:
+  virtual ~HidPlatform() = default;
+
+  // Takes a snapshot of the present HID interfaces; the calls below address it by index.
+  virtual void BeginEnumeration() = 0;
+  // True when interface `index` exists; otherwise false and `lastError` says why
+  // (NoMoreItems after the last one).
+  virtual bool EnumerateInterface(int index, std::uint32_t& lastError) = 0;
+  // The hardware-ID strings of the interface's device, first one first. nullopt: no
+  // buffer could be had for them.
+  virtual std::optional<std::vector<std::string>> HardwareIds(int index) = 0;
+  // The path to open the interface with. nullopt: no buffer could be had for it.
+  virtual std::optional<std::string> DevicePath(int index) = 0;
+  virtual void EndEnumeration() = 0;
+
+  // kInvalidHandle and a non-zero `lastError` on failure.
+  virtual Handle Open(const std::string& path, Access access, std::uint32_t& lastError) = 0;
+  virtual void Close(Handle handle) = 0;
+
+  // Drops input reports that arrived since the last read (a late reply to a request
+  // that already timed out), so the next read sees only the answer to the next request.
+  virtual void DiscardPendingInput(Handle readHandle) = 0;
+  // Each returns Success (completed at once), IoPending, or an error code.
+  virtual std::uint32_t StartWrite(Handle writeHandle, const Report& report) = 0;
+  // `report` is filled when the read completes, at the latest when Wait returns Done.
+  virtual std::uint32_t StartRead(Handle readHandle, Report& report) = 0;
+  // Waits for the operation started last.
+  virtual WaitOutcome Wait(std::chrono::milliseconds limit) = 0;
+  // Ends the pending operation on the handle; afterwards nothing touches its buffer.
+  virtual void Cancel(Handle handle) = 0;
+};
+
+}  // namespace tredbox
