@@ -1,0 +1,13 @@
+#pragma once
+// Text of a modifier byte: the set modifiers in bit order (left Ctrl, Shift, Alt,
+// Windows key, then the right-hand ones), joined by "+".
+
+#include <cstdint>
+#include <string>
+
+namespace tredbox {
+
+// Empty for 0; e.g. 17 gives "(左)Ctrl+右Ctrl".
+std::string GetModifierName(std::uint8_t modifierByte);
+
+}  // namespace tredbox
