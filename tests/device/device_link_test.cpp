@@ -1,0 +1,167 @@
+#include "device/device_link.h"
+
+#include <gtest/gtest.h>
+
+#include "device/command_set.h"
+#include "support/link_fixture.h"
+
+namespace tredbox {
+namespace {
+
+using testing::LinkFixture;
+using Kind = VirtualFault::Kind;
+
+class Exchange : public ::testing::Test, public LinkFixture {};
+
+TEST_F(Exchange, SendsTheCommandAndTakesTheReply) {
+  VirtualFootSwitchConfig config;
+  config.firmware = {1, 2, 3};
+  VirtualFootSwitch& device = Connect(1, config);
+  link.OutputPacketBuffer[5] = 77;  // a byte no command writes stays as it was
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  ASSERT_EQ(device.Requests().size(), 1u);
+  EXPECT_EQ(device.Requests()[0][0], 0);
+  EXPECT_EQ(device.Requests()[0][1], 144);
+  EXPECT_EQ(device.Requests()[0][5], 77);
+  EXPECT_EQ(TakeFirmwareVersion(link.InputPacketBuffer), (FirmwareVersion{1, 2, 3}));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 144 3 1 2 3"});
+}
+
+TEST_F(Exchange, CompletesAtOnceAsWellAsPending) {
+  platform.SetCompleteAtOnce(true);
+  Connect(1);
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 3);
+}
+
+struct FailureRow {
+  const char* name;
+  Kind kind;
+  std::uint32_t code;
+  const char* logLine;
+  bool writeReached;  // the device took the request
+};
+
+class ExchangeFailure : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
+
+TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
+  const FailureRow row = GetParam();
+  VirtualFootSwitchConfig config;
+  config.fault.kind = row.kind;
+  config.fault.code = row.code;
+  VirtualFootSwitch& device = Connect(2, config);
+  link.InputPacketBuffer = Report{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
+
+  EXPECT_TRUE(link.Communicate(ReadPedalSetting, true));
+
+  EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
+  EXPECT_EQ(messages.shown[0].caption, "VELKIN Tredbox");
+  EXPECT_EQ(device.Requests().size(), row.writeReached ? 1u : 0u);
+  // A write-phase failure leaves the reply buffer alone; a read-phase failure clears byte 0.
+  EXPECT_EQ(link.InputPacketBuffer[0], row.writeReached ? 0 : 9);
+  EXPECT_EQ(link.InputPacketBuffer[1], 9);
+}
+
+TEST_P(ExchangeFailure, WithoutMessageOnlyTheMessageIsMissing) {
+  const FailureRow row = GetParam();
+  VirtualFootSwitchConfig config;
+  config.fault.kind = row.kind;
+  config.fault.code = row.code;
+  Connect(1, config);
+  EXPECT_TRUE(link.Communicate(ReadPedalSetting, false));
+  EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryPhase, ExchangeFailure,
+    ::testing::Values(
+        FailureRow{"WriteError", Kind::WriteError, 1167, "Error at WriteFile(...) for Command 149 / ErrorStatus = 1167",
+                   false},
+        FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false},
+        FailureRow{"WriteWaitFails", Kind::WriteWaitFailure, 0, "Undefined Error at WriteFile(...) for Command 149",
+                   false},
+        FailureRow{"ReadError", Kind::ReadError, 4294967295u,
+                   "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true},
+        FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true},
+        FailureRow{"ReadWaitFails", Kind::ReadWaitFailure, 0, "Undefined Error at ReadFile(...) for Command 149",
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
+  state.SelectedTredbox = 1;  // nothing was ever opened
+  EXPECT_TRUE(link.Communicate(SetPedalCount, true));
+  EXPECT_EQ(Logged(), std::vector<std::string>{"Error at WriteFile(...) for Command 153 / ErrorStatus = 6"});
+  EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+TEST_F(Exchange, DeviceNumbersOutsideTheTablesAddressNothing) {
+  for (int n : {0, -1, 128, 100000}) {
+    state.SelectedTredbox = n;
+    EXPECT_TRUE(link.Communicate(ReadPressedPedals, false)) << n;
+  }
+}
+
+TEST_F(Exchange, UnpluggedDeviceFailsEveryLaterExchange) {
+  VirtualFootSwitchConfig config;
+  config.fault = {Kind::Unplug, 1, 0, 0, {}};
+  VirtualFootSwitch& device = Connect(1, config);
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_TRUE(device.Unplugged());
+  EXPECT_EQ(messages.shown.size(), 2u);
+  const auto lines = Logged();
+  EXPECT_EQ(lines.back(), "Error at WriteFile(...) for Command 145 / ErrorStatus = 1167");
+}
+
+TEST_F(Exchange, LateReplyIsNotTakenForTheNextAnswer) {
+  VirtualFootSwitchConfig config;
+  config.firmware = {1, 4, 0};
+  config.pedals = 2;
+  config.fault = {Kind::LateReply, 0, 1, 0, {}};
+  Connect(1, config);
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));  // its reply comes too late
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_EQ(link.InputPacketBuffer[1], 145);
+  EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 2);
+}
+
+TEST_F(Exchange, GarbageIsAcceptedByPosition) {
+  VirtualFootSwitchConfig config;
+  config.fault.kind = Kind::Garbage;
+  config.fault.bytes = Report{0, 7, 200, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  Connect(1, config);
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_EQ(TakeFirmwareVersion(link.InputPacketBuffer), (FirmwareVersion{1, 2, 3}));
+  // Byte 2 claims 200 bytes; the line stops at the report's last byte.
+  EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 7 200 1 2 3 4 5 6 7 8 9 10 11 12 13 14"});
+}
+
+TEST_F(Exchange, QuietPollsLeaveNoLogLine) {
+  VirtualFootSwitch& device = Connect(1);
+  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true));
+  EXPECT_TRUE(Logged().empty());
+  device.SetPressedPedals(5);
+  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true));
+  EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 150 1 5"});
+}
+
+TEST(DeviceReplyLine, CountsTheBytesAfterByteTwo) {
+  const std::vector<std::pair<Report, std::string>> cases = {
+      {Report{0, 145, 1, 3}, "DeviceReply = 145 1 3"},
+      {Report{0, 146, 0}, "DeviceReply = 146 0"},
+      {Report{0, 144, 3, 1, 0, 0, 99}, "DeviceReply = 144 3 1 0 0"},
+      {Report{0, 1, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+       "DeviceReply = 1 14 1 2 3 4 5 6 7 8 9 10 11 12 13 14"},
+      {Report{0, 1, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+       "DeviceReply = 1 15 1 2 3 4 5 6 7 8 9 10 11 12 13 14"},
+  };
+  for (const auto& [reply, line] : cases) EXPECT_EQ(DeviceReplyLogLine(reply), line);
+}
+
+}  // namespace
+}  // namespace tredbox
