@@ -1,0 +1,104 @@
+#include "device/device_search.h"
+
+namespace tredbox {
+
+namespace {
+// The filter is built from its pieces and compared in lower case.
+std::string VendorProductText() { return LowerAscii(std::string("Vid_") + "1F2C" + "&Pid_" + "0D3E"); }
+std::string InterfaceText() { return LowerAscii("MI_02"); }
+}  // namespace
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+bool IsFootSwitchHardwareId(const std::string& hardwareId) {
+  const std::string id = LowerAscii(hardwareId);
+  return id.find(VendorProductText()) != std::string::npos && id.find(InterfaceText()) != std::string::npos;
+}
+
+void DeviceSearch::CloseHandles() {
+  TredboxState& state = operations_.Link().State();
+  HidPlatform& platform = operations_.Link().Platform();
+  for (Handle handle : opened_) platform.Close(handle);
+  opened_.clear();
+  state.WriteHandle.fill(kInvalidHandle);
+  state.ReadHandle.fill(kInvalidHandle);
+}
+
+SearchResult DeviceSearch::Search() {
+  DeviceLink& link = operations_.Link();
+  TredboxState& state = link.State();
+  HidPlatform& platform = link.Platform();
+  const DiagnosticLog& log = link.Log();
+
+  CloseHandles();
+  state.NumberOfTredboxes = 0;
+  SearchResult result;
+  platform.BeginEnumeration();
+  for (int i = 0;; ++i) {
+    std::uint32_t lastError = 0;
+    if (!platform.EnumerateInterface(i, lastError)) {
+      if (lastError == status::NoMoreItems) {
+        log.WriteLog("NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
+      } else if (lastError == 0) {
+        log.WriteLog("SetupDiEnumDeviceInterfacesUM(...) = false / ErrorStatus = 0");
+      } else {
+        log.WriteLog("Error at SetupDiEnumDeviceInterfacesUM(...) / ErrorStatus = " + std::to_string(lastError));
+        result.outcome = SearchOutcome::EnumerationFailed;
+      }
+      break;
+    }
+    const auto hardwareIds = platform.HardwareIds(i);
+    if (!hardwareIds) {
+      log.WriteLog("Error at malloc(dwRegSize) / PropertyValueBuffer = NULL");
+      result.outcome = SearchOutcome::AllocationFailed;
+      break;
+    }
+    const std::string hardwareId = hardwareIds->empty() ? std::string() : hardwareIds->front();
+    log.WriteLog("DeviceIDFromRegistry = " + hardwareId);
+    if (!IsFootSwitchHardwareId(hardwareId)) continue;
+
+    const auto path = platform.DevicePath(i);
+    if (!path) {
+      log.WriteLog("Error at malloc(StructureSize) / DetailedInterfaceDataStructure = NULL");
+      result.outcome = SearchOutcome::AllocationFailed;
+      break;
+    }
+    // The tables hold 127 devices; further foot switches are left out.
+    if (state.NumberOfTredboxes >= kMaxDevices) continue;
+
+    const int n = ++state.NumberOfTredboxes;
+    const auto entry = static_cast<std::size_t>(n);
+    state.SelectedTredbox = n;
+    FoundDevice found;
+    found.number = n;
+    found.hardwareId = hardwareId;
+    found.path = *path;
+
+    state.WriteHandle[entry] = platform.Open(*path, Access::Write, found.writeOpenError);
+    if (state.WriteHandle[entry] != kInvalidHandle) opened_.push_back(state.WriteHandle[entry]);
+    if (found.writeOpenError != 0) {
+      log.WriteLog("Error at WriteHandle[" + std::to_string(n) +
+                   "] = CreateFile(...). ErrorStatus = " + std::to_string(found.writeOpenError));
+    }
+    state.ReadHandle[entry] = platform.Open(*path, Access::Read, found.readOpenError);
+    if (state.ReadHandle[entry] != kInvalidHandle) opened_.push_back(state.ReadHandle[entry]);
+    if (found.readOpenError != 0) {
+      log.WriteLog("Error at ReadHandle[" + std::to_string(n) +
+                   "] = CreateFile(...). ErrorStatus = " + std::to_string(found.readOpenError));
+    }
+
+    operations_.IdentifyDevice(n);
+    found.pedals = state.NumberOfPedals[entry];
+    found.firmware = {state.VersionNumberMajor[entry], state.VersionNumberMinor[entry],
+                      state.VersionNumberRevision[entry]};
+    result.devices.push_back(std::move(found));
+  }
+  platform.EndEnumeration();
+  return result;
+}
+
+}  // namespace tredbox
