@@ -1,0 +1,150 @@
+#include "demo/scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "demo/hex_text.h"
+#include "demo/request_trace.h"
+#include "support/temp_dir.h"
+
+namespace tredbox {
+namespace {
+
+TEST(Scenario, EveryKeyButDevicesHasADefault) {
+  const Scenario scenario = ParseScenario(R"({"devices": [{}]})", "s.json");
+  ASSERT_EQ(scenario.devices.size(), 1u);
+  const VirtualFootSwitchConfig& device = scenario.devices[0];
+  EXPECT_EQ(device.hardwareIds, std::vector<std::string>{"HID\\VID_1F2C&PID_0D3E&MI_02"});
+  EXPECT_EQ(device.firmware, (FirmwareVersion{1, 0, 0}));
+  EXPECT_EQ(device.pedals, 3);
+  EXPECT_EQ(device.records[2], PedalRecord{});
+  EXPECT_EQ(device.pressCycleMs, 0);
+  EXPECT_EQ(device.fault.kind, VirtualFault::Kind::None);
+  EXPECT_TRUE(scenario.otherInterfaces.empty());
+}
+
+TEST(Scenario, ReadsEveryField) {
+  const Scenario scenario = ParseScenario(R"({
+    "devices": [{"hardware_id": "HID\\VID_1F2C&PID_0D3E&MI_02&Col02", "firmware": [1, 2, 3], "pedals": 2,
+                 "records": [{"mode": 9, "common": "0a0a0002000000010405000000",
+                              "additional": "00060000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000A"}],
+                 "press_cycle_ms": 700,
+                 "fault": {"kind": "garbage", "after": 5, "code": 31, "count": 2,
+                           "bytes": "0001020304050607080910111213141516"}}],
+    "other_interfaces": ["HID\\VID_046D&PID_C52B&MI_00"]})",
+                                          "s.json");
+  const VirtualFootSwitchConfig& device = scenario.devices.at(0);
+  EXPECT_EQ(device.hardwareIds.at(0), "HID\\VID_1F2C&PID_0D3E&MI_02&Col02");
+  EXPECT_EQ(device.firmware, (FirmwareVersion{1, 2, 3}));
+  EXPECT_EQ(device.pedals, 2);
+  EXPECT_EQ(device.records[0].OutputMode, 9);
+  EXPECT_EQ(device.records[0].CommonData[3], 2);
+  EXPECT_EQ(device.records[0].AdditionalData[1], 6);
+  EXPECT_EQ(device.records[0].AdditionalData[62], 10);
+  EXPECT_EQ(device.pressCycleMs, 700);
+  EXPECT_EQ(device.fault.kind, VirtualFault::Kind::Garbage);
+  EXPECT_EQ(device.fault.after, 5);
+  EXPECT_EQ(device.fault.count, 2);
+  EXPECT_EQ(device.fault.bytes[16], 0x16);
+  EXPECT_EQ(scenario.otherInterfaces, std::vector<std::string>{"HID\\VID_046D&PID_C52B&MI_00"});
+}
+
+struct BadFile {
+  const char* json;
+  const char* fault;  // part of the message
+};
+
+class RefusedScenario : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedScenario, NamesTheFileAndTheFault) {
+  try {
+    ParseScenario(GetParam().json, "demo.json");
+    FAIL() << "accepted";
+  } catch (const ScenarioError& error) {
+    const std::string message = error.what();
+    EXPECT_EQ(message.rfind("demo.json: ", 0), 0u) << message;
+    EXPECT_NE(message.find(GetParam().fault), std::string::npos) << message;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RefusedScenario,
+    ::testing::Values(BadFile{"{", "not valid JSON"}, BadFile{"[]", "must be a JSON object"},
+                      BadFile{"{}", "needs a \"devices\" list"},
+                      BadFile{R"({"devices": {}})", "devices: must be a list"},
+                      BadFile{R"({"devices": [{"pedals": 256}]})", "devices[0].pedals: must be from 0 to 255"},
+                      BadFile{R"({"devices": [{"pedals": -1}]})", "devices[0].pedals: must be from 0 to 255"},
+                      BadFile{R"({"devices": [{"pedals": "3"}]})", "devices[0].pedals: must be a whole number"},
+                      BadFile{R"({"devices": [{"firmware": [1, 2]}]})", "devices[0].firmware"},
+                      BadFile{R"({"devices": [{"records": [{}, {}, {}, {}]}]})", "at most 3 records"},
+                      BadFile{R"({"devices": [{"records": [{"common": "00"}]}]})",
+                              "devices[0].records[0].common: must be exactly 26 hex digits"},
+                      BadFile{R"({"devices": [{"records": [{"common": "zz000000000000000000000000"}]}]})",
+                              "exactly 26 hex digits"},
+                      BadFile{R"({"devices": [{"records": [{"additional": "00"}]}]})", "126 hex digits"},
+                      BadFile{R"({"devices": [{"fault": {"kind": "melt"}}]})", "unknown fault \"melt\""},
+                      BadFile{R"({"devices": [{"fault": {"kind": "garbage", "bytes": "00"}}]})", "34 hex digits"},
+                      BadFile{R"({"devices": [{"speed": 1}]})", "unknown key \"speed\""},
+                      BadFile{R"({"devices": [], "other_interfaces": [1]})", "other_interfaces[0]: must be a text"}));
+
+TEST(Scenario, MissingFileIsNamed) {
+  try {
+    LoadScenarioFile("/nonexistent/demo.json");
+    FAIL();
+  } catch (const ScenarioError& error) {
+    EXPECT_NE(std::string(error.what()).find("/nonexistent/demo.json: cannot be read"), std::string::npos);
+  }
+}
+
+TEST(Scenario, ShippedExampleAndBuiltInDemoLoad) {
+  const Scenario example = LoadScenarioFile(std::filesystem::path(TREDBOX_SOURCE_DIR) / "examples/two-foot-switches.json");
+  EXPECT_EQ(example.devices.size(), 2u);
+  const Scenario demo = BuiltInDemoScenario();
+  ASSERT_EQ(demo.devices.size(), 1u);
+  std::set<int> modes;
+  for (const auto& record : demo.devices[0].records) modes.insert(record.OutputMode);
+  EXPECT_EQ(modes.size(), 3u);
+  EXPECT_TRUE(modes.count(PluralSimultaneousKeyOutput));
+}
+
+TEST(Scenario, OtherInterfacesComeBeforeTheFootSwitches) {
+  VirtualHidPlatform platform;
+  PopulatePlatform(platform, ParseScenario(R"({"devices": [{}, {}], "other_interfaces": ["X"]})", "s"));
+  EXPECT_EQ(platform.HardwareIds(0)->front(), "X");
+  EXPECT_EQ(platform.FootSwitches().size(), 2u);
+}
+
+TEST(Trace, OneLinePerRequestAndTheFinalState) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "trace.jsonl";
+  VirtualHidPlatform platform;
+  platform.AddFootSwitch();
+  VirtualFootSwitch& second = platform.AddFootSwitch();
+  {
+    RequestTrace trace(file);
+    trace.Attach(platform);
+    Report request{};
+    request[1] = 148;
+    request[2] = 1;
+    request[3] = 7;
+    second.TakeRequest(request);
+    trace.WriteFinalState(platform);
+  }
+  const std::string text = testing::ReadFile(file);
+  EXPECT_EQ(text.substr(0, text.find('\n')), R"({"device":2,"request":"0094010700000000000000000000000000"})");
+  EXPECT_NE(text.find(R"({"device":2,"final":{"firmware":[1,0,0],"pedals":3,"records":[{"mode":0,)"), std::string::npos);
+  EXPECT_NE(text.find(R"({"mode":7,"common":"00000000000000000000000000")"), std::string::npos);
+}
+
+TEST(Hex, RoundTripAndExactLength) {
+  const std::array<std::uint8_t, 3> bytes{0x00, 0xAB, 0x7f};
+  EXPECT_EQ(ToHex(bytes), "00ab7f");
+  EXPECT_EQ(FromHex("00AB7f", 3), (std::vector<std::uint8_t>{0, 0xab, 0x7f}));
+  EXPECT_FALSE(FromHex("00ab7", 3));
+  EXPECT_FALSE(FromHex("00ab7f00", 3));
+  EXPECT_FALSE(FromHex("0g0000", 3));
+}
+
+}  // namespace
+}  // namespace tredbox
