@@ -1,0 +1,254 @@
+#include "ui/advanced/form_advanced_setting.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "device/tredbox_state.h"
+#include "model/advanced_dialog_caption.h"
+#include "shell/diagnostic_log.h"
+#include "ui/advanced/advanced_tab.h"
+#include "ui/common/ui_font.h"
+
+namespace {
+
+// Stands in for a tab whose class is not in the tree yet: claims its modes, keeps no
+// controls, allows Program and writes only the mode.
+class PendingTab : public AdvancedTab {
+ public:
+  PendingTab(std::initializer_list<std::uint8_t> modes, QWidget* parent = nullptr)
+      : AdvancedTab(parent), modes_(modes) {}
+  void SetJapaneseTexts() override {}
+  bool ClaimsMode(std::uint8_t mode) const override {
+    for (const std::uint8_t m : modes_)
+      if (m == mode) return true;
+    return false;
+  }
+  void Decode(tredbox::PedalRecord&) override {}
+  void SetDefaults() override {}
+  void Encode(tredbox::PedalRecord& record) const override { record.OutputMode = modes_.front(); }
+  bool ProgramEnabled() const override { return true; }
+
+ private:
+  std::vector<std::uint8_t> modes_;
+};
+
+struct TabPageSpec {
+  const char* objectName;
+  const char* designerText;
+  const char* japaneseText;
+};
+
+constexpr TabPageSpec kTabPages[formAdvancedSettingC::kTabCount] = {
+    {"tabpageKeyOutput", "Key Output", "キー出力"},
+    {"tabpageClick", "Click", "クリック"},
+    {"tabpagePointerMove", "Mouse Pointer Move", "マウスポインタ移動"},
+    {"tabpageWheelRotation", "Wheel Rotation", "ホイール回転"},
+    {"tabpageModifierPlusClick", "Modifier plus Click", "モディファイアとクリック"},
+    {"tabpageContinuousKeyOutput", "Continuous Key Output", "連続キー出力"},
+    {"tabpageContinuousClick", "Continuous Click", "連続クリック"},
+    {"tabpagePluralSimultaneousKeyOutput", "Plural (Simultaneous) Key Output", "複数（同時）キー出力"},
+};
+
+}  // namespace
+
+formAdvancedSettingC::formAdvancedSettingC(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log,
+                                           tredbox::UserMessages& messages, QWidget* parent)
+    : QDialog(parent), state_(state), log_(log), messages_(messages) {
+  BuildWindow();
+}
+
+void formAdvancedSettingC::BuildWindow() {
+  setObjectName("formAdvancedSettingC");
+  setWindowTitle("formAdvancedSettingC");
+  // Fixed single border: a title and a close box, no maximise, minimise or help box.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setSizeGripEnabled(false);
+  ApplyTredboxFont(this, 9);
+
+  tabcontrolOutputMode = new QTabWidget(this);
+  tabcontrolOutputMode->setObjectName("tabcontrolOutputMode");
+
+  tabs_ = {
+      new PendingTab({tredbox::KeyOutput}),
+      new PendingTab({tredbox::Click, tredbox::DoubleClick}),
+      new PendingTab({tredbox::PointerMove}),
+      new PendingTab({tredbox::WheelRotation}),
+      new PendingTab({tredbox::ModifierPlusClick, tredbox::ModifierPlusDoubleClick}),
+      new PendingTab({tredbox::ContinuousKeyOutput}),
+      new PendingTab({tredbox::ContinuousClick}),
+      new PendingTab({tredbox::PluralSimultaneousKeyOutput}),
+  };
+  for (int i = 0; i < kTabCount; ++i) {
+    AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
+    tab->setObjectName(kTabPages[i].objectName);
+    tabcontrolOutputMode->addTab(tab, QString::fromUtf8(kTabPages[i].designerText));
+    // A tab's rule procedure sets the Program button directly, as well as its own flag.
+    connect(tab, &AdvancedTab::programEnabledChanged, this,
+            [this](bool enabled) { buttonProgramTredbox->setEnabled(enabled); });
+  }
+
+  buttonProgramTredbox = new QPushButton("Program Tredbox", this);
+  buttonProgramTredbox->setObjectName("buttonProgramTredbox");
+  buttonCancel = new QPushButton("Cancel", this);
+  buttonCancel->setObjectName("buttonCancel");
+  // Neither button answers Enter: the dialog has no default button.
+  for (QPushButton* button : {buttonProgramTredbox, buttonCancel}) {
+    button->setAutoDefault(false);
+    button->setDefault(false);
+  }
+  buttonProgramTredbox->setMinimumWidth(260);
+  buttonCancel->setMinimumWidth(120);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(buttonProgramTredbox, 2);
+  buttons->addStretch(1);
+  buttons->addWidget(buttonCancel, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabcontrolOutputMode);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  setTabOrder(tabcontrolOutputMode, buttonProgramTredbox);
+  setTabOrder(buttonProgramTredbox, buttonCancel);
+
+  connect(tabcontrolOutputMode, &QTabWidget::currentChanged, this,
+          [this](int) { tabcontrolOutputMode_SelectedIndexChanged(); });
+  connect(buttonProgramTredbox, &QPushButton::clicked, this, [this] { buttonProgramTredbox_Click(); });
+  connect(buttonCancel, &QPushButton::clicked, this, [this] { buttonCancel_Click(); });
+}
+
+void formAdvancedSettingC::setVisible(bool visible) {
+  if (visible && !loadRaised_) {
+    loadRaised_ = true;
+    formAdvancedSettingC_Load();
+  }
+  QDialog::setVisible(visible);
+}
+
+void formAdvancedSettingC::formAdvancedSettingC_Load() {
+  const std::int32_t pedal = state_.SelectedPedalNo;
+  const bool pedalValid = tredbox::TredboxState::IsPedalIndex(pedal);
+
+  // A kept instance shows exactly what it held when it was hidden.
+  if (pedalValid) {
+    bool& existing = state_.AdvancedSettingExisting(pedal);
+    if (existing) return;
+    existing = true;
+  }
+
+  setWindowTitle(Caption());
+  SetJapaneseTexts();
+
+  // An invalid pedal index has no record: every tab shows its defaults and nothing is
+  // written back.
+  tredbox::PedalRecord record = pedalValid ? state_.RecordOf(pedal) : tredbox::PedalRecord{};
+  for (int i = 0; i < kTabCount; ++i) {
+    AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
+    tab->FillLists();
+    if (pedalValid && tab->ClaimsMode(record.OutputMode)) {
+      tabcontrolOutputMode->setCurrentIndex(i);
+      tab->Decode(record);
+    } else {
+      tab->SetDefaults();
+    }
+  }
+  // The decoding's repairs go into the record now, whether or not the user programs.
+  if (pedalValid) state_.StoreRecord(pedal, record);
+
+  Change_buttonProgramTredbox_Enabled();
+}
+
+QString formAdvancedSettingC::Caption() const {
+  const std::int32_t device = state_.SelectedTredbox;
+  const int pedalCount = tredbox::TredboxState::IsDeviceNumber(device)
+                             ? state_.NumberOfPedals[static_cast<std::size_t>(device)]
+                             : 0;
+  return QString::fromStdString(
+      tredbox::AdvancedDialogCaption(state_.NumberOfTredboxes, device, pedalCount, state_.SelectedPedalNo));
+}
+
+void formAdvancedSettingC::SetJapaneseTexts() {
+  for (int i = 0; i < kTabCount; ++i)
+    tabcontrolOutputMode->setTabText(i, QString::fromUtf8(kTabPages[i].japaneseText));
+  buttonProgramTredbox->setText(QStringLiteral("フットスイッチに書き込む"));
+  buttonCancel->setText(QStringLiteral("キャンセル"));
+  for (AdvancedTab* tab : tabs_) tab->SetJapaneseTexts();
+}
+
+void formAdvancedSettingC::tabcontrolOutputMode_SelectedIndexChanged() { Change_buttonProgramTredbox_Enabled(); }
+
+void formAdvancedSettingC::Change_buttonProgramTredbox_Enabled() {
+  buttonProgramTredbox->setEnabled(ProgramEnabledOf(tabcontrolOutputMode->currentIndex()));
+}
+
+void formAdvancedSettingC::buttonProgramTredbox_Click() {
+  const std::int32_t pedal = state_.SelectedPedalNo;
+  buttonProgramTredbox->setEnabled(false);
+  if (tredbox::TredboxState::IsPedalIndex(pedal)) {
+    // Only the selected tab writes, and only its mode and its own bytes.
+    tredbox::PedalRecord record = state_.RecordOf(pedal);
+    if (AdvancedTab* tab = Tab(tabcontrolOutputMode->currentIndex())) tab->Encode(record);
+    state_.StoreRecord(pedal, record);
+    state_.SettingEnabled = true;
+  }
+  buttonProgramTredbox->setEnabled(true);
+  setResult(QDialog::Accepted);
+  hide();
+  WriteLog("Program button on Advanced setting for Pedal " + std::to_string(pedal) +
+           " was clicked and the form is hiding.");
+}
+
+void formAdvancedSettingC::buttonCancel_Click() {
+  setResult(QDialog::Rejected);
+  hide();
+  WriteLog("Cancel button on Advanced setting for Pedal " + std::to_string(state_.SelectedPedalNo) +
+           " was clicked and the form is hiding.");
+}
+
+void formAdvancedSettingC::WriteLog(std::string_view LogMessage) const { log_.WriteLog(LogMessage); }
+
+void formAdvancedSettingC::closeEvent(QCloseEvent* event) {
+  // Hide, never close: the main window shows this same instance again.
+  event->ignore();
+  setResult(QDialog::Rejected);
+  hide();
+}
+
+void formAdvancedSettingC::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+AdvancedTab* formAdvancedSettingC::Tab(int index) const {
+  if (index < 0 || index >= kTabCount) return nullptr;
+  return tabs_[static_cast<std::size_t>(index)];
+}
+
+bool formAdvancedSettingC::ProgramEnabledOf(int index) const {
+  const AdvancedTab* tab = Tab(index);
+  return tab != nullptr && tab->ProgramEnabled();
+}
+
+bool formAdvancedSettingC::KO_buttonProgramTredbox_Enabled() const { return ProgramEnabledOf(kKeyOutputTab); }
+bool formAdvancedSettingC::C_buttonProgramTredbox_Enabled() const { return ProgramEnabledOf(kClickTab); }
+bool formAdvancedSettingC::PM_buttonProgramTredbox_Enabled() const { return ProgramEnabledOf(kPointerMoveTab); }
+bool formAdvancedSettingC::WR_buttonProgramTredbox_Enabled() const { return ProgramEnabledOf(kWheelRotationTab); }
+bool formAdvancedSettingC::MPC_buttonProgramTredbox_Enabled() const {
+  return ProgramEnabledOf(kModifierPlusClickTab);
+}
+bool formAdvancedSettingC::CKO_buttonProgramTredbox_Enabled() const {
+  return ProgramEnabledOf(kContinuousKeyOutputTab);
+}
+bool formAdvancedSettingC::CC_buttonProgramTredbox_Enabled() const { return ProgramEnabledOf(kContinuousClickTab); }
+bool formAdvancedSettingC::PSKO_buttonProgramTredbox_Enabled() const {
+  return ProgramEnabledOf(kPluralSimultaneousKeyOutputTab);
+}
