@@ -1,0 +1,77 @@
+#pragma once
+// The HID platform on hidapi (hidraw). hidapi's calls block, and a write may block in the
+// kernel for seconds, so each open handle has a worker thread that runs its operations;
+// the caller's wait gives up after its limit and a given-up operation never writes into
+// the caller's buffer.
+
+#include <memory>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "device/hid_platform.h"
+
+namespace tredbox {
+
+// The blocking HID calls, so that tests can stand in for a device.
+class HidBackend {
+ public:
+  struct InterfaceInfo {
+    std::string path;
+    unsigned short vendorId = 0;
+    unsigned short productId = 0;
+    int interfaceNumber = -1;  // -1: not known
+  };
+  virtual ~HidBackend() = default;
+  virtual std::vector<InterfaceInfo> Enumerate() = 0;
+  // nullptr and a status code (AccessDenied, FileNotFound, ...) on failure.
+  virtual void* Open(const std::string& path, std::uint32_t& error) = 0;
+  virtual void Close(void* device) = 0;
+  // hidapi conventions: bytes transferred, 0 for nothing within the time-out, -1 on error.
+  virtual int Write(void* device, const std::uint8_t* data, std::size_t length) = 0;
+  virtual int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) = 0;
+};
+
+std::unique_ptr<HidBackend> MakeHidapiBackend();
+
+// "HID\VID_1F2C&PID_0D3E&MI_02" as the Windows device manager writes it; MI only when the
+// interface number is known.
+std::string HardwareIdOf(const HidBackend::InterfaceInfo& info);
+
+class HidapiPlatform : public HidPlatform {
+ public:
+  explicit HidapiPlatform(std::unique_ptr<HidBackend> backend = MakeHidapiBackend());
+  ~HidapiPlatform() override;
+  HidapiPlatform(const HidapiPlatform&) = delete;
+  HidapiPlatform& operator=(const HidapiPlatform&) = delete;
+
+  void BeginEnumeration() override;
+  bool EnumerateInterface(int index, std::uint32_t& lastError) override;
+  std::optional<std::vector<std::string>> HardwareIds(int index) override;
+  std::optional<std::string> DevicePath(int index) override;
+  void EndEnumeration() override;
+  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
+  void Close(Handle handle) override;
+  void DiscardPendingInput(Handle readHandle) override;
+  std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
+  std::uint32_t StartRead(Handle readHandle, Report& report) override;
+  WaitOutcome Wait(std::chrono::milliseconds limit) override;
+  void Cancel(Handle handle) override;
+
+  int OpenHandleCount() const;
+
+  class Connection;
+
+ private:
+  Connection* Find(Handle handle);
+
+  std::unique_ptr<HidBackend> backend_;
+  std::vector<HidBackend::InterfaceInfo> snapshot_;
+  std::map<Handle, std::unique_ptr<Connection>> connections_;
+  Handle nextHandle_ = 1;
+  Connection* pending_ = nullptr;  // the connection whose operation was started last
+  Report* readInto_ = nullptr;
+};
+
+}  // namespace tredbox
