@@ -12,30 +12,17 @@
 #include "model/advanced_dialog_caption.h"
 #include "shell/diagnostic_log.h"
 #include "ui/advanced/advanced_tab.h"
+#include "ui/advanced/click_tab.h"
+#include "ui/advanced/continuous_click_tab.h"
+#include "ui/advanced/continuous_key_output_tab.h"
+#include "ui/advanced/key_output_tab.h"
+#include "ui/advanced/modifier_plus_click_tab.h"
+#include "ui/advanced/plural_simultaneous_key_output_tab.h"
+#include "ui/advanced/pointer_move_tab.h"
+#include "ui/advanced/wheel_rotation_tab.h"
 #include "ui/common/ui_font.h"
 
 namespace {
-
-// Stands in for a tab whose class is not in the tree yet: claims its modes, keeps no
-// controls, allows Program and writes only the mode.
-class PendingTab : public AdvancedTab {
- public:
-  PendingTab(std::initializer_list<std::uint8_t> modes, QWidget* parent = nullptr)
-      : AdvancedTab(parent), modes_(modes) {}
-  void SetJapaneseTexts() override {}
-  bool ClaimsMode(std::uint8_t mode) const override {
-    for (const std::uint8_t m : modes_)
-      if (m == mode) return true;
-    return false;
-  }
-  void Decode(tredbox::PedalRecord&) override {}
-  void SetDefaults() override {}
-  void Encode(tredbox::PedalRecord& record) const override { record.OutputMode = modes_.front(); }
-  bool ProgramEnabled() const override { return true; }
-
- private:
-  std::vector<std::uint8_t> modes_;
-};
 
 struct TabPageSpec {
   const char* objectName;
@@ -74,15 +61,12 @@ void formAdvancedSettingC::BuildWindow() {
   tabcontrolOutputMode = new QTabWidget(this);
   tabcontrolOutputMode->setObjectName("tabcontrolOutputMode");
 
+  pluralTab_ = new PluralSimultaneousKeyOutputTab(messages_);
   tabs_ = {
-      new PendingTab({tredbox::KeyOutput}),
-      new PendingTab({tredbox::Click, tredbox::DoubleClick}),
-      new PendingTab({tredbox::PointerMove}),
-      new PendingTab({tredbox::WheelRotation}),
-      new PendingTab({tredbox::ModifierPlusClick, tredbox::ModifierPlusDoubleClick}),
-      new PendingTab({tredbox::ContinuousKeyOutput}),
-      new PendingTab({tredbox::ContinuousClick}),
-      new PendingTab({tredbox::PluralSimultaneousKeyOutput}),
+      new KeyOutputTab(messages_),        new ClickTab(messages_),
+      new PointerMoveTab(messages_),      new WheelRotationTab(messages_),
+      new ModifierPlusClickTab(messages_), new ContinuousKeyOutputTab(messages_),
+      new ContinuousClickTab(messages_),  pluralTab_,
   };
   for (int i = 0; i < kTabCount; ++i) {
     AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
@@ -142,6 +126,7 @@ void formAdvancedSettingC::formAdvancedSettingC_Load() {
     existing = true;
   }
 
+  pluralTab_->CreateTables();
   setWindowTitle(Caption());
   SetJapaneseTexts();
 
@@ -161,6 +146,7 @@ void formAdvancedSettingC::formAdvancedSettingC_Load() {
   // The decoding's repairs go into the record now, whether or not the user programs.
   if (pedalValid) state_.StoreRecord(pedal, record);
 
+  pluralTab_->SelectFirstOutputAndRefresh();
   Change_buttonProgramTredbox_Enabled();
 }
 

@@ -15,6 +15,7 @@ class UserMessages;
 }  // namespace tredbox
 
 class AdvancedTab;
+class PluralSimultaneousKeyOutputTab;
 class QCloseEvent;
 class QKeyEvent;
 class QPushButton;
@@ -86,6 +87,7 @@ class formAdvancedSettingC : public QDialog {
   QPushButton* buttonProgramTredbox = nullptr;
   QPushButton* buttonCancel = nullptr;
   std::array<AdvancedTab*, kTabCount> tabs_{};
+  PluralSimultaneousKeyOutputTab* pluralTab_ = nullptr;  // also tabs_[7]
 
   bool loadRaised_ = false;
 };

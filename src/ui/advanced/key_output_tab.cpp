@@ -1,0 +1,165 @@
+#include "ui/advanced/key_output_tab.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "model/key_catalogue.h"
+#include "ui/advanced/modifier_check_boxes.h"
+
+KeyOutputTab::KeyOutputTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+  auto* layout = new QVBoxLayout(this);
+
+  KO_labelSelectKey = new QLabel("Select a Key", this);
+  KO_labelSelectKey->setObjectName("KO_labelSelectKey");
+  KO_listboxKeys = new QListWidget(this);
+  KO_listboxKeys->setObjectName("KO_listboxKeys");
+  KO_listboxKeys->setSelectionMode(QAbstractItemView::SingleSelection);
+  KO_listboxKeys->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const int lineHeight = QFontMetrics(font()).lineSpacing();
+  KO_listboxKeys->setFixedHeight(lineHeight * 7 + 8);
+  KO_labelSelectKey->setBuddy(KO_listboxKeys);
+
+  KO_labelExplanation = new QLabel("Explanation", this);
+  KO_labelExplanation->setObjectName("KO_labelExplanation");
+  KO_textboxExplanation = new QPlainTextEdit(this);
+  KO_textboxExplanation->setObjectName("KO_textboxExplanation");
+  KO_textboxExplanation->setReadOnly(true);
+  KO_textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  KO_textboxExplanation->setFocusPolicy(Qt::ClickFocus);
+  KO_textboxExplanation->setFixedHeight(lineHeight * 3 + 10);
+
+  KO_radiobuttonNoModifiers = new QRadioButton("No Ctrl, Shift, Alt, WindowsKey(GUI)", this);
+  KO_radiobuttonNoModifiers->setObjectName("KO_radiobuttonNoModifiers");
+  KO_radiobuttonWithModifiers = new QRadioButton("With Ctrl, Shift, Alt, WindowsKey(GUI)", this);
+  KO_radiobuttonWithModifiers->setObjectName("KO_radiobuttonWithModifiers");
+  KO_radiobuttonOnlyModifiers = new QRadioButton("Only Ctrl, Shift, Alt, WindowsKey(GUI)", this);
+  KO_radiobuttonOnlyModifiers->setObjectName("KO_radiobuttonOnlyModifiers");
+  auto* group = new QButtonGroup(this);
+  for (QRadioButton* radio : {KO_radiobuttonNoModifiers, KO_radiobuttonWithModifiers, KO_radiobuttonOnlyModifiers})
+    group->addButton(radio);
+
+  auto* boxes = new QGridLayout;
+  KO_checkboxModifiers = std::make_unique<ModifierCheckBoxes>("KO_", this, boxes, 0);
+  KO_checkboxModifiers->SetEnabled(false);
+
+  layout->addWidget(KO_labelSelectKey);
+  layout->addWidget(KO_listboxKeys);
+  layout->addWidget(KO_labelExplanation);
+  layout->addWidget(KO_textboxExplanation);
+  layout->addWidget(KO_radiobuttonNoModifiers);
+  layout->addWidget(KO_radiobuttonWithModifiers);
+  layout->addWidget(KO_radiobuttonOnlyModifiers);
+  layout->addLayout(boxes);
+  layout->addStretch(1);
+
+  connect(KO_listboxKeys, &QListWidget::itemSelectionChanged, this, [this] { KO_listboxKeys_SelectedIndexChanged(); });
+  for (QRadioButton* radio : {KO_radiobuttonNoModifiers, KO_radiobuttonWithModifiers, KO_radiobuttonOnlyModifiers})
+    connect(radio, &QRadioButton::toggled, this, [this](bool) { KO_radiobuttonNoWithOnly_CheckedChanged(); });
+  for (int bit = 0; bit < ModifierCheckBoxes::kCount; ++bit)
+    connect(KO_checkboxModifiers->Box(bit), &QCheckBox::toggled, this,
+            [this](bool) { KO_checkboxModifiers_CheckedChanged(); });
+}
+
+KeyOutputTab::~KeyOutputTab() = default;
+
+void KeyOutputTab::SetJapaneseTexts() {
+  KO_labelSelectKey->setText(QStringLiteral("キーを選択"));
+  KO_labelExplanation->setText(QStringLiteral("説明"));
+  KO_radiobuttonNoModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
+  KO_radiobuttonWithModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
+  KO_radiobuttonOnlyModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
+  KO_checkboxModifiers->SetJapaneseTexts();
+}
+
+bool KeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::KeyOutput; }
+
+void KeyOutputTab::FillLists() {
+  // Position p stands for usage ID p + 1; every catalogue key is offered.
+  for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
+    KO_listboxKeys->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
+}
+
+void KeyOutputTab::Decode(tredbox::PedalRecord& record) {
+  const tredbox::KeyOutputValues values = tredbox::DecodeKeyOutput(record);
+  // The checks run the tab's handlers, which set the enabling and the Program flag.
+  if (values.ModifierByte == 0)
+    KO_radiobuttonNoModifiers->setChecked(true);
+  else
+    KO_checkboxModifiers->TickBits(values.ModifierByte);
+  if (values.UsageId == 0)
+    KO_radiobuttonOnlyModifiers->setChecked(true);
+  else
+    KO_listboxKeys->setCurrentRow(values.UsageId - 1);
+  if (values.ModifierByte != 0 && values.UsageId != 0) KO_radiobuttonWithModifiers->setChecked(true);
+}
+
+void KeyOutputTab::SetDefaults() {
+  const tredbox::KeyOutputValues values = tredbox::KeyOutputDefaults();
+  KO_radiobuttonNoModifiers->setChecked(true);
+  KO_listboxKeys->setCurrentRow(values.UsageId - 1);
+}
+
+void KeyOutputTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodeKeyOutput(record, Values()); }
+
+tredbox::KeyOutputValues KeyOutputTab::Values() const {
+  tredbox::KeyOutputValues values;
+  if (KO_radiobuttonWithModifiers->isChecked())
+    values.Form = tredbox::ModifierForm::WithModifiers;
+  else if (KO_radiobuttonOnlyModifiers->isChecked())
+    values.Form = tredbox::ModifierForm::OnlyModifiers;
+  else
+    values.Form = tredbox::ModifierForm::NoModifiers;
+  values.ModifierByte = KO_checkboxModifiers->Ticked();
+  const int index = SelectedIndex();
+  values.UsageId = index < 0 ? 0 : static_cast<std::uint8_t>(index + 1);
+  return values;
+}
+
+int KeyOutputTab::SelectedIndex() const {
+  const QList<QListWidgetItem*> selected = KO_listboxKeys->selectedItems();
+  return selected.isEmpty() ? -1 : KO_listboxKeys->row(selected.front());
+}
+
+void KeyOutputTab::KO_listboxKeys_SelectedIndexChanged() {
+  KO_textboxExplanation->setPlainText(QString::fromStdString(tredbox::GetKeyExplanation(SelectedIndex() + 1)));
+}
+
+void KeyOutputTab::KO_radiobuttonNoWithOnly_CheckedChanged() {
+  Change_KO_Controls_Enabled();
+  Change_KO_buttonProgramTredbox_Enabled();
+}
+
+void KeyOutputTab::KO_checkboxModifiers_CheckedChanged() { Change_KO_buttonProgramTredbox_Enabled(); }
+
+void KeyOutputTab::Change_KO_Controls_Enabled() {
+  bool keyGroupEnabled = false;
+  bool boxesEnabled = false;
+  if (KO_radiobuttonNoModifiers->isChecked()) {
+    keyGroupEnabled = true;
+  } else if (KO_radiobuttonWithModifiers->isChecked()) {
+    keyGroupEnabled = true;
+    boxesEnabled = true;
+  } else if (KO_radiobuttonOnlyModifiers->isChecked()) {
+    boxesEnabled = true;
+  } else {
+    return;  // nothing chosen yet
+  }
+  for (QWidget* widget : {static_cast<QWidget*>(KO_labelSelectKey), static_cast<QWidget*>(KO_listboxKeys),
+                          static_cast<QWidget*>(KO_labelExplanation), static_cast<QWidget*>(KO_textboxExplanation)})
+    widget->setEnabled(keyGroupEnabled);
+  // Disabling keeps the ticks: they reappear when With or Only is chosen again.
+  KO_checkboxModifiers->SetEnabled(boxesEnabled);
+}
+
+void KeyOutputTab::Change_KO_buttonProgramTredbox_Enabled() {
+  KO_buttonProgramTredbox_Enabled =
+      tredbox::KeyOutputProgramEnabled(KO_radiobuttonNoModifiers->isChecked(), KO_checkboxModifiers->Ticked());
+  emit programEnabledChanged(KO_buttonProgramTredbox_Enabled);
+}
