@@ -1,0 +1,42 @@
+#pragma once
+// The program's command line. Without arguments the program talks to the real foot
+// switches. The demo options put virtual foot switches in their place:
+//   --simulate          the built-in demo device
+//   --simulate=FILE     the devices of a scenario file
+//   --trace=FILE        every request the virtual devices receive, one JSON line each
+// Hidden helpers for the screenshot and benchmark scripts:
+//   --search            clicks the search button once the window is shown
+//   --quit-after=MS     closes the window MS milliseconds after it is shown
+//   --screenshot=FILE   saves a picture of the window just before closing it
+// Anything else is ignored, as the program always ignored its arguments.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tredbox {
+
+struct LaunchOptions {
+  bool simulate = false;
+  std::string scenarioFile;  // empty: the built-in demo device
+  std::string traceFile;     // empty: no trace
+  bool searchAtStart = false;
+  std::optional<int> quitAfterMs;
+  std::string screenshotFile;
+
+  bool Demo() const { return simulate; }
+};
+
+struct ParsedLaunchOptions {
+  LaunchOptions options;
+  std::string error;  // non-empty: the command line cannot be used (says why)
+};
+
+// `arguments` without the program name.
+ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+// What the demo adds to the window's caption, so a virtual device is never taken for a
+// real one.
+inline constexpr const char* kDemoCaptionSuffix = " [デモ: 仮想フットスイッチ / Demo: virtual foot switch]";
+
+}  // namespace tredbox
