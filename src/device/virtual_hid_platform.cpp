@@ -25,6 +25,22 @@ void VirtualHidPlatform::Clear() {
   interfaces_.clear();
 }
 
+void VirtualHidPlatform::RemoveInterface(std::string path) {
+  for (auto it = interfaces_.begin(); it != interfaces_.end(); ++it) {
+    if ((*it)->path != path) continue;
+    for (auto handle = handles_.begin(); handle != handles_.end();) {
+      if (handle->second.target == it->get()) {
+        if (pending_ && pending_->handle == handle->first) pending_.reset();
+        handle = handles_.erase(handle);
+      } else {
+        ++handle;
+      }
+    }
+    interfaces_.erase(it);
+    return;
+  }
+}
+
 std::vector<VirtualFootSwitch*> VirtualHidPlatform::FootSwitches() {
   std::vector<VirtualFootSwitch*> all;
   for (auto& entry : interfaces_)

@@ -21,6 +21,8 @@ class VirtualHidPlatform : public HidPlatform {
   void AddOtherInterface(std::vector<std::string> hardwareIds, std::string path = {});
   // Removes every interface (as if all were unplugged and forgotten).
   void Clear();
+  // Removes one interface, as when its device is unplugged; its open handles stop working.
+  void RemoveInterface(std::string path);
 
   // Failure injection for the search.
   void FailEnumerationAt(int index, std::uint32_t code) { enumerationFailures_[index] = code; }
