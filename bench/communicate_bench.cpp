@@ -1,0 +1,59 @@
+// One exchange through the device link against the same exchange on the bare platform
+// (write, wait, read, wait), both on a virtual foot switch, so the link's own cost shows
+// as the ratio of the two. The poll command is used: it is the exchange made every 10 ms.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "device/command_set.h"
+#include "device/device_link.h"
+#include "device/virtual_hid_platform.h"
+
+namespace tredbox {
+namespace {
+
+class SilentMessages : public UserMessages {
+ public:
+  MessageResult Show(const UserMessage&) override { return MessageResult::Ok; }
+};
+
+struct Rig {
+  TredboxState state;
+  VirtualHidPlatform platform;
+  DiagnosticLog log{std::filesystem::temp_directory_path() / "tredbox-bench.log"};
+  SilentMessages messages;
+  DeviceLink link{state, platform, log, messages};
+  VirtualFootSwitch* device;
+
+  Rig() {
+    device = &platform.AddFootSwitch();
+    std::uint32_t error = 0;
+    state.WriteHandle[1] = platform.Open(device->Path(), Access::Write, error);
+    state.ReadHandle[1] = platform.Open(device->Path(), Access::Read, error);
+    state.SelectedTredbox = 1;
+  }
+};
+
+void BM_CommunicatePoll(benchmark::State& s) {
+  Rig rig;
+  for (auto _ : s) benchmark::DoNotOptimize(rig.link.Communicate(ReadPressedPedals, true));
+}
+BENCHMARK(BM_CommunicatePoll);
+
+void BM_BareTransportPoll(benchmark::State& s) {
+  Rig rig;
+  Report out{};
+  out[1] = ReadPressedPedals;
+  Report in{};
+  for (auto _ : s) {
+    rig.platform.StartWrite(rig.state.WriteHandle[1], out);
+    rig.platform.Wait(kExchangeWaitLimit);
+    rig.platform.StartRead(rig.state.ReadHandle[1], in);
+    benchmark::DoNotOptimize(rig.platform.Wait(kExchangeWaitLimit));
+    benchmark::DoNotOptimize(in);
+  }
+}
+BENCHMARK(BM_BareTransportPoll);
+
+}  // namespace
+}  // namespace tredbox
