@@ -1,10 +1,221 @@
 #include "ui/advanced/continuous_key_output_tab.h"
 
-ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {}
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
-void ContinuousKeyOutputTab::SetJapaneseTexts() {}
+#include "model/key_catalogue.h"
+#include "ui/advanced/index_control_group.h"
+#include "ui/advanced/repeat_group.h"
+
+namespace {
+
+struct ModifierBox {
+  const char* name;
+  const char* designerText;
+  const char* japaneseText;
+};
+
+// Bit 0 to bit 7 of the modifier byte.
+constexpr std::array<ModifierBox, ContinuousKeyOutputTab::kModifierCount> kModifiers = {{
+    {"CKO_checkboxLeftCtrl", "(Left) Ctrl", "(左) Ctrl"},
+    {"CKO_checkboxLeftShift", "(Left) Shift", "(左) Shift"},
+    {"CKO_checkboxLeftAlt", "(Left) Alt", "(左) Alt"},
+    {"CKO_checkboxLeftWindowsKey", "(Left) Windows Key", "(左) Windows Key (GUI)"},
+    {"CKO_checkboxRightCtrl", "Right Ctrl", "右 Ctrl"},
+    {"CKO_checkboxRightShift", "Right Shift", "右 Shift"},
+    {"CKO_checkboxRightAlt", "Right Alt", "右 Alt"},
+    {"CKO_checkboxRightWindowsKey", "Right Windows Key", "右 Windows Key (GUI)"},
+}};
+
+}  // namespace
+
+ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages*/, QWidget* parent)
+    : AdvancedTab(parent) {
+  keys_ = new QListWidget(this);
+  keys_->setObjectName("CKO_listboxKeys");
+  keys_->setSelectionMode(QAbstractItemView::SingleSelection);
+  keys_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+  explanation_ = new QPlainTextEdit(this);
+  explanation_->setObjectName("CKO_textboxExplanation");
+  explanation_->setReadOnly(true);
+  explanation_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  explanation_->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  explanation_->setFixedHeight(explanation_->fontMetrics().lineSpacing() * 3 + 12);
+
+  repeat_ = new RepeatGroup(QStringLiteral("CKO_"), QStringLiteral("Repeat of Output"),
+                            QStringLiteral("出力の繰り返し"), this);
+
+  modifierGroup_ = new QGroupBox(QStringLiteral("Modifiers"), this);
+  modifierGroup_->setObjectName("CKO_groupboxModifiers");
+  noModifiers_ = new QRadioButton(QStringLiteral("No Ctrl, Shift, Alt, WindowsKey(GUI)"), modifierGroup_);
+  noModifiers_->setObjectName("CKO_radiobuttonNoModifiers");
+  withModifiers_ = new QRadioButton(QStringLiteral("With Ctrl, Shift, Alt, WindowsKey(GUI)"), modifierGroup_);
+  withModifiers_->setObjectName("CKO_radiobuttonWithModifiers");
+  onlyModifiers_ = new QRadioButton(QStringLiteral("Only Ctrl, Shift, Alt, WindowsKey(GUI)"), modifierGroup_);
+  onlyModifiers_->setObjectName("CKO_radiobuttonOnlyModifiers");
+  auto* forms = new QButtonGroup(this);
+  forms->setExclusive(true);
+  auto* modifierLayout = new QGridLayout(modifierGroup_);
+  int row = 0;
+  for (QRadioButton* button : {noModifiers_, withModifiers_, onlyModifiers_}) {
+    forms->addButton(button);
+    modifierLayout->addWidget(button, row++, 0, 1, 2);
+    connect(button, &QRadioButton::toggled, this, [this] { CKO_radiobuttonNoWithOnly_CheckedChanged(); });
+  }
+  // Two columns: left-hand keys left, right-hand keys right; rows Ctrl, Shift, Alt, Windows.
+  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit) {
+    auto* box = new QCheckBox(QString::fromUtf8(kModifiers[bit].designerText), modifierGroup_);
+    box->setObjectName(kModifiers[bit].name);
+    box->setEnabled(false);
+    modifierLayout->addWidget(box, row + static_cast<int>(bit % 4), static_cast<int>(bit / 4));
+    connect(box, &QCheckBox::toggled, this, [this] { CKO_checkboxModifiers_CheckedChanged(); });
+    modifiers_[bit] = box;
+  }
+
+  rate_ = new RateControls(QStringLiteral("CKO_"), tredbox::ContinuousKeyOutput, this);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(keys_, 1);
+  left->addWidget(explanation_);
+  left->addWidget(repeat_);
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(left, 1);
+  upper->addWidget(modifierGroup_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper);
+  layout->addWidget(rate_);
+
+  connect(keys_, &QListWidget::currentRowChanged, this, [this] { CKO_listboxKeys_SelectedIndexChanged(); });
+
+  setTabOrder(keys_, repeat_->UntilReleaseButton());
+  setTabOrder(repeat_->CountUpDown(), noModifiers_);
+  setTabOrder(noModifiers_, withModifiers_);
+  setTabOrder(withModifiers_, onlyModifiers_);
+  setTabOrder(onlyModifiers_, modifiers_.front());
+  for (std::size_t bit = 1; bit < modifiers_.size(); ++bit) setTabOrder(modifiers_[bit - 1], modifiers_[bit]);
+  setTabOrder(modifiers_.back(), rate_->FirstInFocusChain());
+}
+
+void ContinuousKeyOutputTab::SetJapaneseTexts() {
+  repeat_->SetJapaneseTexts();
+  modifierGroup_->setTitle(QStringLiteral("モディファイア"));
+  noModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
+  withModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
+  onlyModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
+  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit)
+    modifiers_[bit]->setText(QString::fromUtf8(kModifiers[bit].japaneseText));
+  rate_->SetJapaneseTexts();
+}
+
 bool ContinuousKeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::ContinuousKeyOutput; }
-void ContinuousKeyOutputTab::Decode(tredbox::PedalRecord& /*record*/) {}
-void ContinuousKeyOutputTab::SetDefaults() {}
-void ContinuousKeyOutputTab::Encode(tredbox::PedalRecord& /*record*/) const {}
-bool ContinuousKeyOutputTab::ProgramEnabled() const { return true; }
+
+void ContinuousKeyOutputTab::FillLists() {
+  // Once per dialog instance: a second call must not double the list.
+  if (keys_->count() != 0) return;
+  for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
+    keys_->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
+}
+
+void ContinuousKeyOutputTab::Decode(tredbox::PedalRecord& record) {
+  rate_->Prepare();
+  Show(tredbox::DecodeContinuousKeyOutput(record));
+}
+
+void ContinuousKeyOutputTab::SetDefaults() {
+  rate_->Prepare();
+  Show(tredbox::ContinuousKeyOutputDefaults());
+}
+
+void ContinuousKeyOutputTab::Show(const tredbox::ContinuousKeyOutputValues& values) {
+  if (values.ModifierByte == 0) {
+    noModifiers_->setChecked(true);
+  } else {
+    for (std::size_t bit = 0; bit < modifiers_.size(); ++bit)
+      if ((values.ModifierByte >> bit) & 1) modifiers_[bit]->setChecked(true);
+  }
+  if (values.UsageId == 0)
+    onlyModifiers_->setChecked(true);  // the list keeps no selection
+  else
+    keys_->setCurrentRow(values.UsageId - 1);
+  if (values.ModifierByte != 0 && values.UsageId != 0) withModifiers_->setChecked(true);
+
+  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
+  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
+}
+
+void ContinuousKeyOutputTab::CKO_listboxKeys_SelectedIndexChanged() {
+  const int position = keys_->currentRow();
+  explanation_->setPlainText(position < 0 ? QString()
+                                          : QString::fromStdString(tredbox::GetKeyExplanation(position + 1)));
+}
+
+void ContinuousKeyOutputTab::CKO_radiobuttonNoWithOnly_CheckedChanged() {
+  Change_CKO_Controls_Enabled();
+  Change_CKO_buttonProgramTredbox_Enabled();
+}
+
+void ContinuousKeyOutputTab::CKO_checkboxModifiers_CheckedChanged() { Change_CKO_buttonProgramTredbox_Enabled(); }
+
+void ContinuousKeyOutputTab::Change_CKO_Controls_Enabled() {
+  // With no radio button checked yet nothing changes. Disabling a box keeps its tick.
+  bool keyEnabled = false;
+  bool modifiersEnabled = false;
+  if (noModifiers_->isChecked()) {
+    keyEnabled = true;
+  } else if (withModifiers_->isChecked()) {
+    keyEnabled = modifiersEnabled = true;
+  } else if (onlyModifiers_->isChecked()) {
+    modifiersEnabled = true;
+  } else {
+    return;
+  }
+  keys_->setEnabled(keyEnabled);
+  explanation_->setEnabled(keyEnabled);
+  for (QCheckBox* box : modifiers_) box->setEnabled(modifiersEnabled);
+}
+
+void ContinuousKeyOutputTab::Change_CKO_buttonProgramTredbox_Enabled() {
+  CKO_buttonProgramTredbox_Enabled =
+      tredbox::ContinuousKeyOutputProgramEnabled(noModifiers_->isChecked(), TickedModifiers());
+  emit programEnabledChanged(CKO_buttonProgramTredbox_Enabled);
+}
+
+std::uint8_t ContinuousKeyOutputTab::TickedModifiers() const {
+  std::uint8_t sum = 0;
+  for (std::size_t bit = 0; bit < modifiers_.size(); ++bit)
+    if (modifiers_[bit]->isChecked()) sum = static_cast<std::uint8_t>(sum | (1u << bit));
+  return sum;
+}
+
+tredbox::ContinuousKeyOutputValues ContinuousKeyOutputTab::Values() const {
+  tredbox::ContinuousKeyOutputValues values;
+  // Before any radio button is checked, both the boxes and the key count, as under With.
+  if (noModifiers_->isChecked())
+    values.Form = tredbox::ContinuousKeyForm::NoModifiers;
+  else if (onlyModifiers_->isChecked())
+    values.Form = tredbox::ContinuousKeyForm::OnlyModifiers;
+  else
+    values.Form = tredbox::ContinuousKeyForm::WithModifiers;
+  values.ModifierByte = TickedModifiers();
+  values.UsageId = static_cast<std::uint8_t>(keys_->currentRow() + 1);  // 0 with no entry selected
+  rate_->Collect(values.Rate);
+  values.Rate.UntilRelease = repeat_->UntilRelease();
+  values.Rate.RepeatCount = repeat_->Count();
+  return values;
+}
+
+void ContinuousKeyOutputTab::Encode(tredbox::PedalRecord& record) const {
+  tredbox::EncodeContinuousKeyOutput(record, Values());
+}
+
+std::uint16_t ContinuousKeyOutputTab::CKO_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
+std::uint16_t ContinuousKeyOutputTab::CKO_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

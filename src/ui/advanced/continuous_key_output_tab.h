@@ -1,19 +1,64 @@
 #pragma once
-// The advanced dialog's tab for Continuous key output (mode 5): key, modifiers, repeats, speed and acceleration.
+// The advanced dialog's Continuous Key Output tab (mode 5): a key with or without
+// modifiers, or modifiers alone, output again and again; the repeats; the speed (outputs
+// per second, one decimal) and acceleration controls.
 
+#include <array>
+#include <cstdint>
+
+#include "model/continuous_key_output_setting.h"
 #include "shell/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
+
+class QCheckBox;
+class QGroupBox;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
+class RateControls;
+class RepeatGroup;
 
 class ContinuousKeyOutputTab : public AdvancedTab {
   Q_OBJECT
 
  public:
+  static constexpr int kModifierCount = 8;
+
   explicit ContinuousKeyOutputTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;
+  // The key list: usage IDs 1..231, position p standing for usage ID p + 1.
+  void FillLists() override;
   void Decode(tredbox::PedalRecord& record) override;
   void SetDefaults() override;
   void Encode(tredbox::PedalRecord& record) const override;
-  bool ProgramEnabled() const override;
+  bool ProgramEnabled() const override { return CKO_buttonProgramTredbox_Enabled; }
+
+  tredbox::ContinuousKeyOutputValues Values() const;
+
+  std::uint16_t CKO_SpeedIndex() const;
+  std::uint16_t CKO_AccelerationIndex() const;
+
+  // Handlers and rule procedures.
+  void CKO_listboxKeys_SelectedIndexChanged();
+  void CKO_radiobuttonNoWithOnly_CheckedChanged();
+  void CKO_checkboxModifiers_CheckedChanged();
+  void Change_CKO_Controls_Enabled();
+  void Change_CKO_buttonProgramTredbox_Enabled();
+
+ private:
+  void Show(const tredbox::ContinuousKeyOutputValues& values);
+  std::uint8_t TickedModifiers() const;
+
+  bool CKO_buttonProgramTredbox_Enabled = false;
+  QListWidget* keys_ = nullptr;
+  QPlainTextEdit* explanation_ = nullptr;
+  RepeatGroup* repeat_ = nullptr;
+  QGroupBox* modifierGroup_ = nullptr;
+  QRadioButton* noModifiers_ = nullptr;
+  QRadioButton* withModifiers_ = nullptr;
+  QRadioButton* onlyModifiers_ = nullptr;
+  std::array<QCheckBox*, kModifierCount> modifiers_{};  // bit order
+  RateControls* rate_ = nullptr;
 };

@@ -1,10 +1,124 @@
 #include "ui/advanced/pointer_move_tab.h"
 
-PointerMoveTab::PointerMoveTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {}
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
-void PointerMoveTab::SetJapaneseTexts() {}
+#include "ui/advanced/index_control_group.h"
+#include "ui/advanced/repeat_group.h"
+
+namespace {
+
+struct DirectionButton {
+  const char* name;
+  const char* designerText;
+  const char* japaneseText;
+  int row, column;   // place in the rose
+  bool textOnLeft;   // the left-hand buttons show their mark towards the centre
+};
+
+// In the order of PointerDirection, which is also the keyboard order.
+constexpr std::array<DirectionButton, tredbox::kPointerDirectionCount> kDirections = {{
+    {"PM_radiobuttonRight", "Right", "右", 2, 2, false},
+    {"PM_radiobuttonUpperRight", "Upper Right", "右上", 0, 2, false},
+    {"PM_radiobuttonUp", "Up", "上", 0, 1, false},
+    {"PM_radiobuttonUpperLeft", "Upper Left", "左上", 0, 0, true},
+    {"PM_radiobuttonLeft", "Left", "左", 2, 0, true},
+    {"PM_radiobuttonLowerLeft", "Lower Left", "左下", 4, 0, true},
+    {"PM_radiobuttonDown", "Down", "下", 4, 1, false},
+    {"PM_radiobuttonLowerRight", "Lower Right", "右下", 4, 2, false},
+}};
+
+}  // namespace
+
+PointerMoveTab::PointerMoveTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+  auto* rose = new QGridLayout;
+  directionGroup_ = new QButtonGroup(this);
+  directionGroup_->setExclusive(true);
+  for (std::size_t i = 0; i < kDirections.size(); ++i) {
+    const DirectionButton& spec = kDirections[i];
+    auto* button = new QRadioButton(QString::fromUtf8(spec.designerText), this);
+    button->setObjectName(spec.name);
+    if (spec.textOnLeft) button->setLayoutDirection(Qt::RightToLeft);
+    Qt::Alignment alignment = Qt::AlignVCenter;
+    alignment |= spec.column == 0 ? Qt::AlignRight : spec.column == 2 ? Qt::AlignLeft : Qt::AlignHCenter;
+    // Left and Right stand level with the two stacked centre labels.
+    if (spec.row == 2)
+      rose->addWidget(button, 1, spec.column, 3, 1, alignment);
+    else
+      rose->addWidget(button, spec.row, spec.column, alignment);
+    directionGroup_->addButton(button, static_cast<int>(i));
+    directions_[i] = button;
+  }
+  labelDirection1_ = new QLabel(QStringLiteral("Direction of"), this);
+  labelDirection1_->setObjectName("PM_labelDirection1");
+  labelDirection2_ = new QLabel(QStringLiteral("Mouse Pointer Move"), this);
+  labelDirection2_->setObjectName("PM_labelDirection2");
+  rose->addWidget(labelDirection1_, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
+  rose->addWidget(labelDirection2_, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
+
+  repeat_ = new RepeatGroup(QStringLiteral("PM_"), QStringLiteral("Repeat of Move"), QStringLiteral("移動の繰り返し"),
+                            this);
+  rate_ = new RateControls(QStringLiteral("PM_"), tredbox::PointerMove, this);
+
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(rose);
+  upper->addSpacing(24);
+  upper->addWidget(repeat_, 0, Qt::AlignTop);
+  upper->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper);
+  layout->addWidget(rate_);
+  layout->addStretch(1);
+
+  for (std::size_t i = 1; i < directions_.size(); ++i) setTabOrder(directions_[i - 1], directions_[i]);
+  setTabOrder(directions_.back(), repeat_->UntilReleaseButton());
+  setTabOrder(repeat_->CountUpDown(), rate_->FirstInFocusChain());
+}
+
+void PointerMoveTab::SetJapaneseTexts() {
+  for (std::size_t i = 0; i < kDirections.size(); ++i)
+    directions_[i]->setText(QString::fromUtf8(kDirections[i].japaneseText));
+  labelDirection1_->setText(QStringLiteral("マウスポインタ"));
+  labelDirection2_->setText(QStringLiteral("移動方向"));
+  repeat_->SetJapaneseTexts();
+  rate_->SetJapaneseTexts();
+}
+
 bool PointerMoveTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::PointerMove; }
-void PointerMoveTab::Decode(tredbox::PedalRecord& /*record*/) {}
-void PointerMoveTab::SetDefaults() {}
-void PointerMoveTab::Encode(tredbox::PedalRecord& /*record*/) const {}
-bool PointerMoveTab::ProgramEnabled() const { return true; }
+
+void PointerMoveTab::Decode(tredbox::PedalRecord& record) {
+  rate_->Prepare();
+  Show(tredbox::DecodePointerMove(record));
+}
+
+void PointerMoveTab::SetDefaults() {
+  rate_->Prepare();
+  Show(tredbox::PointerMoveDefaults());
+}
+
+void PointerMoveTab::Show(const tredbox::PointerMoveValues& values) {
+  directions_[static_cast<std::size_t>(values.Direction)]->setChecked(true);
+  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
+  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
+}
+
+tredbox::PointerMoveValues PointerMoveTab::Values() const {
+  tredbox::PointerMoveValues values;
+  // One direction is always checked once the tab has been initialised.
+  const int checked = directionGroup_->checkedId();
+  values.Direction = checked < 0 ? tredbox::PointerDirection::Right : static_cast<tredbox::PointerDirection>(checked);
+  rate_->Collect(values.Rate);
+  values.Rate.UntilRelease = repeat_->UntilRelease();
+  values.Rate.RepeatCount = repeat_->Count();
+  return values;
+}
+
+void PointerMoveTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodePointerMove(record, Values()); }
+
+std::uint16_t PointerMoveTab::PM_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
+std::uint16_t PointerMoveTab::PM_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

@@ -1,10 +1,92 @@
 #include "ui/advanced/wheel_rotation_tab.h"
 
-WheelRotationTab::WheelRotationTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {}
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
 
-void WheelRotationTab::SetJapaneseTexts() {}
+#include "ui/advanced/index_control_group.h"
+#include "ui/advanced/repeat_group.h"
+
+WheelRotationTab::WheelRotationTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+  forward_ = new QRadioButton(QStringLiteral("Forward"), this);
+  forward_->setObjectName("WR_radiobuttonForward");
+  backward_ = new QRadioButton(QStringLiteral("Backward"), this);
+  backward_->setObjectName("WR_radiobuttonBackward");
+  auto* directions = new QButtonGroup(this);
+  directions->setExclusive(true);
+  directions->addButton(forward_);
+  directions->addButton(backward_);
+  forward_->setChecked(true);
+
+  labelDirection1_ = new QLabel(QStringLiteral("Direction of"), this);
+  labelDirection1_->setObjectName("WR_labelDirection1");
+  labelDirection2_ = new QLabel(QStringLiteral("Wheel Rotation"), this);
+  labelDirection2_->setObjectName("WR_labelDirection2");
+
+  repeat_ = new RepeatGroup(QStringLiteral("WR_"), QStringLiteral("Repeat of Output"),
+                            QStringLiteral("出力の繰り返し"), this);
+  rate_ = new RateControls(QStringLiteral("WR_"), tredbox::WheelRotation, this);
+
+  auto* column = new QVBoxLayout;
+  column->addWidget(forward_, 0, Qt::AlignHCenter);
+  column->addWidget(labelDirection1_, 0, Qt::AlignHCenter);
+  column->addWidget(labelDirection2_, 0, Qt::AlignHCenter);
+  column->addWidget(backward_, 0, Qt::AlignHCenter);
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(column);
+  upper->addSpacing(24);
+  upper->addWidget(repeat_, 0, Qt::AlignTop);
+  upper->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper);
+  layout->addWidget(rate_);
+  layout->addStretch(1);
+
+  setTabOrder(forward_, backward_);
+  setTabOrder(backward_, repeat_->UntilReleaseButton());
+  setTabOrder(repeat_->CountUpDown(), rate_->FirstInFocusChain());
+}
+
+void WheelRotationTab::SetJapaneseTexts() {
+  forward_->setText(QStringLiteral("前方"));
+  backward_->setText(QStringLiteral("後方"));
+  labelDirection1_->setText(QStringLiteral("ホイール"));
+  labelDirection2_->setText(QStringLiteral("回転方向"));
+  repeat_->SetJapaneseTexts();
+  rate_->SetJapaneseTexts();
+}
+
 bool WheelRotationTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::WheelRotation; }
-void WheelRotationTab::Decode(tredbox::PedalRecord& /*record*/) {}
-void WheelRotationTab::SetDefaults() {}
-void WheelRotationTab::Encode(tredbox::PedalRecord& /*record*/) const {}
-bool WheelRotationTab::ProgramEnabled() const { return true; }
+
+void WheelRotationTab::Decode(tredbox::PedalRecord& record) {
+  rate_->Prepare();
+  Show(tredbox::DecodeWheelRotation(record));
+}
+
+void WheelRotationTab::SetDefaults() {
+  rate_->Prepare();
+  Show(tredbox::WheelRotationDefaults());
+}
+
+void WheelRotationTab::Show(const tredbox::WheelRotationValues& values) {
+  (values.Backward ? backward_ : forward_)->setChecked(true);
+  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
+  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
+}
+
+tredbox::WheelRotationValues WheelRotationTab::Values() const {
+  tredbox::WheelRotationValues values;
+  values.Backward = backward_->isChecked();
+  rate_->Collect(values.Rate);
+  values.Rate.UntilRelease = repeat_->UntilRelease();
+  values.Rate.RepeatCount = repeat_->Count();
+  return values;
+}
+
+void WheelRotationTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodeWheelRotation(record, Values()); }
+
+std::uint16_t WheelRotationTab::WR_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
+std::uint16_t WheelRotationTab::WR_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }
