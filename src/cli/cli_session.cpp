@@ -1,0 +1,121 @@
+#include "cli/cli_session.h"
+
+#include "cli/device_list.h"
+#include "cli/exit_codes.h"
+#include "cli/system_texts.h"
+#include "demo/scenario.h"
+#include "device/hidapi_platform.h"
+
+namespace tredbox::cli {
+
+std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode) {
+  std::unique_ptr<HidPlatform> platform;
+  VirtualHidPlatform* virtualPlatform = nullptr;
+  std::unique_ptr<RequestTrace> trace;
+  try {
+    if (options.simulate) {
+      const Scenario scenario =
+          options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
+      auto simulated = std::make_unique<VirtualHidPlatform>();
+      PopulatePlatform(*simulated, scenario);
+      virtualPlatform = simulated.get();
+      platform = std::move(simulated);
+      if (!options.traceFile.empty()) {
+        trace = std::make_unique<RequestTrace>(options.traceFile);
+        trace->Attach(*virtualPlatform);
+      }
+    } else {
+      platform = std::make_unique<HidapiPlatform>();
+    }
+  } catch (const std::exception& error) {
+    err << "tredbox-cli: " << error.what() << '\n';
+    exitCode = kExitBadInput;
+    return nullptr;
+  }
+  exitCode = kExitDone;
+  return std::unique_ptr<CliSession>(
+      new CliSession(std::move(platform), virtualPlatform, std::move(trace), options, err));
+}
+
+CliSession::CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
+                       std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err)
+    : platform_(std::move(platform)),
+      virtualPlatform_(virtualPlatform),
+      trace_(std::move(trace)),
+      messages_(err, state_),
+      link_(state_, *platform_, log_, messages_, std::chrono::milliseconds(options.waitMs)),
+      operations_(link_),
+      search_(operations_) {
+  log_.DebugLogNeeded = options.log;
+  if (options.log) log_.StartLog();
+}
+
+CliSession::~CliSession() { Finish(); }
+
+void CliSession::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  search_.CloseHandles();
+  if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);
+}
+
+int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected) {
+  const SearchResult result = session.Search().Search();
+  if (result.outcome != SearchOutcome::Completed) {
+    err << "tredbox-cli: the device search failed part-way (run with --log and see Tredbox.log)\n";
+    return kExitDeviceFailed;
+  }
+  if (result.devices.empty()) {
+    session.Messages().Show(UserMessage{kNoFootSwitchText});
+    return kExitNoDevice;
+  }
+  const FoundDevice* chosen = nullptr;
+  if (number) {
+    for (const FoundDevice& device : result.devices)
+      if (device.number == *number) chosen = &device;
+    if (!chosen) {
+      err << "tredbox-cli: there is no foot switch No." << *number << "; " << result.devices.size()
+          << (result.devices.size() == 1 ? " was" : " were") << " found (see tredbox-cli list)\n";
+      return kExitNoDevice;
+    }
+  } else if (result.devices.size() > 1) {
+    err << "tredbox-cli: " << result.devices.size() << " foot switches were found; choose one with --device N:\n";
+    for (const FoundDevice& device : result.devices)
+      err << "  " << DeviceListLine({device, !session.Messages().DeviceFailed(device.number)}) << '\n';
+    return kExitBadInput;
+  } else {
+    chosen = &result.devices.front();
+  }
+
+  if (!Opened(*chosen)) {
+    err << "tredbox-cli: foot switch No." << chosen->number << ": " << OpenProblem(*chosen) << '\n';
+    return kExitDeviceFailed;
+  }
+  if (session.Messages().DeviceFailed(chosen->number)) {
+    err << "tredbox-cli: foot switch No." << chosen->number << " did not answer its identification\n";
+    return kExitDeviceFailed;
+  }
+
+  TredboxState& state = session.State();
+  state.SelectedTredbox = chosen->number;
+  const int failuresBefore = session.Messages().ExchangeFailures();
+  const bool accepted = session.Operations().CheckVersion();
+  if (session.Messages().ExchangeFailures() != failuresBefore) return kExitDeviceFailed;
+  if (!accepted) {
+    session.Messages().Show(UserMessage{kUnsupportedVersionText});
+    const FirmwareVersion version = TakeFirmwareVersion(session.Link().InputPacketBuffer);
+    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{version.major} << "."
+        << int{version.minor} << "." << int{version.revision} << "; this tool supports major version 1\n";
+    return kExitDeviceFailed;
+  }
+  selected.found = *chosen;
+  return kExitDone;
+}
+
+int ReadAllPedals(CliSession& session) {
+  const int failuresBefore = session.Messages().ExchangeFailures();
+  const bool stopped = session.Operations().ReadPedalSettings();
+  return stopped || session.Messages().ExchangeFailures() != failuresBefore ? kExitDeviceFailed : kExitDone;
+}
+
+}  // namespace tredbox::cli

@@ -1,0 +1,71 @@
+#pragma once
+// Everything one run of tredbox-cli talks to a foot switch through: the HID platform
+// (hidapi, or virtual foot switches with --simulate), the request trace, the diagnostic
+// log (written only with --log), the shared state, the device link and operations, and
+// the search. Also the device selection every device command starts with.
+
+#include <memory>
+#include <optional>
+#include <ostream>
+
+#include "cli/cli_arguments.h"
+#include "cli/stderr_messages.h"
+#include "demo/request_trace.h"
+#include "device/device_operations.h"
+#include "device/device_search.h"
+#include "device/virtual_hid_platform.h"
+#include "shell/diagnostic_log.h"
+
+namespace tredbox::cli {
+
+class CliSession {
+ public:
+  // nullptr, with the reason printed to `err` and `exitCode` set, when the options
+  // cannot be used (a bad scenario file, a trace file that cannot be written).
+  static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode);
+  ~CliSession();
+  CliSession(const CliSession&) = delete;
+  CliSession& operator=(const CliSession&) = delete;
+
+  // Writes the trace's final device states (once; the destructor does it otherwise).
+  void Finish();
+
+  TredboxState& State() { return state_; }
+  DeviceLink& Link() { return link_; }
+  DeviceOperations& Operations() { return operations_; }
+  DeviceSearch& Search() { return search_; }
+  StderrMessages& Messages() { return messages_; }
+  const DiagnosticLog& Log() const { return log_; }
+
+ private:
+  CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
+             std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err);
+
+  std::unique_ptr<HidPlatform> platform_;
+  VirtualHidPlatform* virtualPlatform_;
+  std::unique_ptr<RequestTrace> trace_;
+  DiagnosticLog log_;
+  TredboxState state_;
+  StderrMessages messages_;
+  DeviceLink link_;
+  DeviceOperations operations_;
+  DeviceSearch search_;
+  bool finished_ = false;
+};
+
+// A device chosen by number (or the only one), opened, identified and accepted by the
+// version check, and now the selected device.
+struct SelectedDevice {
+  FoundDevice found;
+};
+
+// Searches, picks foot switch `number` (optional when exactly one is found), checks that
+// it opened and answered, and runs the version check. Returns kExitDone with `selected`
+// filled, or the exit code after printing why.
+int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected);
+
+// Reads every pedal of the selected device into the state. kExitDone, or
+// kExitDeviceFailed when an exchange failed (the records are then not to be trusted).
+int ReadAllPedals(CliSession& session);
+
+}  // namespace tredbox::cli

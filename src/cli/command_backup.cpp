@@ -1,0 +1,44 @@
+#include <filesystem>
+#include <ostream>
+
+#include "cli/backup_file.h"
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+
+namespace tredbox::cli {
+
+int RunBackup(const CommandContext& context) {
+  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {"force"});
+  if (!arguments.error.empty()) return UsageError(context, "backup", arguments.error);
+  std::string error;
+  const auto device = DeviceOption(arguments, error);
+  if (!error.empty()) return UsageError(context, "backup", error);
+  if (arguments.positional.size() != 1) return UsageError(context, "backup", "needs one FILE");
+  const std::filesystem::path file = arguments.positional[0];
+  const bool force = arguments.flags.count("force") > 0;
+  // Refused before the foot switch is touched; the write itself checks again.
+  std::error_code ignored;
+  if (!force && std::filesystem::exists(file, ignored)) {
+    context.err << "tredbox-cli backup: " << file.string() << ": exists already; give --force to replace it\n";
+    return kExitBadInput;
+  }
+
+  int exitCode = kExitDone;
+  const auto session = OpenSession(context, exitCode);
+  if (!session) return exitCode;
+  SelectedDevice selected;
+  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session); code != kExitDone) return code;
+
+  const DeviceSnapshot snapshot = SnapshotOf(*session, selected);
+  const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);
+  if (!problem.empty()) {
+    context.err << "tredbox-cli backup: " << problem << '\n';
+    return kExitBadInput;
+  }
+  context.out << "No." << snapshot.device << ": " << snapshot.pedalRecords.size() << " pedal record"
+              << (snapshot.pedalRecords.size() == 1 ? "" : "s") << " written to " << file.string() << '\n';
+  return kExitDone;
+}
+
+}  // namespace tredbox::cli

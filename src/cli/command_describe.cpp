@@ -1,0 +1,45 @@
+#include <algorithm>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/number_text.h"
+#include "demo/hex_text.h"
+#include "model/setting_description.h"
+
+namespace tredbox::cli {
+
+int RunDescribe(const CommandContext& context) {
+  const CommandArguments arguments = ReadCommandArguments(context.arguments, {}, {"exact"});
+  if (!arguments.error.empty()) return UsageError(context, "describe", arguments.error);
+  const auto& words = arguments.positional;
+  if (words.size() < 2 || words.size() > 3)
+    return UsageError(context, "describe", "needs MODE COMMON_HEX and optionally ADDITIONAL_HEX");
+
+  std::string error;
+  const auto mode = ParseRangedNumber("MODE", words[0], 0, 255, error);
+  if (!mode) return UsageError(context, "describe", error);
+  PedalRecord record;
+  record.OutputMode = static_cast<std::uint8_t>(*mode);
+  const auto common = FromHex(words[1], kCommonDataSize);
+  if (!common)
+    return UsageError(context, "describe", "COMMON_HEX must be exactly 26 hex digits, not \"" + words[1] + "\"");
+  std::copy(common->begin(), common->end(), record.CommonData.begin());
+  if (words.size() == 3) {
+    const auto additional = FromHex(words[2], kAdditionalDataSize);
+    if (!additional)
+      return UsageError(context, "describe", "ADDITIONAL_HEX must be exactly 126 hex digits, not \"" + words[2] + "\"");
+    std::copy(additional->begin(), additional->end(), record.AdditionalData.begin());
+  }
+
+  const std::string description = DescribeSetting(record);
+  if (description.empty()) context.err << "tredbox-cli describe: output mode " << *mode << " has no description\n";
+  if (arguments.flags.count("exact")) {
+    context.out << description;
+  } else {
+    for (const std::string& line : SplitDescriptionLines(description)) context.out << line << '\n';
+  }
+  return kExitDone;
+}
+
+}  // namespace tredbox::cli

@@ -1,0 +1,44 @@
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/device_list.h"
+#include "cli/exit_codes.h"
+#include "cli/system_texts.h"
+
+namespace tredbox::cli {
+
+int RunList(const CommandContext& context) {
+  const CommandArguments arguments = ReadCommandArguments(context.arguments, {}, {"json"});
+  if (!arguments.error.empty()) return UsageError(context, "list", arguments.error);
+  if (!arguments.positional.empty()) return UsageError(context, "list", "takes no argument \"" + arguments.positional[0] + "\"");
+
+  int exitCode = kExitDone;
+  const auto session = OpenSession(context, exitCode);
+  if (!session) return exitCode;
+
+  const SearchResult result = session->Search().Search();
+  std::vector<ListedDevice> devices;
+  for (const FoundDevice& found : result.devices)
+    devices.push_back({found, !session->Messages().DeviceFailed(found.number)});
+
+  if (arguments.flags.count("json")) {
+    context.out << DeviceListJson(devices).dump(2) << '\n';
+  } else {
+    for (const ListedDevice& device : devices) context.out << DeviceListLine(device) << '\n';
+  }
+  context.out.flush();
+
+  if (result.outcome != SearchOutcome::Completed) {
+    context.err << "tredbox-cli: the device search failed part-way (run with --log and see Tredbox.log)\n";
+    return kExitDeviceFailed;
+  }
+  if (devices.empty()) {
+    session->Messages().Show(UserMessage{kNoFootSwitchText});
+    return kExitNoDevice;
+  }
+  for (const ListedDevice& device : devices)
+    if (!Opened(device.found) || !device.answered) return kExitDeviceFailed;
+  return kExitDone;
+}
+
+}  // namespace tredbox::cli

@@ -1,0 +1,35 @@
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/pedal_names.h"
+#include "model/setting_description.h"
+
+namespace tredbox::cli {
+
+int UsageError(const CommandContext& context, const std::string& command, const std::string& problem) {
+  context.err << "tredbox-cli " << command << ": " << problem << " (see tredbox-cli " << command << " --help)\n";
+  return kExitBadInput;
+}
+
+std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exitCode) {
+  return CliSession::Open(context.global, context.err, exitCode);
+}
+
+DeviceSnapshot SnapshotOf(CliSession& session, const SelectedDevice& device) {
+  DeviceSnapshot snapshot;
+  snapshot.device = device.found.number;
+  snapshot.hardwareId = device.found.hardwareId;
+  snapshot.firmware = device.found.firmware;
+  snapshot.pedals = device.found.pedals;
+  const int count = PedalLoopCount(device.found.pedals);
+  for (int p = 0; p < count; ++p) snapshot.pedalRecords.push_back({p, session.State().RecordOf(p)});
+  return snapshot;
+}
+
+void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record) {
+  out << "pedal " << pedal << "  " << PedalName(pedalCount, pedal) << '\n';
+  for (const std::string& line : SplitDescriptionLines(DescribeSetting(record))) out << "  " << line << '\n';
+}
+
+}  // namespace tredbox::cli

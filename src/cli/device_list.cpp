@@ -1,0 +1,63 @@
+#include "cli/device_list.h"
+
+namespace tredbox::cli {
+
+namespace {
+std::string FirmwareText(const FirmwareVersion& firmware) {
+  return std::to_string(firmware.major) + "." + std::to_string(firmware.minor) + "." +
+         std::to_string(firmware.revision);
+}
+}  // namespace
+
+bool IsPermissionError(std::uint32_t openError) { return openError == status::AccessDenied; }
+
+bool Opened(const FoundDevice& device) { return device.writeOpenError == 0 && device.readOpenError == 0; }
+
+std::string OpenProblem(const FoundDevice& device) {
+  if (Opened(device)) return {};
+  const std::uint32_t code = device.writeOpenError != 0 ? device.writeOpenError : device.readOpenError;
+  if (IsPermissionError(device.writeOpenError) || IsPermissionError(device.readOpenError))
+    return "no permission to open it; allow your user access to the foot switch (a udev rule): see the README's "
+           "device access section";
+  return "it could not be opened (error " + std::to_string(code) + "); unplug it, plug it in again and retry";
+}
+
+std::string DeviceListLine(const ListedDevice& device) {
+  const FoundDevice& found = device.found;
+  const bool trusted = Opened(found) && device.answered;
+  std::string line = "No." + std::to_string(found.number) + "  pedals " +
+                     (trusted ? std::to_string(found.pedals) : "?") + "  firmware " +
+                     (trusted ? FirmwareText(found.firmware) : "?") + "  " + found.hardwareId;
+  if (!Opened(found)) {
+    line += "  [" + OpenProblem(found) + "]";
+  } else if (!device.answered) {
+    line += "  [it did not answer; check the connection]";
+  }
+  return line;
+}
+
+nlohmann::ordered_json DeviceListJson(const std::vector<ListedDevice>& devices) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ListedDevice& device : devices) {
+    const FoundDevice& found = device.found;
+    const bool trusted = Opened(found) && device.answered;
+    nlohmann::ordered_json entry;
+    entry["device"] = found.number;
+    entry["pedals"] = trusted ? nlohmann::ordered_json(found.pedals) : nlohmann::ordered_json(nullptr);
+    entry["firmware"] = trusted ? nlohmann::ordered_json{found.firmware.major, found.firmware.minor,
+                                                         found.firmware.revision}
+                                : nlohmann::ordered_json(nullptr);
+    entry["hardware_id"] = found.hardwareId;
+    if (!Opened(found)) {
+      const bool denied = IsPermissionError(found.writeOpenError) || IsPermissionError(found.readOpenError);
+      entry["open_error"] = {{"code", found.writeOpenError != 0 ? found.writeOpenError : found.readOpenError},
+                             {"permission_denied", denied}};
+    } else if (!device.answered) {
+      entry["answered"] = false;
+    }
+    list.push_back(entry);
+  }
+  return list;
+}
+
+}  // namespace tredbox::cli

@@ -1,0 +1,189 @@
+#include "cli/help_texts.h"
+
+#include <map>
+
+#include "cli/key_names.h"
+
+namespace tredbox::cli {
+
+namespace {
+
+std::string KeyNameList() {
+  std::string text;
+  std::string line = "   ";
+  for (const KeyName& key : ReadableKeyNames()) {
+    if (line.size() + key.name.size() + 1 > 78) {
+      text += line + "\n";
+      line = "   ";
+    }
+    line += " ";
+    line += key.name;
+  }
+  return text + line + "\n";
+}
+
+std::string SetHelp() {
+  std::string text =
+      "Usage: tredbox-cli set [--device N] PEDAL SETTING\n"
+      "\n"
+      "Programs pedal PEDAL (0, 1 or 2; see show for which physical pedal that is) with\n"
+      "SETTING, encoded as the advanced settings dialog encodes it. Bytes the new mode\n"
+      "does not use keep what the foot switch holds. Values outside the dialog's ranges\n"
+      "are refused, never clamped; nothing is sent for a setting that is refused.\n"
+      "\n"
+      "SETTING:\n"
+      "  key [MODS+]KEY            a key, with or without modifiers     (mode 0)\n"
+      "  key MODS                  modifiers alone, e.g. key ctrl+shift\n"
+      "  click BUTTON[+BUTTON...]  a click; two or three buttons click together (mode 1)\n"
+      "  doubleclick BUTTON        a double click                        (mode 2)\n"
+      "  modclick MODS BUTTON      a click while modifiers are held       (mode 3)\n"
+      "  moddoubleclick MODS BUTTON                                       (mode 4)\n"
+      "  repeatkey [MODS+]KEY --speed PER_SEC [RATE]   a key repeated     (mode 5)\n"
+      "  move DIRECTION --speed DOTS [RATE]            pointer movement   (mode 6)\n"
+      "  wheel forward|backward --speed N [RATE]       wheel rotation     (mode 7)\n"
+      "  repeatclick BUTTON --speed PER_SEC [RATE]     repeated clicks    (mode 8)\n"
+      "  keys \"OUTPUT, OUTPUT, ...\" [--on MS] [--interval MS]\n"
+      "       [--repeats N --unit output|series]       a key series       (mode 9)\n"
+      "\n"
+      "  RATE is [--accel N | --no-accel] [--repeats N].\n"
+      "  PER_SEC: outputs per second, 0.1 to 500.0 (one decimal). DOTS and N: 1 to 10000.\n"
+      "  --accel N: acceleration index 1 to 10000; without --accel or --no-accel the rate\n"
+      "    accelerates with the dialog's default index (500 for move and wheel, 100 for\n"
+      "    repeatkey and repeatclick).\n"
+      "  --repeats N: 1 to 65535 repetitions; without it the output repeats until the\n"
+      "    pedal is released.\n"
+      "  OUTPUT: [MODS+]KEY[+KEY...], up to six keys pressed together; 1 to 10 outputs.\n"
+      "    \"none\" as an output's only key presses no key. --on and --interval: 1 to 4095\n"
+      "    milliseconds (default 10 each). --unit series counts whole series (two or more\n"
+      "    outputs); output (the default) counts single outputs.\n"
+      "  BUTTON: left, right, center.\n"
+      "  DIRECTION: right, left, up, down, up-right, up-left, down-right, down-left.\n"
+      "  MODS: modifiers joined by +:";
+  for (const std::string& name : ModifierNames()) text += " " + name;
+  text +=
+      "\n"
+      "    (ctrl, shift, alt and win are the left-hand keys).\n"
+      "  KEY: a name below (letter case ignored) or usage:N for any usage ID 1 to 231 of\n"
+      "    the key catalogue (the advanced dialog lists them as (UsageID:N)). Symbol keys go by\n"
+      "    the catalogue's Japanese-layout names.\n" +
+      KeyNameList() +
+      "\n"
+      "After programming, the new setting is described on standard output.\n"
+      "\n"
+      "Examples:\n"
+      "  tredbox-cli set 0 key ctrl+c\n"
+      "  tredbox-cli set 1 click left+right\n"
+      "  tredbox-cli set 2 move up-left --speed 200 --no-accel\n"
+      "  tredbox-cli set 0 repeatkey pagedown --speed 2.5 --repeats 5\n"
+      "  tredbox-cli set 1 keys \"ctrl+a, ctrl+c\" --on 50 --interval 100\n";
+  return text;
+}
+
+const std::map<std::string, std::string>& Helps() {
+  static const std::map<std::string, std::string> helps{
+      {"list",
+       "Usage: tredbox-cli list [--json]\n"
+       "\n"
+       "Searches for foot switches as the main window's search does and prints one line\n"
+       "each: number, pedal count, firmware version and hardware ID. A foot switch that\n"
+       "cannot be opened is marked, with what to do about it.\n"
+       "  --json  a JSON list: [{\"device\": 1, \"pedals\": 3, \"firmware\": [1, 2, 3],\n"
+       "          \"hardware_id\": \"...\"}]; pedals and firmware are null (and\n"
+       "          \"open_error\" says why) for a foot switch that could not be opened.\n"},
+      {"show",
+       "Usage: tredbox-cli show [--device N] [--json]\n"
+       "\n"
+       "Selects the foot switch (its firmware must have major version 1), reads every\n"
+       "pedal and prints each pedal's name as the main window names it and its setting\n"
+       "description. --device may be left out when only one foot switch is connected.\n"
+       "  --json  the pedals document (the same as backup writes):\n"
+       "          {\"format\": \"tredbox-pedals\", \"version\": 1, \"device\": 1,\n"
+       "           \"hardware_id\": \"...\", \"firmware\": [1, 2, 3], \"pedals\": 3,\n"
+       "           \"pedal_records\": [{\"index\": 0, \"name\": \"...\", \"mode\": 1,\n"
+       "             \"common\": \"<26 hex digits>\", \"additional\": \"<126 hex digits>\",\n"
+       "             \"description\": [\"...\"]}]}\n"},
+      {"describe",
+       "Usage: tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact]\n"
+       "\n"
+       "Prints the setting description of a pedal setting record without any foot switch:\n"
+       "MODE is the output mode (0 to 255), COMMON_HEX the 13-byte parameter block as 26\n"
+       "hex digits, ADDITIONAL_HEX the 63-byte extension block as 126 hex digits (zeros\n"
+       "when left out). One line per description line.\n"
+       "  --exact  the text exactly as the main window's contents box holds it: CR LF\n"
+       "           between lines, nothing added at the end.\n"
+       "Example: tredbox-cli describe 0 01060000000000000000000000\n"},
+      {"set", ""},
+      {"pedals",
+       "Usage: tredbox-cli pedals [--device N] COUNT\n"
+       "\n"
+       "Sets the foot switch's number of pedals to COUNT (1, 2 or 3), as the Set 1, Set 2\n"
+       "and Set 3 buttons do. The foot switch reports the new count from the next search.\n"},
+      {"reset",
+       "Usage: tredbox-cli reset [--device N] [--yes]\n"
+       "\n"
+       "Returns every pedal to its factory setting as the main window's menu item does:\n"
+       "pedal 0 clicks the left button, pedal 1 sends Enter, pedal 2 clicks the right\n"
+       "button. Without --yes it asks on the terminal first, and refuses when standard\n"
+       "input is not a terminal.\n"
+       "  --yes  reset without asking.\n"},
+      {"backup",
+       "Usage: tredbox-cli backup [--device N] [--force] FILE\n"
+       "\n"
+       "Reads every pedal and writes the pedals document (as show --json prints it) to\n"
+       "FILE. An existing FILE is never overwritten unless --force is given.\n"},
+      {"restore",
+       "Usage: tredbox-cli restore [--device N] FILE\n"
+       "\n"
+       "Reads a pedals document written by backup (or show --json), checks all of it\n"
+       "first (format and version, JSON types, hex lengths, pedal indices unique and\n"
+       "present on the foot switch) and only then programs every pedal in it, as the\n"
+       "advanced settings dialog's Program does. A bad file is refused, naming the fault,\n"
+       "and nothing is written to the foot switch. The document need not come from the\n"
+       "same foot switch.\n"},
+      {"watch",
+       "Usage: tredbox-cli watch [--device N]\n"
+       "\n"
+       "Prints which pedals are pressed whenever that changes, until interrupted (Ctrl+C).\n"
+       "Ends with an error (exit code 1) when the foot switch stops answering.\n"},
+  };
+  return helps;
+}
+
+}  // namespace
+
+std::string ToolHelp() {
+  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--log] COMMAND [ARGS...]\n"
+         "\n"
+         "Configures a VELKIN Tredbox USB foot switch from a terminal or a script.\n"
+         "\n"
+         "Commands:\n"
+         "  list      list the connected foot switches\n"
+         "  show      show what every pedal of a foot switch does\n"
+         "  describe  describe a pedal setting record (no foot switch needed)\n"
+         "  set       program one pedal\n"
+         "  pedals    set the number of pedals\n"
+         "  reset     return every pedal to its factory setting\n"
+         "  backup    save every pedal's setting to a file\n"
+         "  restore   program the pedals from such a file\n"
+         "  watch     show which pedals are pressed\n"
+         "\n"
+         "Options:\n"
+         "  --simulate       use the built-in virtual foot switch instead of real devices\n"
+         "  --simulate=FILE  use the virtual foot switches of a scenario file\n"
+         "  --trace=FILE     write every request the virtual foot switches receive to FILE\n"
+         "                   (one JSON object a line) and their final state at the end\n"
+         "  --log            append the diagnostic log to Tredbox.log in this directory\n"
+         "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
+         "\n"
+         "Exit codes: 0 done; 1 an exchange with the foot switch failed or the foot switch\n"
+         "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found.\n"
+         "Messages go to standard error.\n";
+}
+
+std::string CommandHelp(const std::string& command) {
+  if (command == "set") return SetHelp();
+  const auto found = Helps().find(command);
+  return found == Helps().end() ? std::string() : found->second;
+}
+
+}  // namespace tredbox::cli

@@ -1,0 +1,165 @@
+#include "cli/pedals_document.h"
+
+#include <algorithm>
+#include <set>
+
+#include "cli/pedal_names.h"
+#include "demo/hex_text.h"
+#include "device/device_operations.h"
+#include "model/setting_description.h"
+
+namespace tredbox::cli {
+
+namespace {
+
+using nlohmann::json;
+
+class Reader {
+ public:
+  explicit Reader(std::string source) : source_(std::move(source)) {}
+
+  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
+    throw PedalsDocumentError(source_ + ": " + (where.empty() ? "" : where + ": ") + what);
+  }
+
+  void OnlyKeys(const json& object, const std::string& where, const std::set<std::string>& allowed) const {
+    for (const auto& item : object.items())
+      if (!allowed.count(item.key())) Fail(where, "unknown key \"" + item.key() + "\"");
+  }
+
+  const json& Member(const json& object, const std::string& key, const std::string& where) const {
+    if (!object.contains(key)) Fail(where, "needs \"" + key + "\"");
+    return object[key];
+  }
+
+  long long Integer(const json& value, const std::string& where, long long low, long long high) const {
+    if (!value.is_number_integer()) Fail(where, "must be a whole number");
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(high))
+      Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
+    const long long number = value.get<long long>();
+    if (number < low || number > high) Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
+    return number;
+  }
+
+  std::string Text(const json& value, const std::string& where) const {
+    if (!value.is_string()) Fail(where, "must be a text");
+    return value.get<std::string>();
+  }
+
+  template <std::size_t N>
+  std::array<std::uint8_t, N> Hex(const json& value, const std::string& where) const {
+    const auto bytes = FromHex(Text(value, where), N);
+    if (!bytes) Fail(where, "must be exactly " + std::to_string(2 * N) + " hex digits");
+    std::array<std::uint8_t, N> out{};
+    std::copy(bytes->begin(), bytes->end(), out.begin());
+    return out;
+  }
+
+  RestoreRecord Record(const json& value, const std::string& where) const {
+    if (!value.is_object()) Fail(where, "must be a JSON object");
+    OnlyKeys(value, where, {"index", "name", "mode", "common", "additional", "description"});
+    RestoreRecord record;
+    record.index = static_cast<int>(Integer(Member(value, "index", where), where + ".index", 0, kPedalSlots - 1));
+    record.record.OutputMode = static_cast<std::uint8_t>(Integer(Member(value, "mode", where), where + ".mode", 0, 255));
+    record.record.CommonData = Hex<kCommonDataSize>(Member(value, "common", where), where + ".common");
+    if (value.contains("additional")) {
+      record.record.AdditionalData = Hex<kAdditionalDataSize>(value["additional"], where + ".additional");
+    } else if (record.record.OutputMode == PluralSimultaneousKeyOutput) {
+      Fail(where, "needs \"additional\" (mode 9 keeps outputs 2 to 10 there)");
+    }
+    if (value.contains("name")) Text(value["name"], where + ".name");
+    if (value.contains("description")) {
+      const json& lines = value["description"];
+      if (!lines.is_array()) Fail(where + ".description", "must be a list of texts");
+      for (std::size_t i = 0; i < lines.size(); ++i) Text(lines[i], where + ".description[" + std::to_string(i) + "]");
+    }
+    return record;
+  }
+
+  std::vector<RestoreRecord> Read(const json& root) const {
+    if (!root.is_object()) Fail("", "must be a JSON object");
+    OnlyKeys(root, "", {"format", "version", "device", "hardware_id", "firmware", "pedals", "pedal_records"});
+    if (!root.contains("format") || !root["format"].is_string() || root["format"] != kPedalsFormat)
+      Fail("", std::string("is not a pedals backup (\"format\" must be \"") + kPedalsFormat + "\")");
+    const json& version = Member(root, "version", "");
+    if (!version.is_number_integer()) Fail("version", "must be a whole number");
+    if (version != kPedalsFormatVersion)
+      Fail("version", "version " + version.dump() + " is not supported (this tool reads version " +
+                          std::to_string(kPedalsFormatVersion) + ")");
+    if (root.contains("device")) Integer(root["device"], "device", 1, kMaxDevices);
+    if (root.contains("hardware_id")) Text(root["hardware_id"], "hardware_id");
+    if (root.contains("firmware")) {
+      const json& firmware = root["firmware"];
+      if (!firmware.is_array() || firmware.size() != 3) Fail("firmware", "must be three numbers [major, minor, revision]");
+      for (std::size_t i = 0; i < 3; ++i) Integer(firmware[i], "firmware[" + std::to_string(i) + "]", 0, 255);
+    }
+    if (root.contains("pedals")) Integer(root["pedals"], "pedals", 0, 255);
+    const json& records = Member(root, "pedal_records", "");
+    if (!records.is_array()) Fail("pedal_records", "must be a list");
+    if (records.empty()) Fail("pedal_records", "holds no pedal record; nothing to restore");
+    std::vector<RestoreRecord> read;
+    std::set<int> seen;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::string where = "pedal_records[" + std::to_string(i) + "]";
+      RestoreRecord record = Record(records[i], where);
+      if (!seen.insert(record.index).second)
+        Fail(where + ".index", "pedal " + std::to_string(record.index) + " appears twice");
+      read.push_back(record);
+    }
+    return read;
+  }
+
+ private:
+  std::string source_;
+};
+
+}  // namespace
+
+nlohmann::ordered_json PedalsDocument(const DeviceSnapshot& snapshot) {
+  nlohmann::ordered_json document;
+  document["format"] = kPedalsFormat;
+  document["version"] = kPedalsFormatVersion;
+  document["device"] = snapshot.device;
+  document["hardware_id"] = snapshot.hardwareId;
+  document["firmware"] = {snapshot.firmware.major, snapshot.firmware.minor, snapshot.firmware.revision};
+  document["pedals"] = snapshot.pedals;
+  document["pedal_records"] = nlohmann::ordered_json::array();
+  for (const PedalSnapshot& pedal : snapshot.pedalRecords) {
+    nlohmann::ordered_json entry;
+    entry["index"] = pedal.index;
+    entry["name"] = PedalName(snapshot.pedals, pedal.index);
+    entry["mode"] = pedal.record.OutputMode;
+    entry["common"] = ToHex(pedal.record.CommonData);
+    entry["additional"] = ToHex(pedal.record.AdditionalData);
+    entry["description"] = SplitDescriptionLines(DescribeSetting(pedal.record));
+    document["pedal_records"].push_back(entry);
+  }
+  return document;
+}
+
+std::vector<RestoreRecord> ReadPedalsDocument(const std::string& jsonText, const std::string& sourceName) {
+  Reader reader(sourceName);
+  json root;
+  try {
+    root = json::parse(jsonText);
+  } catch (const json::parse_error& error) {
+    reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
+  }
+  return reader.Read(root);
+}
+
+std::string CheckRecordsFitDevice(const std::vector<RestoreRecord>& records, std::uint8_t devicePedals,
+                                  const std::string& sourceName) {
+  const int usable = PedalLoopCount(devicePedals);
+  for (const RestoreRecord& record : records) {
+    if (record.index >= usable && usable == 0)
+      return sourceName + ": holds pedal " + std::to_string(record.index) + ", but the foot switch reports no pedals";
+    if (record.index >= usable)
+      return sourceName + ": holds pedal " + std::to_string(record.index) + ", but the foot switch has " +
+             std::to_string(devicePedals) + (devicePedals == 1 ? " pedal" : " pedals") + " (indices 0 to " +
+             std::to_string(usable - 1) + ")";
+  }
+  return {};
+}
+
+}  // namespace tredbox::cli
