@@ -1,0 +1,193 @@
+// The pedal buttons: the hand-over to the settings dialogs and the write-back.
+#include <QPointer>
+#include <QRadioButton>
+
+#include "ui/advanced/form_advanced_setting.h"
+#include "ui/main/main_window_texts.h"
+#include "ui/standard/form_standard_setting.h"
+#include "main_window_fixture.h"
+
+namespace tredbox::testing {
+namespace {
+
+template <typename Dialog>
+void Click(Dialog* dialog, const char* button) {
+  auto* found = dialog->template findChild<QPushButton*>(button);
+  ASSERT_NE(found, nullptr) << button;
+  ASSERT_TRUE(found->isEnabled()) << button;
+  found->click();
+}
+
+void ChooseRightClick(formStandardSettingC* dialog) {
+  auto* right = dialog->findChild<QRadioButton*>("radiobuttonRightClick");
+  ASSERT_NE(right, nullptr);
+  right->setChecked(true);
+}
+
+class PedalEditingTest : public MainWindowTest {
+ protected:
+  // A two-pedal device whose pedals click the left button, selected.
+  VirtualFootSwitch& Connect(std::uint8_t pedals = 2) {
+    VirtualFootSwitch& device = Add(FootSwitch(pedals));
+    Search();
+    return device;
+  }
+  std::vector<Report> RequestsSince(const VirtualFootSwitch& device, std::size_t from) const {
+    std::vector<Report> sent;
+    for (std::size_t i = from; i < device.Requests().size(); ++i)
+      if (device.Requests()[i][1] != ReadPressedPedals) sent.push_back(device.Requests()[i]);
+    return sent;
+  }
+};
+
+TEST_F(PedalEditingTest, StandardProgramWritesThePedalAndNamesItInTheSuccessMessage) {
+  VirtualFootSwitch& device = Connect();
+  state.AdvancedSettingExisting1 = true;
+  const std::size_t before = device.Requests().size();
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) {
+    ChooseRightClick(dialog);
+    Click(dialog, "buttonProgramTredbox");
+  });
+  window->buttonSetPedal1Standard->click();
+
+  const auto sent = RequestsSince(device, before);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0][1], WritePedalSetting);
+  EXPECT_EQ(sent[0][2], 1);  // pedal index
+  EXPECT_EQ(sent[0][3], OutputModes::Click);
+  EXPECT_EQ(sent[0][4], 2);  // right button
+  const Report finish{0, FinishPedalSetting, 25, 20, 15, 15};
+  EXPECT_TRUE(std::equal(finish.begin(), finish.begin() + 6, sent[1].begin()));
+  EXPECT_EQ(device.Record(1).CommonData[0], 2);
+
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "フットスイッチの左ペダルの設定が正常に終わりました。");
+  EXPECT_EQ(messages.shown[0].icon, MessageIcon::Information);
+  // Polling resumes only once the success message has been closed.
+  EXPECT_FALSE(messages.pollingWhileShown[0]);
+  EXPECT_TRUE(window->timerCheckPedal->isActive());
+  EXPECT_EQ(Contents(1)->toPlainText(), Widget("[設定されている機能] クリック\r\n[ボタン] 右"));
+  EXPECT_FALSE(state.AdvancedSettingExisting1);
+  EXPECT_TRUE(window->buttonSetPedal1Standard->isEnabled());
+}
+
+TEST_F(PedalEditingTest, StandardCancelSendsNothingAndMakesTheNextAdvancedDialogNew) {
+  VirtualFootSwitch& device = Connect();
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal0Advanced->click();
+  ASSERT_TRUE(state.AdvancedSettingExisting0);
+  QPointer<formAdvancedSettingC> first = window->AdvancedDialogOf(0);
+
+  const std::size_t before = device.Requests().size();
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal0Standard->click();
+  EXPECT_TRUE(RequestsSince(device, before).empty());
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_FALSE(state.AdvancedSettingExisting0);
+
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal0Advanced->click();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_NE(window->AdvancedDialogOf(0), nullptr);
+}
+
+TEST_F(PedalEditingTest, EachStandardClickMakesANewDialog) {
+  Connect();
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal0Standard->click();
+  QPointer<formStandardSettingC> first = window->StandardDialogOf(0);
+  ASSERT_FALSE(first.isNull());
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal0Standard->click();
+  EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(PedalEditingTest, TheHiddenAdvancedDialogIsShownAgainUntilANewSelection) {
+  Connect();
+  formAdvancedSettingC* shown = nullptr;
+  WhenShown<formAdvancedSettingC>([&shown](formAdvancedSettingC* dialog) {
+    shown = dialog;
+    Click(dialog, "buttonCancel");
+  });
+  window->buttonSetPedal1Advanced->click();
+  QPointer<formAdvancedSettingC> first = shown;
+  ASSERT_FALSE(first.isNull());
+  EXPECT_FALSE(first->isVisible());
+
+  WhenShown<formAdvancedSettingC>([&shown](formAdvancedSettingC* dialog) {
+    shown = dialog;
+    Click(dialog, "buttonCancel");
+  });
+  window->buttonSetPedal1Advanced->click();
+  EXPECT_EQ(shown, first.data());
+
+  // A new selection of the device clears the reuse flags.
+  Search();
+  EXPECT_FALSE(state.AdvancedSettingExisting1);
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  window->buttonSetPedal1Advanced->click();
+  EXPECT_TRUE(first.isNull());
+}
+
+TEST_F(PedalEditingTest, AdvancedProgramRestartsPollingBeforeTheSuccessMessage) {
+  VirtualFootSwitch& device = Connect(1);
+  const std::size_t before = device.Requests().size();
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
+  window->buttonSetPedal0Advanced->click();
+
+  const auto sent = RequestsSince(device, before);
+  ASSERT_EQ(sent.size(), 2u);
+  EXPECT_EQ(sent[0][1], WritePedalSetting);
+  EXPECT_EQ(sent[1][1], FinishPedalSetting);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0].text, "フットスイッチのペダルの設定が正常に終わりました。");
+  EXPECT_TRUE(messages.pollingWhileShown[0]);
+  EXPECT_TRUE(window->timerCheckPedal->isActive());
+}
+
+TEST_F(PedalEditingTest, AdvancedProgramOfAKeySeriesSendsItsFiveChunks) {
+  VirtualFootSwitchConfig config = FootSwitch(3);
+  PedalRecord& series = config.records[2];
+  series.OutputMode = PluralSimultaneousKeyOutput;
+  series.CommonData = {0, 10, 0, 1, 0, 10, 0, 0, 0, 0, 0, 0, 0};
+  series.AdditionalData[1] = 4;  // output 1: key a
+  VirtualFootSwitch& device = Add(config);
+  Search();
+  const std::size_t before = device.Requests().size();
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
+  window->buttonSetPedal2Advanced->click();
+
+  const auto sent = RequestsSince(device, before);
+  std::vector<int> commands;
+  for (const Report& request : sent) commands.push_back(request[1]);
+  const std::vector<int> expected{WritePedalSetting, FinishPedalSetting, WriteAdditionalChunk, WriteAdditionalChunk,
+                                  WriteAdditionalChunk, WriteAdditionalChunk, WriteAdditionalChunk};
+  EXPECT_EQ(commands, expected);
+  // The chunks carry the extension block as the dialog left it in the state.
+  EXPECT_EQ(device.Record(2).AdditionalData, state.AdditionalData[2]);
+  EXPECT_EQ(device.Record(2).OutputMode, PluralSimultaneousKeyOutput);
+}
+
+TEST_F(PedalEditingTest, AFailedWriteLeavesTheNoDeviceStateAndPollsAgain) {
+  VirtualFootSwitch& device = Connect();
+  // Unplugged while the dialog is open: the next poll fails already, then the write.
+  WhenShown<formStandardSettingC>([this, &device](formStandardSettingC* dialog) {
+    device.Unplug();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }, 2000));
+    ChooseRightClick(dialog);
+    Click(dialog, "buttonProgramTredbox");
+  });
+  window->buttonSetPedal0Standard->click();
+
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
+  EXPECT_EQ(messages.shown[1], ExchangeErrorMessage());
+  for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
+  EXPECT_TRUE(window->timerCheckPedal->isActive());
+  // The record keeps the edit the device never got.
+  EXPECT_EQ(state.CommonData[0][0], 2);
+  EXPECT_EQ(device.Record(0).CommonData[0], 1);
+}
+
+}  // namespace
+}  // namespace tredbox::testing

@@ -1,0 +1,38 @@
+// The pure texts and name rules of the main window.
+#include <gtest/gtest.h>
+
+#include "ui/main/main_window_texts.h"
+
+namespace tredbox {
+namespace {
+
+TEST(PedalIndexOfControlName, ReadsTheIndexAfterPedal) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases{
+      {"buttonSetPedal0Standard", 0}, {"buttonSetPedal1Standard", 1}, {"buttonSetPedal2Advanced", 2},
+      {"labelPedal1Name", 1},         {"buttonSetPedal3Advanced", std::nullopt}, {"buttonSearch", std::nullopt},
+      {"buttonSetPedal", std::nullopt}};
+  for (const auto& [name, index] : cases) EXPECT_EQ(PedalIndexOfControlName(name), index) << name;
+}
+
+TEST(PedalColumnTextsFor, NamesNothingOutsideOneToThree) {
+  EXPECT_FALSE(PedalColumnTextsFor(0));
+  EXPECT_FALSE(PedalColumnTextsFor(4));
+  EXPECT_FALSE(SelectedDeviceGuidance(1, 0));
+  EXPECT_FALSE(SelectedDeviceGuidance(2, 255));
+}
+
+TEST(DeviceListEntry, PutsASpaceBeforeTheCountOnlyAmongSeveral) {
+  EXPECT_EQ(DeviceListEntry(1, 3, 1), "フットスイッチ No.1（ペダル数 3）");
+  EXPECT_EQ(DeviceListEntry(12, 2, 12), "フットスイッチ No.12 （ペダル数 2）");
+}
+
+TEST(PedalProgrammedMessage, NamesThePedalAndInforms) {
+  const UserMessage message = PedalProgrammedMessage("左ペダル");
+  EXPECT_EQ(message.text, "フットスイッチの左ペダルの設定が正常に終わりました。");
+  EXPECT_EQ(message.caption, "VELKIN Tredbox");
+  EXPECT_EQ(message.icon, MessageIcon::Information);
+  EXPECT_EQ(message.buttons, MessageButtons::Ok);
+}
+
+}  // namespace
+}  // namespace tredbox
