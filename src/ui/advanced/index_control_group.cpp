@@ -164,8 +164,8 @@ void IndexControlGroup::hscrollbarThousandLogIndex_Scroll(int position) {
 }
 
 void IndexControlGroup::numericupdownIndex_ValueChanged() {
-  // The divided up-down has one decimal, so ten times its value is a whole number up to
-  // the last bit of the double; rounding drops exactly that error.
+  // The divided up-down holds a value of one decimal as the nearest double; ten times it is
+  // the index up to the double's last bit, so round rather than cut off.
   const int index = tenths_ ? static_cast<int>(std::lround(tenthsUpDown_->value() * 10.0)) : wholeUpDown_->value();
   index_ = static_cast<std::uint16_t>(index);
   MoveScrollBar(tredbox::ThousandLogPosition(index));
