@@ -1,0 +1,270 @@
+// The advanced dialog's frame: opening tab, caption, Program, Cancel, hiding and reuse.
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "advanced_dialog_fixture.h"
+#include "ui/advanced/advanced_tab.h"
+
+namespace tredbox::testing {
+namespace {
+
+using AdvancedDialog = AdvancedDialogFixture;
+
+struct OpeningCase {
+  std::uint8_t mode;
+  int tab;
+};
+
+class AdvancedDialogOpening : public AdvancedDialogFixture, public ::testing::WithParamInterface<OpeningCase> {};
+
+TEST_P(AdvancedDialogOpening, SelectsTheTabOfTheRecordsMode) {
+  SetRecord(0, GetParam().mode, {1, 4});
+  Open(0);
+  EXPECT_EQ(SelectedTab(), GetParam().tab);
+  EXPECT_EQ(ProgramEnabled(), current->Tab(GetParam().tab)->ProgramEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AdvancedDialogOpening,
+                         ::testing::Values(OpeningCase{0, 0}, OpeningCase{1, 1}, OpeningCase{2, 1},
+                                           OpeningCase{3, 4}, OpeningCase{4, 4}, OpeningCase{5, 5},
+                                           OpeningCase{6, 2}, OpeningCase{7, 3}, OpeningCase{8, 6},
+                                           OpeningCase{9, 7}, OpeningCase{12, 0}, OpeningCase{255, 0}));
+
+TEST_F(AdvancedDialog, TabsStandInPageOrderUnderTheirNamesWithJapaneseTitles) {
+  Open(0);
+  const char* names[] = {"tabpageKeyOutput",         "tabpageClick",
+                         "tabpagePointerMove",       "tabpageWheelRotation",
+                         "tabpageModifierPlusClick", "tabpageContinuousKeyOutput",
+                         "tabpageContinuousClick",   "tabpagePluralSimultaneousKeyOutput"};
+  const char* titles[] = {"キー出力", "クリック", "マウスポインタ移動", "ホイール回転",
+                          "モディファイアとクリック", "連続キー出力", "連続クリック", "複数（同時）キー出力"};
+  auto* tabs = Find<QTabWidget>("tabcontrolOutputMode");
+  ASSERT_EQ(tabs->count(), 8);
+  for (int i = 0; i < 8; ++i) {
+    EXPECT_EQ(tabs->widget(i)->objectName(), names[i]);
+    EXPECT_EQ(tabs->widget(i), current->Tab(i));
+    EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(titles[i]));
+  }
+  EXPECT_EQ(Find<QPushButton>("buttonProgramTredbox")->text(), QStringLiteral("フットスイッチに書き込む"));
+  EXPECT_EQ(Find<QPushButton>("buttonCancel")->text(), QStringLiteral("キャンセル"));
+}
+
+TEST_F(AdvancedDialog, NothingIsReadBeforeTheFirstShowing) {
+  SetRecord(0, 0, {0, 0});
+  formAdvancedSettingC dialog(state, log, messages);
+  EXPECT_EQ(dialog.windowTitle(), "formAdvancedSettingC");
+  EXPECT_FALSE(state.AdvancedSettingExisting0);
+  EXPECT_EQ(state.CommonData[0][1], 0);  // not yet repaired
+}
+
+TEST_F(AdvancedDialog, UnclaimedModeOpensWithDefaultsAndProgramWritesKeyOutput) {
+  SetRecord(0, 12, {0, 0, 55});
+  Open(0);
+  EXPECT_EQ(state.OutputMode[0], 12);  // the load leaves the unknown mode alone
+  EXPECT_TRUE(Checked("KO_radiobuttonNoModifiers"));
+  EXPECT_EQ(Find<QListWidget>("KO_listboxKeys")->currentRow(), 3);
+  EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
+  EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
+  EXPECT_TRUE(ProgramEnabled());
+
+  Click("buttonProgramTredbox");
+
+  EXPECT_TRUE(state.SettingEnabled);
+  EXPECT_EQ(state.OutputMode[0], 0);
+  EXPECT_EQ(state.CommonData[0][0], 0);
+  EXPECT_EQ(state.CommonData[0][1], 4);
+  EXPECT_EQ(state.CommonData[0][2], 55);
+}
+
+TEST_F(AdvancedDialog, CancelKeepsRecordAndFlagAndLogsThePedal) {
+  SetRecord(1, 6, {1, 0, 0, 10, 3, 232, 0, 0, 0, 0, 10, 1, 244});
+  state.AdditionalData[1].fill(9);
+  Open(1);
+  const PedalRecord loaded = state.RecordOf(1);
+
+  Click("buttonCancel");
+
+  EXPECT_TRUE(current->isHidden());
+  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(state.RecordOf(1), loaded);
+  EXPECT_EQ(Logged(),
+            std::vector<std::string>{"Cancel button on Advanced setting for Pedal 1 was clicked and the form is hiding."});
+}
+
+TEST_F(AdvancedDialog, ProgramOnClickTabForAPluralRecordKeepsEveryOtherByte) {
+  SetRecord(2, 9, {10, 10, 0, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0});
+  state.AdditionalData[2].fill(33);
+  Open(2);
+  const PedalRecord loaded = state.RecordOf(2);
+  SelectTab(1);
+  Click("C_radiobuttonRightDoubleClick");
+
+  Click("buttonProgramTredbox");
+
+  PedalRecord expected = loaded;
+  expected.OutputMode = 2;
+  expected.CommonData[0] = 2;
+  EXPECT_EQ(state.RecordOf(2), expected);
+  EXPECT_TRUE(state.SettingEnabled);
+  EXPECT_TRUE(current->isHidden());
+  EXPECT_TRUE(ProgramEnabled());
+  EXPECT_EQ(Logged(),
+            std::vector<std::string>{"Program button on Advanced setting for Pedal 2 was clicked and the form is hiding."});
+}
+
+TEST_F(AdvancedDialog, OnlyTheSelectedTabIsWritten) {
+  SetRecord(0, 1, {6});
+  Open(0);
+  Click("KO_radiobuttonWithModifiers");  // an edit on a tab that is not selected
+  Click("KO_checkboxLeftAlt");
+  Click("buttonProgramTredbox");
+  EXPECT_EQ(state.OutputMode[0], 1);
+  EXPECT_EQ(state.CommonData[0][0], 6);
+  EXPECT_EQ(state.CommonData[0][1], 0);
+}
+
+TEST_F(AdvancedDialog, ReopeningShowsCancelledEditsOnTheSameTab) {
+  SetRecord(0, 0, {17, 4});
+  Open(0);
+  SelectTab(4);
+  Click("MPC_checkboxRightShift");
+  Click("MPC_radiobuttonCenterDoubleClick");
+  Click("buttonCancel");
+  ASSERT_TRUE(state.AdvancedSettingExisting0);
+
+  formAdvancedSettingC* first = current;
+  Open(0);
+
+  EXPECT_EQ(current, first);
+  EXPECT_EQ(SelectedTab(), 4);
+  EXPECT_TRUE(Checked("MPC_checkboxRightShift"));
+  EXPECT_TRUE(Checked("MPC_radiobuttonCenterDoubleClick"));
+  EXPECT_TRUE(ProgramEnabled());
+  EXPECT_EQ(state.OutputMode[0], 0);  // the record was not changed
+}
+
+TEST_F(AdvancedDialog, ClearedReuseFlagGivesAFreshInstanceFromTheRecord) {
+  SetRecord(0, 0, {17, 4});
+  Open(0);
+  Click("KO_radiobuttonNoModifiers");
+  Click("buttonCancel");
+  state.AdvancedSettingExisting0 = false;  // the standard dialog was opened for pedal 0
+
+  Open(0);
+
+  EXPECT_TRUE(Checked("KO_radiobuttonWithModifiers"));
+  EXPECT_TRUE(Checked("KO_checkboxLeftCtrl"));
+  EXPECT_TRUE(Checked("KO_checkboxRightCtrl"));
+}
+
+TEST_F(AdvancedDialog, RepairsStayInTheRecordAfterCancel) {
+  SetRecord(0, 3, {0, 3});
+  Open(0);
+  Click("buttonCancel");
+  EXPECT_EQ(state.CommonData[0][0], 1);
+  EXPECT_EQ(state.CommonData[0][1], 1);
+  EXPECT_FALSE(state.SettingEnabled);
+}
+
+TEST_F(AdvancedDialog, CloseBoxHidesWithoutLogAndKeepsTheInstance) {
+  SetRecord(0, 0, {17, 4});
+  Open(0);
+  Click("KO_checkboxLeftShift");
+  EXPECT_FALSE(current->testAttribute(Qt::WA_DeleteOnClose));
+
+  current->close();
+
+  EXPECT_TRUE(current->isHidden());
+  EXPECT_TRUE(Logged().empty());
+  EXPECT_FALSE(state.SettingEnabled);
+  EXPECT_EQ(state.CommonData[0][0], 17);
+  Open(0);
+  EXPECT_TRUE(Checked("KO_checkboxLeftShift"));
+}
+
+TEST_F(AdvancedDialog, EscapeDoesNotEndTheShowing) {
+  Open(0);
+  QTest::keyClick(current, Qt::Key_Escape);
+  EXPECT_FALSE(current->isHidden());
+  EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(AdvancedDialog, NoButtonAnswersEnter) {
+  Open(0);
+  for (const char* name : {"buttonProgramTredbox", "buttonCancel"}) {
+    EXPECT_FALSE(Find<QPushButton>(name)->isDefault()) << name;
+    EXPECT_FALSE(Find<QPushButton>(name)->autoDefault()) << name;
+  }
+}
+
+TEST_F(AdvancedDialog, HidingEndsTheModalShowing) {
+  SetRecord(0, 1, {2});
+  state.SelectedPedalNo = 0;
+  formAdvancedSettingC dialog(state, log, messages);
+  current = &dialog;
+  bool timedOut = false;
+  QTimer::singleShot(0, &dialog, [&] { Click("buttonProgramTredbox"); });
+  QTimer::singleShot(5000, &dialog, [&] {
+    timedOut = true;
+    dialog.QDialog::reject();
+  });
+  dialog.exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(state.SettingEnabled);
+  EXPECT_EQ(state.OutputMode[0], 1);
+  EXPECT_EQ(state.CommonData[0][0], 2);
+}
+
+TEST_F(AdvancedDialog, ProgramFollowsTheSelectedTabsFlagWithoutChangingSettings) {
+  SetRecord(0, 0, {0, 10});
+  Open(0);
+  ASSERT_FALSE(current->MPC_buttonProgramTredbox_Enabled());  // defaults: no modifier
+  ASSERT_TRUE(current->KO_buttonProgramTredbox_Enabled());
+  SelectTab(4);
+  EXPECT_FALSE(ProgramEnabled());
+  SelectTab(0);
+  EXPECT_TRUE(ProgramEnabled());
+  Click("buttonProgramTredbox");
+  EXPECT_EQ(state.CommonData[0][1], 10);
+}
+
+TEST_F(AdvancedDialog, EnableFlagsAreReadableFromTheFrame) {
+  SetRecord(0, 3, {4, 2});
+  Open(0);
+  const bool flags[] = {current->KO_buttonProgramTredbox_Enabled(),  current->C_buttonProgramTredbox_Enabled(),
+                        current->PM_buttonProgramTredbox_Enabled(),  current->WR_buttonProgramTredbox_Enabled(),
+                        current->MPC_buttonProgramTredbox_Enabled(), current->CKO_buttonProgramTredbox_Enabled(),
+                        current->CC_buttonProgramTredbox_Enabled(),  current->PSKO_buttonProgramTredbox_Enabled()};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(flags[i], current->Tab(i)->ProgramEnabled()) << i;
+  EXPECT_TRUE(current->MPC_buttonProgramTredbox_Enabled());
+}
+
+struct CaptionCase {
+  std::int32_t devices, selected;
+  std::uint8_t pedals;
+  int pedal;
+  const char* caption;
+};
+
+class AdvancedDialogCaption : public AdvancedDialogFixture, public ::testing::WithParamInterface<CaptionCase> {};
+
+TEST_P(AdvancedDialogCaption, NamesDeviceAndPedalFromTheState) {
+  const CaptionCase c = GetParam();
+  state.NumberOfTredboxes = c.devices;
+  state.SelectedTredbox = c.selected;
+  state.NumberOfPedals[static_cast<std::size_t>(c.selected)] = c.pedals;
+  Open(c.pedal);
+  EXPECT_EQ(current->windowTitle(), QString::fromUtf8(c.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AdvancedDialogCaption,
+                         ::testing::Values(CaptionCase{1, 1, 2, 1, "高度設定 左ペダル"},
+                                           CaptionCase{2, 1, 2, 0, "高度設定 No.1 右ペダル"},
+                                           CaptionCase{3, 2, 3, 0, "高度設定 No.2 中央ペダル"},
+                                           CaptionCase{1, 1, 1, 0, "高度設定"}));
+
+}  // namespace
+}  // namespace tredbox::testing
