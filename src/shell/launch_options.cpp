@@ -26,6 +26,9 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
       }
       options.simulate = true;
       options.scenarioFile = *file;
+    } else if (argument == "--trace") {
+      parsed.error = "--trace needs a file name: --trace=FILE";
+      return parsed;
     } else if (const auto trace = ValueOf(argument, "trace")) {
       if (trace->empty()) {
         parsed.error = "--trace= needs a file name";

@@ -1,0 +1,108 @@
+// Program entry: refuses a second copy, then runs the main window until it closes.
+// With --simulate the window talks to virtual foot switches instead of real ones.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "demo/request_trace.h"
+#include "demo/scenario.h"
+#include "device/hidapi_platform.h"
+#include "device/virtual_hid_platform.h"
+#include "shell/diagnostic_log.h"
+#include "shell/launch_options.h"
+#include "shell/single_instance.h"
+#include "ui/main/form_main.h"
+#include "ui/main/qt_user_messages.h"
+
+namespace {
+
+// Exit code of a command line or demo file that cannot be used.
+constexpr int kUnusableArguments = 2;
+
+// The virtual foot switches of the demo and the trace of what they receive.
+struct Demo {
+  std::unique_ptr<tredbox::VirtualHidPlatform> platform;
+  std::unique_ptr<tredbox::RequestTrace> trace;
+};
+
+Demo MakeDemo(const tredbox::LaunchOptions& options) {
+  Demo demo;
+  const tredbox::Scenario scenario = options.scenarioFile.empty() ? tredbox::BuiltInDemoScenario()
+                                                                  : tredbox::LoadScenarioFile(options.scenarioFile);
+  demo.platform = std::make_unique<tredbox::VirtualHidPlatform>();
+  tredbox::PopulatePlatform(*demo.platform, scenario);
+  if (!options.traceFile.empty()) {
+    demo.trace = std::make_unique<tredbox::RequestTrace>(options.traceFile);
+    demo.trace->Attach(*demo.platform);
+  }
+  return demo;
+}
+
+// The scripts' helpers: search once shown, picture and close after a while.
+void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
+  if (options.searchAtStart) QTimer::singleShot(0, &window, [&window] { window.buttonSearch->click(); });
+  if (!options.quitAfterMs && options.screenshotFile.empty()) return;
+  const int delay = options.quitAfterMs.value_or(500);
+  const QString picture = QString::fromStdString(options.screenshotFile);
+  QTimer::singleShot(delay, &window, [&window, picture] {
+    if (!picture.isEmpty() && !window.grab().save(picture))
+      std::cerr << "tredbox: cannot save the picture " << picture.toStdString() << "\n";
+    window.close();
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "tredbox: " << parsed.error << "\n";
+    return kUnusableArguments;
+  }
+  const tredbox::LaunchOptions& options = parsed.options;
+
+  // A demo file that cannot be used is refused before any window opens.
+  Demo demo;
+  if (options.Demo()) {
+    try {
+      demo = MakeDemo(options);
+    } catch (const std::exception& error) {
+      std::cerr << "tredbox: " << error.what() << "\n";
+      return kUnusableArguments;
+    }
+  }
+
+  QApplication app(argc, argv);
+  QtUserMessages messages;
+  if (tredbox::AnotherCopyIsRunning()) {
+    messages.Show(tredbox::AlreadyRunningMessage());
+    return 0;
+  }
+
+  std::unique_ptr<tredbox::HidPlatform> realPlatform;
+  tredbox::HidPlatform* platform = demo.platform.get();
+  if (platform == nullptr) {
+    realPlatform = std::make_unique<tredbox::HidapiPlatform>();
+    platform = realPlatform.get();
+  }
+
+  tredbox::TredboxState state;
+  const tredbox::DiagnosticLog log;
+  {
+    formMain window(state, log, messages, *platform);
+    messages.SetFallbackParent(&window);
+    if (options.Demo()) window.setWindowTitle(window.windowTitle() + QString::fromUtf8(tredbox::kDemoCaptionSuffix));
+    window.show();
+    ScheduleHelpers(options, window);
+    app.exec();
+    messages.SetFallbackParent(nullptr);
+  }
+  if (demo.trace) demo.trace->WriteFinalState(*demo.platform);
+  return 0;
+}
