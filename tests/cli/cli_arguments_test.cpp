@@ -1,0 +1,95 @@
+#include "cli/cli_arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace tredbox::cli {
+namespace {
+
+TEST(CommandLine, GlobalOptionsStandBeforeOrAfterTheCommand) {
+  const CommandLine line = ParseCommandLine({"--simulate=s.json", "show", "--json", "--trace=t.jsonl", "--log"});
+  EXPECT_EQ(line.error, "");
+  EXPECT_TRUE(line.global.simulate);
+  EXPECT_EQ(line.global.scenarioFile, "s.json");
+  EXPECT_EQ(line.global.traceFile, "t.jsonl");
+  EXPECT_TRUE(line.global.log);
+  EXPECT_EQ(line.global.waitMs, kDefaultWaitMs);
+  EXPECT_EQ(line.command, "show");
+  EXPECT_EQ(line.arguments, std::vector<std::string>{"--json"});
+}
+
+TEST(CommandLine, DefaultsToRealDevicesWithoutLogAndTheRealWait) {
+  const CommandLine line = ParseCommandLine({"list"});
+  EXPECT_FALSE(line.global.simulate);
+  EXPECT_FALSE(line.global.log);
+  EXPECT_EQ(line.global.waitMs, 3000);
+  EXPECT_EQ(ParseCommandLine({"--simulate", "--wait-ms=20", "list"}).global.waitMs, 20);
+}
+
+TEST(CommandLine, HelpForTheToolOrACommand) {
+  EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+  EXPECT_EQ(ParseCommandLine({"--help"}).command, "");
+  EXPECT_EQ(ParseCommandLine({"help"}).command, "");
+  EXPECT_EQ(ParseCommandLine({"help", "set"}).command, "set");
+  const CommandLine setHelp = ParseCommandLine({"set", "0", "key", "a", "-h"});
+  EXPECT_TRUE(setHelp.help);
+  EXPECT_EQ(setHelp.command, "set");
+  EXPECT_EQ(ParseCommandLine({"restore", "--help"}).command, "restore");
+}
+
+struct BadLine {
+  std::vector<std::string> arguments;
+  const char* fault;
+};
+
+class RefusedCommandLines : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(RefusedCommandLines, SayWhy) {
+  const CommandLine line = ParseCommandLine(GetParam().arguments);
+  EXPECT_NE(line.error.find(GetParam().fault), std::string::npos) << line.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedCommandLines,
+    ::testing::Values(BadLine{{}, "no command"}, BadLine{{"--simulate"}, "no command"},
+                      BadLine{{"frobnicate"}, "unknown command \"frobnicate\""},
+                      BadLine{{"--verbose", "list"}, "unknown option --verbose"},
+                      BadLine{{"--simulate=", "list"}, "--simulate= needs"},
+                      BadLine{{"--simulate", "--trace", "list"}, "--trace=FILE"},
+                      BadLine{{"--trace=t", "list"}, "needs --simulate"},
+                      BadLine{{"--wait-ms=0", "list"}, "--wait-ms"},
+                      BadLine{{"--wait-ms=fast", "list"}, "--wait-ms"},
+                      BadLine{{"help", "nothing"}, "unknown command \"nothing\""}));
+
+TEST(CommandArguments, ValuesFlagsAndPositionals) {
+  const CommandArguments read =
+      ReadCommandArguments({"--device", "2", "file.json", "--force", "--x=1"}, {"device", "x"}, {"force"});
+  EXPECT_EQ(read.error, "");
+  EXPECT_EQ(read.values.at("device"), "2");
+  EXPECT_EQ(read.values.at("x"), "1");
+  EXPECT_TRUE(read.flags.count("force"));
+  EXPECT_EQ(read.positional, std::vector<std::string>{"file.json"});
+}
+
+TEST(CommandArguments, SetKeepsTheSettingsOwnOptionsInPlace) {
+  const CommandArguments read =
+      ReadCommandArguments({"0", "move", "right", "--speed", "5", "--device=3", "--no-accel"}, {"device"}, {}, true);
+  EXPECT_EQ(read.error, "");
+  EXPECT_EQ(read.positional, (std::vector<std::string>{"0", "move", "right", "--speed", "5", "--no-accel"}));
+  std::string error;
+  EXPECT_EQ(DeviceOption(read, error), 3);
+}
+
+TEST(CommandArguments, Refusals) {
+  EXPECT_NE(ReadCommandArguments({"--device"}, {"device"}, {}).error.find("needs a value"), std::string::npos);
+  EXPECT_NE(ReadCommandArguments({"--json=1"}, {}, {"json"}).error.find("takes no value"), std::string::npos);
+  EXPECT_NE(ReadCommandArguments({"--jsn"}, {}, {"json"}).error.find("unknown option --jsn"), std::string::npos);
+  EXPECT_NE(ReadCommandArguments({"--device=1", "--device=2"}, {"device"}, {}).error.find("twice"), std::string::npos);
+  for (const std::string value : {"0", "128", "x", "-1", ""}) {
+    std::string error;
+    EXPECT_EQ(DeviceOption(ReadCommandArguments({"--device=" + value}, {"device"}, {}), error), std::nullopt);
+    EXPECT_NE(error.find("--device"), std::string::npos) << value;
+  }
+}
+
+}  // namespace
+}  // namespace tredbox::cli

@@ -1,0 +1,106 @@
+// The small pure parts of the command-line tool: numbers, answers, message texts, pedal
+// names and the backup file writer.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "cli/backup_file.h"
+#include "cli/number_text.h"
+#include "cli/pedal_names.h"
+#include "cli/stderr_messages.h"
+#include "cli/terminal_confirmation.h"
+#include "device/device_link.h"
+#include "support/temp_dir.h"
+
+namespace tredbox::cli {
+namespace {
+
+TEST(NumberText, WholeNumbersAreDigitsOnly) {
+  EXPECT_EQ(ParseWholeNumber("0"), 0);
+  EXPECT_EQ(ParseWholeNumber("007"), 7);
+  EXPECT_EQ(ParseWholeNumber("65535"), 65535);
+  for (const std::string bad : {"", "-1", "+1", " 1", "1 ", "1.0", "0x10", "1e3", "9999999999"})
+    EXPECT_EQ(ParseWholeNumber(bad), std::nullopt) << bad;
+}
+
+TEST(NumberText, TenthsTakeOneDecimalAtMost) {
+  const std::pair<const char*, long> good[] = {{"0.1", 1}, {".5", 5}, {"2.5", 25}, {"10", 100}, {"500.0", 5000}};
+  for (const auto& [text, tenths] : good) EXPECT_EQ(ParseTenths(text), tenths) << text;
+  for (const std::string bad : {"", ".", "2.", "2.55", "2,5", "-1", "1.x", "a"}) EXPECT_EQ(ParseTenths(bad), std::nullopt) << bad;
+}
+
+TEST(NumberText, RangesAreRefusedNotClamped) {
+  std::string error;
+  EXPECT_EQ(ParseRangedNumber("--on", "4095", 1, 4095, error), 4095);
+  EXPECT_EQ(ParseRangedNumber("--on", "4096", 1, 4095, error), std::nullopt);
+  EXPECT_EQ(error, "--on must be a whole number from 1 to 4095, not \"4096\"");
+}
+
+TEST(Confirmation, OnlyYesConfirms) {
+  for (const std::string yes : {"y", "Y", "yes", " YES ", "yes\r"}) EXPECT_TRUE(IsYesAnswer(yes)) << yes;
+  for (const std::string no : {"", "n", "no", "ok", "yess", "y es"}) EXPECT_FALSE(IsYesAnswer(no)) << no;
+  std::istringstream answered("yes\n");
+  std::ostringstream prompt;
+  EXPECT_TRUE(AskYesNo("Q\r\nsecond line", "Go? ", answered, prompt));
+  EXPECT_EQ(prompt.str(), "Q\nsecond line\nGo? ");
+  std::istringstream nothing("");
+  std::ostringstream ignored;
+  EXPECT_FALSE(AskYesNo("Q", "Go? ", nothing, ignored));
+}
+
+TEST(StderrMessages, PrintsTextsCountsExchangeFailuresAndAnswersWithTheDefault) {
+  TredboxState state;
+  std::ostringstream err;
+  StderrMessages messages(err, state);
+  state.SelectedTredbox = 2;
+  EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
+  EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
+  EXPECT_EQ(messages.ExchangeFailures(), 2);
+  EXPECT_TRUE(messages.DeviceFailed(2));
+  EXPECT_FALSE(messages.DeviceFailed(1));
+  // The same text twice in a row is printed once, with terminal line ends.
+  EXPECT_EQ(err.str(), TerminalText(ExchangeErrorMessage().text) + "\n");
+  EXPECT_EQ(err.str().find('\r'), std::string::npos);
+
+  UserMessage question{"Sure?", kMessageCaption, MessageIcon::Question, MessageButtons::OkCancel, true};
+  EXPECT_EQ(messages.Show(question), MessageResult::Cancel);
+  EXPECT_EQ(messages.ExchangeFailures(), 2);
+}
+
+TEST(PedalNames, AsTheMainWindowNamesThem) {
+  EXPECT_EQ(PedalName(1, 0), "ペダル");
+  EXPECT_EQ(PedalName(1, 1), "-----");
+  EXPECT_EQ(PedalName(2, 0), "右ペダル");
+  EXPECT_EQ(PedalName(2, 1), "左ペダル");
+  EXPECT_EQ(PedalName(2, 2), "-----");
+  EXPECT_EQ(PedalName(3, 0), "中央ペダル");
+  EXPECT_EQ(PedalName(3, 1), "左ペダル");
+  EXPECT_EQ(PedalName(3, 2), "右ペダル");
+  EXPECT_EQ(PedalName(4, 0), "-----");
+  EXPECT_EQ(PedalName(0, 0), "-----");
+}
+
+TEST(BackupFile, NeverReplacesWithoutBeingAsked) {
+  const testing::TempDir dir;
+  const auto file = dir.path() / "backup.json";
+  EXPECT_EQ(WriteBackupFile(file, "first", false), "");
+  EXPECT_EQ(testing::ReadFile(file), "first");
+  const std::string refused = WriteBackupFile(file, "second", false);
+  EXPECT_NE(refused.find("exists already"), std::string::npos) << refused;
+  EXPECT_EQ(testing::ReadFile(file), "first");
+  EXPECT_EQ(WriteBackupFile(file, "third", true), "");
+  EXPECT_EQ(testing::ReadFile(file), "third");
+  // No temporary file is left behind.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(BackupFile, AFolderThatIsNotThereIsReported) {
+  const testing::TempDir dir;
+  const auto file = dir.path() / "missing" / "backup.json";
+  EXPECT_NE(WriteBackupFile(file, "x", false).find("cannot be created"), std::string::npos);
+  EXPECT_NE(WriteBackupFile(file, "x", true).find("cannot be written"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tredbox::cli

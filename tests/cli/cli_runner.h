@@ -1,0 +1,145 @@
+#pragma once
+// Runs the built tredbox-cli in a temporary working directory, with standard input from
+// /dev/null (no terminal), and collects its exit code, standard output and standard
+// error; reads the request traces it writes.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+#ifndef TREDBOX_CLI_BINARY
+#error "TREDBOX_CLI_BINARY must name the tredbox-cli executable"
+#endif
+
+namespace tredbox::testing {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+class CliProcess {
+ public:
+  // Starts tredbox-cli with `arguments` in `directory`.
+  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments)
+      : outFile_(directory / ("out-" + std::to_string(counter_) + ".txt")),
+        errFile_(directory / ("err-" + std::to_string(counter_) + ".txt")) {
+    ++counter_;
+    std::vector<std::string> argv{TREDBOX_CLI_BINARY};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      if (chdir(directory.c_str()) != 0) _exit(126);
+      const int in = open("/dev/null", O_RDONLY);
+      const int out = open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      const int err = open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (in < 0 || out < 0 || err < 0) _exit(126);
+      dup2(in, 0);
+      dup2(out, 1);
+      dup2(err, 2);
+      std::vector<char*> pointers;
+      for (std::string& argument : argv) pointers.push_back(argument.data());
+      pointers.push_back(nullptr);
+      execv(pointers[0], pointers.data());
+      _exit(127);
+    }
+  }
+
+  std::string OutputSoFar() const { return ReadFile(outFile_); }
+
+  void Signal(int signal) { kill(pid_, signal); }
+
+  // Waits for the end (killing the process after `limit`) and collects the run.
+  CliRun Finish(std::chrono::seconds limit = std::chrono::seconds(60)) {
+    CliRun run;
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(outFile_);
+    run.err = ReadFile(errFile_);
+    return run;
+  }
+
+ private:
+  static inline int counter_ = 0;
+  std::filesystem::path outFile_;
+  std::filesystem::path errFile_;
+  pid_t pid_ = -1;
+};
+
+inline CliRun RunCli(const std::filesystem::path& directory, const std::vector<std::string>& arguments) {
+  return CliProcess(directory, arguments).Finish();
+}
+
+inline void WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// One line of a request trace.
+struct TracedRequest {
+  int device = 0;
+  std::string request;  // 34 hex digits
+};
+
+struct Trace {
+  std::vector<TracedRequest> requests;
+  std::vector<nlohmann::json> finals;  // the "final" object of each device, in order
+
+  // The requests one device received, in order.
+  std::vector<std::string> Of(int device) const {
+    std::vector<std::string> of;
+    for (const TracedRequest& request : requests)
+      if (request.device == device) of.push_back(request.request);
+    return of;
+  }
+  // The requests with a command code (the second byte, two hex digits) among `codes`.
+  std::vector<std::string> WithCommand(const std::vector<std::string>& codes) const {
+    std::vector<std::string> found;
+    for (const TracedRequest& request : requests)
+      for (const std::string& code : codes)
+        if (request.request.substr(2, 2) == code) found.push_back(request.request);
+    return found;
+  }
+};
+
+// A missing file reads as an empty trace.
+inline Trace ReadTrace(const std::filesystem::path& file) {
+  Trace trace;
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    const nlohmann::json object = nlohmann::json::parse(line);
+    if (object.contains("request")) {
+      trace.requests.push_back({object["device"].get<int>(), object["request"].get<std::string>()});
+    } else {
+      trace.finals.push_back(object["final"]);
+    }
+  }
+  return trace;
+}
+
+}  // namespace tredbox::testing
