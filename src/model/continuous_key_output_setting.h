@@ -6,13 +6,14 @@
 
 #include <cstdint>
 
+#include "model/key_output_setting.h"
 #include "model/pedal_record.h"
 #include "model/rate_setting.h"
 
 namespace tredbox {
 
-// The tab's three modifier radio buttons.
-enum class ContinuousKeyForm : std::uint8_t { NoModifiers, WithModifiers, OnlyModifiers };
+// The tab's three modifier radio buttons: the Key Output tab's forms.
+using ContinuousKeyForm = ModifierForm;
 
 inline constexpr std::uint8_t kContinuousKeyDefaultUsageId = 79;  // the right-arrow key
 
@@ -34,8 +35,7 @@ ContinuousKeyOutputValues ContinuousKeyOutputDefaults();
 // Writes mode 5, ModifierByte (0 under No), UsageID (0 under Only) and the rate fields.
 void EncodeContinuousKeyOutput(PedalRecord& record, const ContinuousKeyOutputValues& values);
 
-// Program is allowed under No modifiers; otherwise (With, Only, or no form chosen yet)
-// only with at least one modifier ticked.
-bool ContinuousKeyOutputProgramEnabled(bool noModifiersChecked, std::uint8_t tickedModifiers);
+// The Program rule is the Key Output tab's (KeyOutputProgramEnabled): allowed under No
+// modifiers, otherwise (With, Only, or no form chosen yet) only with a modifier ticked.
 
 }  // namespace tredbox

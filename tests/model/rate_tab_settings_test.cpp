@@ -147,7 +147,7 @@ TEST(ContinuousClickSetting, ButtonCodesOtherThanOneButtonAreRepairedToLeft) {
 
 struct KeyCase {
   std::uint8_t modifiers, usage;
-  ContinuousKeyForm form;
+  ModifierForm form;
   std::uint8_t repairedUsage;
 };
 class ContinuousKeyDecode : public ::testing::TestWithParam<KeyCase> {};
@@ -163,36 +163,30 @@ TEST_P(ContinuousKeyDecode, ChoosesTheFormAndRepairsTheKey) {
   EXPECT_EQ(record.CommonData[1], c.repairedUsage);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ContinuousKeyDecode,
-                         ::testing::Values(KeyCase{0, 0, ContinuousKeyForm::NoModifiers, 79},
-                                           KeyCase{0, 232, ContinuousKeyForm::NoModifiers, 79},
-                                           KeyCase{34, 44, ContinuousKeyForm::WithModifiers, 44},
-                                           KeyCase{1, 0, ContinuousKeyForm::OnlyModifiers, 0},
-                                           KeyCase{1, 255, ContinuousKeyForm::WithModifiers, 79},
-                                           KeyCase{0, 231, ContinuousKeyForm::NoModifiers, 231}));
+                         ::testing::Values(KeyCase{0, 0, ModifierForm::NoModifiers, 79},
+                                           KeyCase{0, 232, ModifierForm::NoModifiers, 79},
+                                           KeyCase{34, 44, ModifierForm::WithModifiers, 44},
+                                           KeyCase{1, 0, ModifierForm::OnlyModifiers, 0},
+                                           KeyCase{1, 255, ModifierForm::WithModifiers, 79},
+                                           KeyCase{0, 231, ModifierForm::NoModifiers, 231}));
 
 TEST(ContinuousKeyOutputSetting, FormDecidesWhichOfModifiersAndKeyAreWritten) {
   ContinuousKeyOutputValues values;
   values.ModifierByte = 5;
   values.UsageId = 30;
   PedalRecord record = FilledRecord(KeyOutput);
-  values.Form = ContinuousKeyForm::NoModifiers;
+  values.Form = ModifierForm::NoModifiers;
   EncodeContinuousKeyOutput(record, values);
   EXPECT_EQ(record.CommonData[0], 0);
   EXPECT_EQ(record.CommonData[1], 30);
-  values.Form = ContinuousKeyForm::OnlyModifiers;
+  values.Form = ModifierForm::OnlyModifiers;
   EncodeContinuousKeyOutput(record, values);
   EXPECT_EQ(record.CommonData[0], 5);
   EXPECT_EQ(record.CommonData[1], 0);
-  values.Form = ContinuousKeyForm::WithModifiers;
+  values.Form = ModifierForm::WithModifiers;
   EncodeContinuousKeyOutput(record, values);
   EXPECT_EQ(record.CommonData[0], 5);
   EXPECT_EQ(record.CommonData[1], 30);
-}
-
-TEST(ContinuousKeyOutputSetting, ProgramNeedsAModifierUnlessNoModifiersIsChosen) {
-  EXPECT_TRUE(ContinuousKeyOutputProgramEnabled(true, 0));
-  EXPECT_FALSE(ContinuousKeyOutputProgramEnabled(false, 0));
-  EXPECT_TRUE(ContinuousKeyOutputProgramEnabled(false, 128));
 }
 
 // Program of each tab's defaults over a record of another mode: the exact bytes, and

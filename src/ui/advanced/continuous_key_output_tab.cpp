@@ -185,7 +185,7 @@ void ContinuousKeyOutputTab::Change_CKO_Controls_Enabled() {
 
 void ContinuousKeyOutputTab::Change_CKO_buttonProgramTredbox_Enabled() {
   CKO_buttonProgramTredbox_Enabled =
-      tredbox::ContinuousKeyOutputProgramEnabled(noModifiers_->isChecked(), TickedModifiers());
+      tredbox::KeyOutputProgramEnabled(noModifiers_->isChecked(), TickedModifiers());
   emit programEnabledChanged(CKO_buttonProgramTredbox_Enabled);
 }
 
@@ -200,11 +200,11 @@ tredbox::ContinuousKeyOutputValues ContinuousKeyOutputTab::Values() const {
   tredbox::ContinuousKeyOutputValues values;
   // Before any radio button is checked, both the boxes and the key count, as under With.
   if (noModifiers_->isChecked())
-    values.Form = tredbox::ContinuousKeyForm::NoModifiers;
+    values.Form = tredbox::ModifierForm::NoModifiers;
   else if (onlyModifiers_->isChecked())
-    values.Form = tredbox::ContinuousKeyForm::OnlyModifiers;
+    values.Form = tredbox::ModifierForm::OnlyModifiers;
   else
-    values.Form = tredbox::ContinuousKeyForm::WithModifiers;
+    values.Form = tredbox::ModifierForm::WithModifiers;
   values.ModifierByte = TickedModifiers();
   values.UsageId = static_cast<std::uint8_t>(keys_->currentRow() + 1);  // 0 with no entry selected
   rate_->Collect(values.Rate);
