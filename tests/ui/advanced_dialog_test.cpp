@@ -1,5 +1,6 @@
 // The advanced dialog's frame: opening tab, caption, Program, Cancel, hiding and reuse.
 #include <QKeyEvent>
+#include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,27 @@ TEST_F(AdvancedDialog, EscapeDoesNotEndTheShowing) {
   QTest::keyClick(current, Qt::Key_Escape);
   EXPECT_FALSE(current->isHidden());
   EXPECT_TRUE(Logged().empty());
+}
+
+TEST_F(AdvancedDialog, FocusRunsFromTheTabsToProgramThenCancel) {
+  Open(0);
+  std::vector<const QWidget*> chain;
+  const QWidget* widget = current;
+  do {
+    chain.push_back(widget);
+    widget = widget->nextInFocusChain();
+  } while (widget != current && chain.size() < 10000);
+  auto position = [&](const QWidget* w) { return std::find(chain.begin(), chain.end(), w) - chain.begin(); };
+  const auto program = position(Find<QWidget>("buttonProgramTredbox"));
+  const auto cancel = position(Find<QWidget>("buttonCancel"));
+  EXPECT_LT(position(Find<QWidget>("tabcontrolOutputMode")), program);
+  EXPECT_LT(program, cancel);
+  EXPECT_LT(cancel, static_cast<long>(chain.size()));
+  for (int i = 0; i < 8; ++i)
+    for (const QWidget* child : current->Tab(i)->findChildren<QWidget*>())
+      if (child->focusPolicy() & Qt::TabFocus) {
+        EXPECT_LT(position(child), program) << child->objectName().toStdString();
+      }
 }
 
 TEST_F(AdvancedDialog, NoButtonAnswersEnter) {

@@ -98,8 +98,7 @@ void formAdvancedSettingC::BuildWindow() {
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  setTabOrder(tabcontrolOutputMode, buttonProgramTredbox);
-  setTabOrder(buttonProgramTredbox, buttonCancel);
+  // Focus order is creation order: the tab control with its pages' controls, Program, Cancel.
 
   connect(tabcontrolOutputMode, &QTabWidget::currentChanged, this,
           [this](int) { tabcontrolOutputMode_SelectedIndexChanged(); });
