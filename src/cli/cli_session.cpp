@@ -100,7 +100,10 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
   state.SelectedTredbox = chosen->number;
   const int failuresBefore = session.Messages().ExchangeFailures();
   const bool accepted = session.Operations().CheckVersion();
-  if (session.Messages().ExchangeFailures() != failuresBefore) return kExitDeviceFailed;
+  if (session.Messages().ExchangeFailures() != failuresBefore) {
+    err << "tredbox-cli: foot switch No." << chosen->number << " did not answer the version check\n";
+    return kExitDeviceFailed;
+  }
   if (!accepted) {
     session.Messages().Show(UserMessage{kUnsupportedVersionText});
     const FirmwareVersion version = TakeFirmwareVersion(session.Link().InputPacketBuffer);
@@ -112,10 +115,13 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
   return kExitDone;
 }
 
-int ReadAllPedals(CliSession& session) {
+int ReadAllPedals(CliSession& session, std::ostream& err) {
   const int failuresBefore = session.Messages().ExchangeFailures();
   const bool stopped = session.Operations().ReadPedalSettings();
-  return stopped || session.Messages().ExchangeFailures() != failuresBefore ? kExitDeviceFailed : kExitDone;
+  if (!stopped && session.Messages().ExchangeFailures() == failuresBefore) return kExitDone;
+  err << "tredbox-cli: the pedals of foot switch No." << session.State().SelectedTredbox
+      << " could not be read; nothing was changed\n";
+  return kExitDeviceFailed;
 }
 
 }  // namespace tredbox::cli

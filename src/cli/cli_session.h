@@ -65,7 +65,8 @@ struct SelectedDevice {
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected);
 
 // Reads every pedal of the selected device into the state. kExitDone, or
-// kExitDeviceFailed when an exchange failed (the records are then not to be trusted).
-int ReadAllPedals(CliSession& session);
+// kExitDeviceFailed after saying so when an exchange failed (the records are then not
+// to be trusted).
+int ReadAllPedals(CliSession& session, std::ostream& err);
 
 }  // namespace tredbox::cli

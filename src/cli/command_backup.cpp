@@ -28,7 +28,7 @@ int RunBackup(const CommandContext& context) {
   if (!session) return exitCode;
   SelectedDevice selected;
   if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
-  if (const int code = ReadAllPedals(*session); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
   const DeviceSnapshot snapshot = SnapshotOf(*session, selected);
   const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);

@@ -24,8 +24,11 @@ int RunPedals(const CommandContext& context) {
 
   const int failuresBefore = session->Messages().ExchangeFailures();
   if (session->Operations().SetNumberOfPedals(static_cast<int>(*count)) ||
-      session->Messages().ExchangeFailures() != failuresBefore)
+      session->Messages().ExchangeFailures() != failuresBefore) {
+    context.err << "tredbox-cli pedals: the pedal count of foot switch No." << selected.found.number
+                << " was not set\n";
     return kExitDeviceFailed;
+  }
   context.out << "No." << selected.found.number << ": pedal count set to " << *count
               << "; the foot switch reports it from the next search\n";
   return kExitDone;

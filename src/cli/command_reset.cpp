@@ -29,7 +29,7 @@ int RunReset(const CommandContext& context) {
   if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
   // The factory setting changes only a byte or two of each record; the rest is sent back
   // as the foot switch holds it, so it has to be read first.
-  if (const int code = ReadAllPedals(*session); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
   if (!confirmed &&
       !AskYesNo(kFactoryResetQuestionText,

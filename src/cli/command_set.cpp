@@ -36,7 +36,7 @@ int RunSet(const CommandContext& context) {
   }
   // The current records first: the new mode writes only its own bytes, the rest go back
   // to the foot switch as it holds them.
-  if (const int code = ReadAllPedals(*session); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
   TredboxState& state = session->State();
   PedalRecord record = state.RecordOf(p);

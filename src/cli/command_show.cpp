@@ -18,7 +18,7 @@ int RunShow(const CommandContext& context) {
   if (!session) return exitCode;
   SelectedDevice selected;
   if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
-  if (const int code = ReadAllPedals(*session); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
   const DeviceSnapshot snapshot = SnapshotOf(*session, selected);
   if (arguments.flags.count("json")) {
