@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Window performance, side by side with a bare Qt Widgets program (not a test):
+#   start-up   time from start to the main window shown (and closed again), median of N runs
+#   polling    CPU time over 10 s of polling one virtual foot switch, against a bare window
+#              with a 10 ms timer that does nothing
+#   memory     peak resident memory of each
+# Usage: bench/gui_perf.sh [BUILD_DIR] [RUNS]   (headless: QT_QPA_PLATFORM=offscreen)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+runs=${2:-10}
+program="$build/tredbox"
+[ -x "$program" ] || program="$build/src/ui/tredbox"
+[ -x "$program" ] || { echo "no tredbox in $build; build it first (scripts/build.sh $build)" >&2; exit 1; }
+program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# The bare program: one QWidget window; --timer adds a 10 ms timer that does nothing,
+# --quit-after=MS closes it MS ms after it is shown (as the main window's helper does).
+cat > "$work/bare.cpp" <<'CPP'
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <cstdlib>
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  int quitAfter = -1;
+  bool timer = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "--quit-after=", 13) == 0) quitAfter = std::atoi(argv[i] + 13);
+    if (std::strcmp(argv[i], "--timer") == 0) timer = true;
+  }
+  QWidget window;
+  window.setWindowTitle("bare");
+  window.resize(760, 610);
+  QTimer tick;
+  tick.setTimerType(Qt::PreciseTimer);
+  tick.setInterval(10);
+  QObject::connect(&tick, &QTimer::timeout, [] {});
+  if (timer) tick.start();
+  window.show();
+  if (quitAfter >= 0) QTimer::singleShot(quitAfter, &window, [&window] { window.close(); });
+  return app.exec();
+}
+CPP
+g++ -std=c++20 -O2 -fPIC "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
+
+# Runs a command in the scratch directory (the program's log lands there) and prints
+# "wall_seconds cpu_seconds max_rss_kib".
+measure() {
+  (cd "$work" && /usr/bin/time -f "%e %U %S %M" -o "$work/time.txt" timeout 60 "$@" >/dev/null 2>&1) || true
+  awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$work/time.txt"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Start-up: wall time of start, show, close; the log is emptied before each run.
+startup_of() {
+  for _ in $(seq "$runs"); do
+    rm -f "$work/Tredbox.log"
+    local start end
+    start=$(date +%s%N)
+    (cd "$work" && timeout 60 "$@" >/dev/null 2>&1) || true
+    end=$(date +%s%N)
+    echo $(( (end - start) / 1000000 ))
+  done | median
+}
+
+echo "Tredbox window performance ($runs start-up runs each, platform $QT_QPA_PLATFORM, $(nproc) cores)"
+bare_start=$(startup_of "$work/bare" --quit-after=0)
+main_start=$(startup_of "$program" --simulate --quit-after=0)
+echo "start-up to window shown and closed, median ms: bare $bare_start, tredbox $main_start," \
+  "ratio $(awk -v a="$main_start" -v b="$bare_start" 'BEGIN { printf "%.2f", a / b }')"
+
+# Polling: three 10-s runs each, median CPU; the CPU of a start that closes at once is
+# taken off. The built-in demo presses a pedal three quarters of the time, and every poll
+# reply that shows a pressed pedal is a line in the log (opened and closed per line); the
+# quiet device never reports a press, so its figure is the polling alone.
+echo '{"devices": [{"pedals": 3}]}' > "$work/quiet.json"
+cpu_of() { for _ in 1 2 3; do measure "$@" | awk '{ print $2 }'; done | median; }
+read -r _ bare_idle_cpu _ < <(measure "$work/bare" --timer --quit-after=0)
+read -r _ main_idle_cpu _ < <(measure "$program" --simulate --search --quit-after=0)
+bare_cpu=$(cpu_of "$work/bare" --timer --quit-after=10000)
+quiet_cpu=$(cpu_of "$program" --simulate="$work/quiet.json" --search --quit-after=10000)
+rm -f "$work/Tredbox.log"
+demo_cpu=$(cpu_of "$program" --simulate --search --quit-after=10000)
+polls=$(( $(grep -c "DeviceReply = 150" "$work/Tredbox.log" || true) / 3 ))
+net() { awk -v a="$1" -v b="$2" 'BEGIN { v = a - b; if (v < 0.01) v = 0.01; printf "%.2f", v }'; }
+bare_net=$(net "$bare_cpu" "$bare_idle_cpu")
+quiet_net=$(net "$quiet_cpu" "$main_idle_cpu")
+demo_net=$(net "$demo_cpu" "$main_idle_cpu")
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1f", a / b }'; }
+echo "CPU s over 10 s with a 10 ms timer (median of 3, start-up taken off):" \
+  "bare timer $bare_net; tredbox polling a quiet device $quiet_net (x$(ratio "$quiet_net" "$bare_net"));" \
+  "tredbox polling the demo device $demo_net (x$(ratio "$demo_net" "$bare_net"), about $polls pressed replies logged a run)"
+
+read -r _ _ bare_rss < <(measure "$work/bare" --timer --quit-after=2000)
+read -r _ _ main_rss < <(measure "$program" --simulate --search --quit-after=2000)
+echo "peak resident memory, MiB: bare $(awk -v k="$bare_rss" 'BEGIN { printf "%.1f", k / 1024 }')," \
+  "tredbox polling $(awk -v k="$main_rss" 'BEGIN { printf "%.1f", k / 1024 }')"
