@@ -11,6 +11,8 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <string>
 
 #include "device/tredbox_state.h"
 #include "model/standard_setting.h"
@@ -241,6 +243,7 @@ void formStandardSettingC::formStandardSettingC_Load() {
       for (int position = 0; position < filledPositions_; ++position) {
         if (IndexToUsageID[static_cast<std::size_t>(position)] == *view.key) {
           listboxKeys->setCurrentRow(position, QItemSelectionModel::ClearAndSelect);
+          listboxKeys->scrollToItem(listboxKeys->item(position));
           keyShown = true;
           break;
         }

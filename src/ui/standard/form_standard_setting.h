@@ -10,10 +10,8 @@
 #include <string>
 
 #include "model/key_catalogue.h"
-#include "model/pedal_record.h"
 
 class QCheckBox;
-class QCloseEvent;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
