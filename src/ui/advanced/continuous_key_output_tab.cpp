@@ -56,6 +56,7 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages
 
   modifierGroup_ = new QGroupBox(QStringLiteral("Modifiers"), this);
   modifierGroup_->setObjectName("CKO_groupboxModifiers");
+  modifierGroup_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);  // never cut its texts
   noModifiers_ = new QRadioButton(QStringLiteral("No Ctrl, Shift, Alt, WindowsKey(GUI)"), modifierGroup_);
   noModifiers_->setObjectName("CKO_radiobuttonNoModifiers");
   withModifiers_ = new QRadioButton(QStringLiteral("With Ctrl, Shift, Alt, WindowsKey(GUI)"), modifierGroup_);
@@ -80,6 +81,7 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages
     connect(box, &QCheckBox::toggled, this, [this] { CKO_checkboxModifiers_CheckedChanged(); });
     modifiers_[bit] = box;
   }
+  modifierLayout->setRowStretch(row + 4, 1);  // buttons and boxes stay together at the top
 
   rate_ = new RateControls(QStringLiteral("CKO_"), tredbox::ContinuousKeyOutput, this);
 
@@ -89,7 +91,7 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages
   left->addWidget(repeat_);
   auto* upper = new QHBoxLayout;
   upper->addLayout(left, 1);
-  upper->addWidget(modifierGroup_, 1);
+  upper->addWidget(modifierGroup_, 0);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(upper);
   layout->addWidget(rate_);
@@ -142,10 +144,12 @@ void ContinuousKeyOutputTab::Show(const tredbox::ContinuousKeyOutputValues& valu
     for (std::size_t bit = 0; bit < modifiers_.size(); ++bit)
       if ((values.ModifierByte >> bit) & 1) modifiers_[bit]->setChecked(true);
   }
-  if (values.UsageId == 0)
+  if (values.UsageId == 0) {
     onlyModifiers_->setChecked(true);  // the list keeps no selection
-  else
+  } else {
     keys_->setCurrentRow(values.UsageId - 1);
+    keys_->scrollToItem(keys_->currentItem(), QAbstractItemView::PositionAtCenter);
+  }
   if (values.ModifierByte != 0 && values.UsageId != 0) withModifiers_->setChecked(true);
 
   repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);

@@ -9,7 +9,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/pedal_record.h"
 #include "model/rate_index.h"
@@ -188,10 +190,10 @@ void IndexControlGroup::SetUpDownFromIndex(int index) {
 // ---- RateControls ------------------------------------------------------------------
 
 RateControls::RateControls(const QString& prefix, std::uint8_t mode, QWidget* parent)
-    : QWidget(parent), prefix_(prefix) {
+    : QWidget(parent), dotsPerSecond_(mode == tredbox::PointerMove) {
   const bool tenths = tredbox::IsContinuousRateMode(mode);
   const QString speedTitle =
-      mode == tredbox::PointerMove ? QStringLiteral("Speed (Dots / Sec)") : QStringLiteral("Speed (Output Times / Sec)");
+      dotsPerSecond_ ? QStringLiteral("Speed (Dots / Sec)") : QStringLiteral("Speed (Output Times / Sec)");
 
   speed_ = new IndexControlGroup({prefix, QStringLiteral("Speed"), QStringLiteral("S")}, tenths, speedTitle, nullptr,
                                  this);
@@ -218,8 +220,7 @@ RateControls::RateControls(const QString& prefix, std::uint8_t mode, QWidget* pa
 }
 
 void RateControls::SetJapaneseTexts() {
-  speed_->SetTitle(prefix_ == QStringLiteral("PM_") ? QStringLiteral("速度 (ドット / 秒)")
-                                                     : QStringLiteral("速度 (出力回数 / 秒)"));
+  speed_->SetTitle(dotsPerSecond_ ? QStringLiteral("速度 (ドット / 秒)") : QStringLiteral("速度 (出力回数 / 秒)"));
   acceleration_->SetTitle(QStringLiteral("加速度"));
   accelerated_->setText(QStringLiteral("加速あり"));
 }

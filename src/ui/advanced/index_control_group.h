@@ -97,7 +97,7 @@ class RateControls : public QWidget {
   QWidget* LastInFocusChain() const;
 
  private:
-  QString prefix_;
+  bool dotsPerSecond_;  // pointer move; the other tabs count outputs per second
   QCheckBox* accelerated_ = nullptr;
   IndexControlGroup* speed_ = nullptr;
   IndexControlGroup* acceleration_ = nullptr;
