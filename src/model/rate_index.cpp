@@ -9,6 +9,8 @@ namespace tredbox {
 
 namespace {
 
+constexpr int kFarthestPosition = 9000;
+
 // floor(numerator / denominator + 0.5) in whole numbers, for positive operands.
 std::int64_t RoundedQuotient(std::int64_t numerator, std::int64_t denominator) {
   return (2 * numerator + denominator) / (2 * denominator);
@@ -22,7 +24,8 @@ int ThousandLogPosition(int index) {
 }
 
 int IndexAtPosition(int position) {
-  const double v = std::max(position, 0);
+  // Far beyond any scroll bar, but keeps 10^(v / 1000) well inside an int.
+  const double v = std::clamp(position, 0, kFarthestPosition);
   const auto k = static_cast<int>(std::floor(std::pow(10.0, v / 1000.0)));
   const double below = v - 1000.0 * std::log10(static_cast<double>(k));
   const double above = 1000.0 * std::log10(static_cast<double>(k) + 1.0) - v;

@@ -19,7 +19,7 @@ inline constexpr int kMaxContinuousSpeedIndex = 5000;
 int ThousandLogPosition(int index);
 
 // The index whose thousand-log value lies nearest to `position` (halfway goes up);
-// negative positions count as 0.
+// negative positions count as 0, positions above 9000 as 9000.
 int IndexAtPosition(int position);
 
 // The highest scroll position the user can reach for an index range ending at

@@ -87,6 +87,7 @@ TEST(ThousandLogScale, OutOfRangeArgumentsStayOnTheScale) {
   EXPECT_EQ(ThousandLogPosition(0), 0);
   EXPECT_EQ(ThousandLogPosition(-5), 0);
   EXPECT_EQ(IndexAtPosition(-100), 1);
+  EXPECT_EQ(IndexAtPosition(1'000'000), IndexAtPosition(9000));
 }
 
 struct DerivedCase {
