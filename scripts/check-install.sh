@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Checks what a user installs: scripts/check-install.sh BUILD_DIR
+#   1. cmake --install into a temporary folder puts every file in place;
+#   2. the udev rule grants the foot switch through uaccess, never by mode;
+#   3. desktop-file-validate and appstreamcli validate accept the menu entry and metainfo;
+#   4. cpack builds the .deb, which lists the same files, depends on the Qt 6 and hidapi
+#      run-time packages and reloads udev on install; its command-line tool runs.
+# The build directory must have been built already. Exits non-zero at the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+
+app_id=io.github.tredbox.Tredbox
+rule=70-tredbox.rules
+# Relative to the prefix; every file a user gets.
+files=(
+  bin/tredbox
+  bin/tredbox-cli
+  lib/udev/rules.d/$rule
+  share/applications/$app_id.desktop
+  share/icons/hicolor/scalable/apps/$app_id.svg
+  share/metainfo/$app_id.metainfo.xml
+)
+
+fail() {
+  echo "check-install: FAILED: $*" >&2
+  exit 1
+}
+
+[ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build directory"
+[ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPack configuration (packaging/ not added?)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "-- cmake --install into a temporary folder"
+stage=$work/stage
+prefix=/usr
+DESTDIR=$stage cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
+  { cat "$work/install.log" >&2; fail "cmake --install $build"; }
+root=$stage$prefix
+for f in "${files[@]}"; do
+  [ -f "$root/$f" ] || fail "cmake --install did not install $prefix/$f"
+done
+for f in bin/tredbox bin/tredbox-cli; do
+  [ -x "$root/$f" ] || fail "$prefix/$f is not executable"
+done
+
+echo "-- udev rule"
+rule_file=$root/lib/udev/rules.d/$rule
+# The seat rules turn the uaccess tag into an access list in 73-seat-late.rules; a rule
+# that sorts after it would tag the node too late.
+[[ "$rule" < "73-seat-late.rules" ]] || fail "$rule does not sort before 73-seat-late.rules"
+rule_lines=$(grep -v '^[[:space:]]*#' "$rule_file" | grep -v '^[[:space:]]*$' || true)
+for part in 'SUBSYSTEM=="hidraw"' 'ATTRS{idVendor}=="1f2c"' 'ATTRS{idProduct}=="0d3e"' 'TAG+="uaccess"'; do
+  grep -qF "$part" <<<"$rule_lines" || fail "$rule does not contain $part"
+done
+if grep -qE 'MODE|GROUP|OWNER' <<<"$rule_lines"; then
+  fail "$rule sets MODE, GROUP or OWNER; the foot switch is granted through uaccess only"
+fi
+
+echo "-- desktop-file-validate"
+desktop-file-validate "$root/share/applications/$app_id.desktop" ||
+  fail "desktop-file-validate rejected $app_id.desktop"
+grep -q '^Exec=tredbox$' "$root/share/applications/$app_id.desktop" || fail "$app_id.desktop does not start tredbox"
+grep -q "^Icon=$app_id\$" "$root/share/applications/$app_id.desktop" || fail "$app_id.desktop does not name the icon"
+
+echo "-- appstreamcli validate"
+appstreamcli validate --no-net --strict "$root/share/metainfo/$app_id.metainfo.xml" ||
+  fail "appstreamcli validate rejected $app_id.metainfo.xml"
+# The tree check also finds the menu entry that the metainfo's launchable names.
+appstreamcli validate-tree --no-net --strict "$root" >"$work/tree.log" 2>&1 ||
+  { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree rejected the installed tree"; }
+
+echo "-- cpack (DEB)"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log" >&2; fail "cpack could not build the Debian package"; }
+debs=("$work"/package/*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack did not produce exactly one .deb"
+deb=${debs[0]}
+echo "   $(basename "$deb")"
+
+listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for f in "${files[@]}"; do
+  grep -qxF "./usr/$f" <<<"$listing" || fail "$(basename "$deb") does not contain /usr/$f"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "   Depends: $depends"
+for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 qt6-qpa-plugins fonts-ipafont-gothic; do
+  grep -qE "(^|[ ,|])$p( |,|\$)" <<<"$depends" || fail "$(basename "$deb") does not depend on $p"
+done
+
+# The packaged (stripped) tool runs; the built-in virtual foot switch needs no device.
+dpkg-deb -x "$deb" "$work/unpacked"
+(cd "$work" && "$work/unpacked/usr/bin/tredbox-cli" --simulate list >"$work/list.txt" 2>&1) ||
+  { cat "$work/list.txt" >&2; fail "the packaged tredbox-cli --simulate list failed"; }
+grep -q '^No\.1 ' "$work/list.txt" || { cat "$work/list.txt" >&2; fail "the packaged tredbox-cli listed no foot switch"; }
+
+dpkg-deb -e "$deb" "$work/control"
+[ -x "$work/control/postinst" ] || fail "$(basename "$deb") has no executable postinst"
+grep -q 'udevadm control --reload-rules' "$work/control/postinst" ||
+  fail "the postinst does not reload the udev rules"
+grep -q 'udevadm trigger --subsystem-match=hidraw' "$work/control/postinst" ||
+  fail "the postinst does not trigger the hidraw devices"
+# Where udev is missing or refuses (a chroot, a container) the install must still
+# succeed. A stand-in udevadm that always fails keeps this machine's udev untouched.
+mkdir -p "$work/fakebin"
+printf '#!/bin/sh\nexit 1\n' >"$work/fakebin/udevadm"
+chmod +x "$work/fakebin/udevadm"
+PATH=$work/fakebin:$PATH sh "$work/control/postinst" configure ||
+  fail "the postinst fails where udev is not running"
+
+echo "Install and package checks passed."
