@@ -32,18 +32,19 @@ std::string SetHelp() {
       "are refused, never clamped; nothing is sent for a setting that is refused.\n"
       "\n"
       "SETTING:\n"
-      "  key [MODS+]KEY            a key, with or without modifiers     (mode 0)\n"
-      "  key MODS                  modifiers alone, e.g. key ctrl+shift\n"
-      "  click BUTTON[+BUTTON...]  a click; two or three buttons click together (mode 1)\n"
-      "  doubleclick BUTTON        a double click                        (mode 2)\n"
-      "  modclick MODS BUTTON      a click while modifiers are held       (mode 3)\n"
-      "  moddoubleclick MODS BUTTON                                       (mode 4)\n"
-      "  repeatkey [MODS+]KEY --speed PER_SEC [RATE]   a key repeated     (mode 5)\n"
-      "  move DIRECTION --speed DOTS [RATE]            pointer movement   (mode 6)\n"
-      "  wheel forward|backward --speed N [RATE]       wheel rotation     (mode 7)\n"
-      "  repeatclick BUTTON --speed PER_SEC [RATE]     repeated clicks    (mode 8)\n"
+      "  key [MODS+]KEY                               a key (with modifiers) (mode 0)\n"
+      "  key MODS                                     modifiers alone        (mode 0)\n"
+      "  click BUTTON[+BUTTON...]                     a click; several       (mode 1)\n"
+      "                                               buttons click together\n"
+      "  doubleclick BUTTON                           a double click         (mode 2)\n"
+      "  modclick MODS BUTTON                         modifiers plus click   (mode 3)\n"
+      "  moddoubleclick MODS BUTTON                   ... double click       (mode 4)\n"
+      "  repeatkey [MODS+]KEY --speed PER_SEC [RATE]  a key repeated         (mode 5)\n"
+      "  move DIRECTION --speed DOTS [RATE]           pointer movement       (mode 6)\n"
+      "  wheel forward|backward --speed N [RATE]      wheel rotation         (mode 7)\n"
+      "  repeatclick BUTTON --speed PER_SEC [RATE]    repeated clicks        (mode 8)\n"
       "  keys \"OUTPUT, OUTPUT, ...\" [--on MS] [--interval MS]\n"
-      "       [--repeats N --unit output|series]       a key series       (mode 9)\n"
+      "       [--repeats N --unit output|series]      a key series           (mode 9)\n"
       "\n"
       "  RATE is [--accel N | --no-accel] [--repeats N].\n"
       "  PER_SEC: outputs per second, 0.1 to 500.0 (one decimal). DOTS and N: 1 to 10000.\n"
@@ -58,14 +59,14 @@ std::string SetHelp() {
       "    outputs); output (the default) counts single outputs.\n"
       "  BUTTON: left, right, center.\n"
       "  DIRECTION: right, left, up, down, up-right, up-left, down-right, down-left.\n"
-      "  MODS: modifiers joined by +:";
+      "  MODS: modifiers joined by +, from\n   ";
   for (const std::string& name : ModifierNames()) text += " " + name;
   text +=
       "\n"
       "    (ctrl, shift, alt and win are the left-hand keys).\n"
       "  KEY: a name below (letter case ignored) or usage:N for any usage ID 1 to 231 of\n"
-      "    the key catalogue (the advanced dialog lists them as (UsageID:N)). Symbol keys go by\n"
-      "    the catalogue's Japanese-layout names.\n" +
+      "    the key catalogue (the advanced dialog's key lists show it as (UsageID:N)).\n"
+      "    Symbol keys go by the catalogue's Japanese-layout names:\n" +
       KeyNameList() +
       "\n"
       "After programming, the new setting is described on standard output.\n"

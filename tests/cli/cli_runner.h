@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -79,6 +80,10 @@ class CliProcess {
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.out = ReadFile(outFile_);
     run.err = ReadFile(errFile_);
+    // Under the sanitizer build a report in the tool would otherwise hide behind an
+    // expected failure code.
+    EXPECT_EQ(run.err.find("Sanitizer"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("runtime error:"), std::string::npos) << run.err;
     return run;
   }
 
