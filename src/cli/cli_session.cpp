@@ -66,7 +66,7 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     return kExitDeviceFailed;
   }
   if (result.devices.empty()) {
-    session.Messages().Show(UserMessage{kNoFootSwitchText});
+    session.Messages().Show(UserMessage{NoFootSwitchText()});
     return kExitNoDevice;
   }
   const FoundDevice* chosen = nullptr;
@@ -105,7 +105,7 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     return kExitDeviceFailed;
   }
   if (!accepted) {
-    session.Messages().Show(UserMessage{kUnsupportedVersionText});
+    session.Messages().Show(UserMessage{UnsupportedVersionText()});
     const FirmwareVersion version = TakeFirmwareVersion(session.Link().InputPacketBuffer);
     err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{version.major} << "."
         << int{version.minor} << "." << int{version.revision} << "; this tool supports major version 1\n";

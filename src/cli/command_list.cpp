@@ -33,7 +33,7 @@ int RunList(const CommandContext& context) {
     return kExitDeviceFailed;
   }
   if (devices.empty()) {
-    session->Messages().Show(UserMessage{kNoFootSwitchText});
+    session->Messages().Show(UserMessage{NoFootSwitchText()});
     return kExitNoDevice;
   }
   for (const ListedDevice& device : devices)

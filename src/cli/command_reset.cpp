@@ -32,7 +32,7 @@ int RunReset(const CommandContext& context) {
   if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
   if (!confirmed &&
-      !AskYesNo(kFactoryResetQuestionText,
+      !AskYesNo(FactoryResetQuestionText(),
                 "Reset foot switch No." + std::to_string(selected.found.number) + "? [y/N] ", context.in, context.err)) {
     context.err << "tredbox-cli reset: nothing was changed\n";
     return kExitBadInput;

@@ -1,25 +1,13 @@
 #include "cli/pedal_names.h"
 
+#include "model/main_window_texts.h"
+
 namespace tredbox::cli {
 
 std::string PedalName(std::uint8_t pedalCount, int pedalIndex) {
-  switch (pedalCount) {
-    case 1:
-      if (pedalIndex == 0) return "ペダル";
-      break;
-    case 2:
-      if (pedalIndex == 0) return "右ペダル";
-      if (pedalIndex == 1) return "左ペダル";
-      break;
-    case 3:
-      if (pedalIndex == 0) return "中央ペダル";
-      if (pedalIndex == 1) return "左ペダル";
-      if (pedalIndex == 2) return "右ペダル";
-      break;
-    default:
-      break;
-  }
-  return kUnnamedPedal;
+  const auto columns = PedalColumnTextsFor(pedalCount);
+  if (!columns || pedalIndex < 0 || pedalIndex > 2) return kUnnamedPedal;
+  return (*columns)[static_cast<std::size_t>(pedalIndex)].name;
 }
 
 }  // namespace tredbox::cli

@@ -1,4 +1,4 @@
-#include "ui/main/main_window_texts.h"
+#include "model/main_window_texts.h"
 
 namespace tredbox {
 
