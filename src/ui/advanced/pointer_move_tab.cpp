@@ -40,17 +40,17 @@ PointerMoveTab::PointerMoveTab(tredbox::UserMessages& /*messages*/, QWidget* par
   directionGroup_ = new QButtonGroup(this);
   directionGroup_->setExclusive(true);
   for (std::size_t i = 0; i < kDirections.size(); ++i) {
-    const DirectionButton& spec = kDirections[i];
-    auto* button = new QRadioButton(QString::fromUtf8(spec.designerText), this);
-    button->setObjectName(spec.name);
-    if (spec.textOnLeft) button->setLayoutDirection(Qt::RightToLeft);
+    const DirectionButton& direction = kDirections[i];
+    auto* button = new QRadioButton(QString::fromUtf8(direction.designerText), this);
+    button->setObjectName(direction.name);
+    if (direction.textOnLeft) button->setLayoutDirection(Qt::RightToLeft);
     Qt::Alignment alignment = Qt::AlignVCenter;
-    alignment |= spec.column == 0 ? Qt::AlignRight : spec.column == 2 ? Qt::AlignLeft : Qt::AlignHCenter;
+    alignment |= direction.column == 0 ? Qt::AlignRight : direction.column == 2 ? Qt::AlignLeft : Qt::AlignHCenter;
     // Left and Right stand level with the two stacked centre labels.
-    if (spec.row == 2)
-      rose->addWidget(button, 1, spec.column, 3, 1, alignment);
+    if (direction.row == 2)
+      rose->addWidget(button, 1, direction.column, 3, 1, alignment);
     else
-      rose->addWidget(button, spec.row, spec.column, alignment);
+      rose->addWidget(button, direction.row, direction.column, alignment);
     directionGroup_->addButton(button, static_cast<int>(i));
     directions_[i] = button;
   }
