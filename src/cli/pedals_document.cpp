@@ -5,6 +5,7 @@
 
 #include "cli/pedal_names.h"
 #include "demo/hex_text.h"
+#include "demo/json_checker.h"
 #include "device/device_operations.h"
 #include "model/setting_description.h"
 
@@ -14,46 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-class Reader {
+class Reader : public JsonChecker<PedalsDocumentError> {
  public:
-  explicit Reader(std::string source) : source_(std::move(source)) {}
-
-  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw PedalsDocumentError(source_ + ": " + (where.empty() ? "" : where + ": ") + what);
-  }
-
-  void OnlyKeys(const json& object, const std::string& where, const std::set<std::string>& allowed) const {
-    for (const auto& item : object.items())
-      if (!allowed.count(item.key())) Fail(where, "unknown key \"" + item.key() + "\"");
-  }
-
-  const json& Member(const json& object, const std::string& key, const std::string& where) const {
-    if (!object.contains(key)) Fail(where, "needs \"" + key + "\"");
-    return object[key];
-  }
-
-  long long Integer(const json& value, const std::string& where, long long low, long long high) const {
-    if (!value.is_number_integer()) Fail(where, "must be a whole number");
-    if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(high))
-      Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
-    const long long number = value.get<long long>();
-    if (number < low || number > high) Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
-    return number;
-  }
-
-  std::string Text(const json& value, const std::string& where) const {
-    if (!value.is_string()) Fail(where, "must be a text");
-    return value.get<std::string>();
-  }
-
-  template <std::size_t N>
-  std::array<std::uint8_t, N> Hex(const json& value, const std::string& where) const {
-    const auto bytes = FromHex(Text(value, where), N);
-    if (!bytes) Fail(where, "must be exactly " + std::to_string(2 * N) + " hex digits");
-    std::array<std::uint8_t, N> out{};
-    std::copy(bytes->begin(), bytes->end(), out.begin());
-    return out;
-  }
+  using JsonChecker::JsonChecker;
 
   RestoreRecord Record(const json& value, const std::string& where) const {
     if (!value.is_object()) Fail(where, "must be a JSON object");
@@ -109,8 +73,6 @@ class Reader {
     return read;
   }
 
- private:
-  std::string source_;
 };
 
 }  // namespace
@@ -139,13 +101,7 @@ nlohmann::ordered_json PedalsDocument(const DeviceSnapshot& snapshot) {
 
 std::vector<RestoreRecord> ReadPedalsDocument(const std::string& jsonText, const std::string& sourceName) {
   Reader reader(sourceName);
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& error) {
-    reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
-  }
-  return reader.Read(root);
+  return reader.Read(reader.Parse(jsonText));
 }
 
 std::string CheckRecordsFitDevice(const std::vector<RestoreRecord>& records, std::uint8_t devicePedals,

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "demo/hex_text.h"
+#include "demo/json_checker.h"
 
 namespace tredbox {
 
@@ -30,48 +31,9 @@ constexpr FaultKindEntry kFaultKinds[] = {
 };
 
 // Reads one scenario, naming the place of every fault ("devices[1].records[0].common").
-class Reader {
+class Reader : public JsonChecker<ScenarioError> {
  public:
-  explicit Reader(std::string source) : source_(std::move(source)) {}
-
-  [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw ScenarioError(source_ + ": " + (where.empty() ? "" : where + ": ") + what);
-  }
-
-  void OnlyKeys(const json& object, const std::string& where, std::set<std::string> allowed) const {
-    for (const auto& item : object.items())
-      if (!allowed.count(item.key())) Fail(where, "unknown key \"" + item.key() + "\"");
-  }
-
-  const json& Object(const json& value, const std::string& where) const {
-    if (!value.is_object()) Fail(where, "must be a JSON object");
-    return value;
-  }
-
-  long long Integer(const json& value, const std::string& where, long long low, long long high) const {
-    if (!value.is_number_integer()) Fail(where, "must be a whole number");
-    const long long number = value.is_number_unsigned() ? static_cast<long long>(value.get<unsigned long long>())
-                                                         : value.get<long long>();
-    if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(high))
-      Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
-    if (number < low || number > high)
-      Fail(where, "must be from " + std::to_string(low) + " to " + std::to_string(high));
-    return number;
-  }
-
-  std::string Text(const json& value, const std::string& where) const {
-    if (!value.is_string()) Fail(where, "must be a text");
-    return value.get<std::string>();
-  }
-
-  template <std::size_t N>
-  std::array<std::uint8_t, N> Hex(const json& value, const std::string& where) const {
-    const auto bytes = FromHex(Text(value, where), N);
-    if (!bytes) Fail(where, "must be exactly " + std::to_string(2 * N) + " hex digits");
-    std::array<std::uint8_t, N> out{};
-    std::copy(bytes->begin(), bytes->end(), out.begin());
-    return out;
-  }
+  using JsonChecker::JsonChecker;
 
   VirtualFault Fault(const json& value, const std::string& where) const {
     Object(value, where);
@@ -155,8 +117,6 @@ class Reader {
     return scenario;
   }
 
- private:
-  std::string source_;
 };
 
 }  // namespace
@@ -169,13 +129,7 @@ const char* FaultKindName(VirtualFault::Kind kind) {
 
 Scenario ParseScenario(const std::string& jsonText, const std::string& sourceName) {
   Reader reader(sourceName);
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& error) {
-    reader.Fail("", std::string("not valid JSON (") + error.what() + ")");
-  }
-  return reader.Read(root);
+  return reader.Read(reader.Parse(jsonText));
 }
 
 Scenario LoadScenarioFile(const std::filesystem::path& file) {
