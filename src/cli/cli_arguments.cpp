@@ -7,14 +7,6 @@
 
 namespace tredbox::cli {
 
-namespace {
-std::optional<std::string> ValueOf(const std::string& argument, const std::string& name) {
-  const std::string prefix = "--" + name + "=";
-  if (argument.rfind(prefix, 0) != 0) return std::nullopt;
-  return argument.substr(prefix.size());
-}
-}  // namespace
-
 const std::vector<std::string>& CommandNames() {
   static const std::vector<std::string> names{"list",   "show",  "describe", "set",   "pedals",
                                               "reset",  "backup", "restore", "watch"};
@@ -31,27 +23,11 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   GlobalOptions& global = line.global;
   bool helpCommand = false;
   for (const std::string& argument : arguments) {
-    if (argument == "--simulate") {
-      global.simulate = true;
-    } else if (const auto file = ValueOf(argument, "simulate")) {
-      if (file->empty()) {
-        line.error = "--simulate= needs a scenario file name";
-        return line;
-      }
-      global.simulate = true;
-      global.scenarioFile = *file;
-    } else if (argument == "--trace") {
-      line.error = "--trace needs a file name: --trace=FILE";
-      return line;
-    } else if (const auto trace = ValueOf(argument, "trace")) {
-      if (trace->empty()) {
-        line.error = "--trace= needs a file name";
-        return line;
-      }
-      global.traceFile = *trace;
+    if (TakeDemoOption(argument, global, line.error)) {
+      if (!line.error.empty()) return line;
     } else if (argument == "--log") {
       global.log = true;
-    } else if (const auto wait = ValueOf(argument, "wait-ms")) {
+    } else if (const auto wait = OptionValue(argument, "wait-ms")) {
       std::string error;
       const auto ms = ParseRangedNumber("--wait-ms", *wait, 1, 600000, error);
       if (!ms) {

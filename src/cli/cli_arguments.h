@@ -11,14 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "shell/demo_options.h"
+
 namespace tredbox::cli {
 
 inline constexpr int kDefaultWaitMs = 3000;
 
-struct GlobalOptions {
-  bool simulate = false;
-  std::string scenarioFile;  // empty: the built-in demo foot switch
-  std::string traceFile;     // empty: no trace
+struct GlobalOptions : DemoOptions {
   bool log = false;
   int waitMs = kDefaultWaitMs;
 };

@@ -14,12 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "shell/demo_options.h"
+
 namespace tredbox {
 
-struct LaunchOptions {
-  bool simulate = false;
-  std::string scenarioFile;  // empty: the built-in demo device
-  std::string traceFile;     // empty: no trace
+struct LaunchOptions : DemoOptions {
   bool searchAtStart = false;
   std::optional<int> quitAfterMs;
   std::string screenshotFile;

@@ -1,0 +1,23 @@
+#pragma once
+// The demo options that the program and the command-line tool share:
+//   --simulate          the built-in demo foot switch
+//   --simulate=FILE     the foot switches of a scenario file
+//   --trace=FILE        every request the virtual foot switches receive, one JSON line each
+
+#include <optional>
+#include <string>
+
+namespace tredbox {
+
+struct DemoOptions {
+  bool simulate = false;
+  std::string scenarioFile;  // empty: the built-in demo foot switch
+  std::string traceFile;     // empty: no trace
+};
+
+// The value of "--name=VALUE", or nullopt when `argument` is not that option.
+std::optional<std::string> OptionValue(const std::string& argument, const std::string& name);
+// True when `argument` is a demo option; a malformed one sets `error`.
+bool TakeDemoOption(const std::string& argument, DemoOptions& options, std::string& error);
+
+}  // namespace tredbox
