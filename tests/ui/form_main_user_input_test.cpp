@@ -3,6 +3,7 @@
 // between the input and the handler shows.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QRadioButton>
 
 #include <functional>
@@ -354,6 +355,84 @@ TEST_F(BoxesWithEventLoopTest, ARejectedVersionEmptiesTheMessageAreaBeforeItsBox
   EXPECT_EQ(messages.shown[0], UnsupportedDeviceMessage());
   EXPECT_EQ(messageAreaWhileShown, std::vector<QString>{QString()});
   EXPECT_EQ(window->richtextboxMessage->toPlainText(), Widget(StartGuidance()));
+}
+
+}  // namespace
+}  // namespace tredbox::testing
+
+namespace tredbox::testing {
+namespace {
+
+// The menus reached from the keyboard, with the window's own message boxes on screen.
+class MenuKeyboardTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = std::make_unique<formMain>(state, log, messages, platform, std::chrono::milliseconds(0));
+    messages.SetFallbackParent(window.get());
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  }
+  // Opens a menu with Alt+letter and picks its item with the item's letter.
+  void PickFromMenu(Qt::Key menu, Qt::Key item) {
+    QTest::keyClick(window.get(), menu, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), item);
+  }
+
+  TempDir dir;
+  TredboxState state;
+  VirtualHidPlatform platform;
+  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
+  QtUserMessages messages;
+  std::unique_ptr<formMain> window;
+};
+
+TEST_F(MenuKeyboardTest, FactoryResetAsksOnScreenAndSendsOnlyAfterOk) {
+  VirtualFootSwitch& device = platform.AddFootSwitch(FootSwitch(3));
+  QTest::mouseClick(window->buttonSearch, Qt::LeftButton);
+  ASSERT_TRUE(window->InitialStateToolStripMenuItem->isEnabled());
+  window->timerCheckPedal->stop();
+  const std::size_t before = device.Requests().size();
+
+  // Escape on the question is Cancel: nothing is sent.
+  QString asked;
+  WhenShown<QMessageBox>([&asked](QMessageBox* box) {
+    asked = box->text();
+    QTest::keyClick(box, Qt::Key_Escape);
+  });
+  PickFromMenu(Qt::Key_S, Qt::Key_I);
+  ASSERT_TRUE(QTest::qWaitFor([&asked] { return !asked.isEmpty(); }, 2000));
+  EXPECT_EQ(asked, Widget(FactoryResetConfirmation().text));
+  EXPECT_EQ(device.Requests().size(), before);
+
+  // OK: the three factory settings are written. (A window manager gives the window the
+  // focus back when the box closes; the headless platform does not.)
+  QApplication::setActiveWindow(window.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  bool answered = false;
+  WhenShown<QMessageBox>([&answered](QMessageBox* box) {
+    // Cancel is preselected; the user clicks OK.
+    for (QAbstractButton* button : box->buttons()) {
+      if (box->buttonRole(button) != QMessageBox::AcceptRole) continue;
+      answered = true;
+      QTest::mouseClick(button, Qt::LeftButton);
+    }
+  });
+  PickFromMenu(Qt::Key_S, Qt::Key_I);
+  ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 2000));
+  ASSERT_GE(device.Requests().size(), before + 3);
+  EXPECT_EQ(device.Requests()[before][1], WritePedalSetting);
+  EXPECT_EQ(device.Requests()[before + 2][1], WritePedalSetting);
+}
+
+TEST_F(MenuKeyboardTest, ExitFromTheFileMenuClosesTheWindowAndStopsPolling) {
+  platform.AddFootSwitch(FootSwitch(3));
+  QTest::mouseClick(window->buttonSearch, Qt::LeftButton);
+  ASSERT_TRUE(window->timerCheckPedal->isActive());
+  PickFromMenu(Qt::Key_F, Qt::Key_X);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !window->isVisible(); }, 2000));
+  EXPECT_FALSE(window->timerCheckPedal->isActive());
 }
 
 }  // namespace
