@@ -4,11 +4,13 @@
 //   --simulate          the built-in demo device
 //   --simulate=FILE     the devices of a scenario file
 //   --trace=FILE        every request the virtual devices receive, one JSON line each
+//   --help, --version   print and end, without a window
 // Hidden helpers for the screenshot and benchmark scripts:
 //   --search            clicks the search button once the window is shown
 //   --quit-after=MS     closes the window MS milliseconds after it is shown
 //   --screenshot=FILE   saves a picture of the window just before closing it
-// Anything else is ignored, as the program always ignored its arguments.
+// Qt's own options (-platform NAME, -style NAME, ...) are left to Qt. Anything else is
+// refused, so that a mistyped option never opens the window on the real foot switches.
 
 #include <optional>
 #include <string>
@@ -19,6 +21,8 @@
 namespace tredbox {
 
 struct LaunchOptions : DemoOptions {
+  bool help = false;
+  bool version = false;
   bool searchAtStart = false;
   std::optional<int> quitAfterMs;
   std::string screenshotFile;
@@ -33,6 +37,9 @@ struct ParsedLaunchOptions {
 
 // `arguments` without the program name.
 ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+// What `tredbox --help` prints.
+std::string LaunchHelpText();
 
 // What the demo adds to the window's caption, so a virtual device is never taken for a
 // real one.

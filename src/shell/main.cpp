@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -24,6 +25,27 @@ namespace {
 
 // Exit code of a command line or demo file that cannot be used.
 constexpr int kUnusableArguments = 2;
+// Exit code when there is no display for the window.
+constexpr int kNoDisplay = 1;
+
+// Qt aborts when it cannot reach a display; say so plainly instead. A platform chosen
+// explicitly (QT_QPA_PLATFORM or -platform) is left to Qt.
+bool DisplayAvailable(int argc, char** argv) {
+#if defined(_WIN32)
+  (void)argc;
+  (void)argv;
+  return true;
+#else
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "-platform") return true;
+  return false;
+#endif
+}
 
 // The virtual foot switches of the demo and the trace of what they receive.
 struct Demo {
@@ -66,6 +88,19 @@ int main(int argc, char** argv) {
     return kUnusableArguments;
   }
   const tredbox::LaunchOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << tredbox::LaunchHelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "tredbox " << TREDBOX_VERSION << "\n";
+    return 0;
+  }
+  if (!DisplayAvailable(argc, argv)) {
+    std::cerr << "tredbox: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                 "Start it from a desktop session, or use tredbox-cli in a terminal.\n";
+    return kNoDisplay;
+  }
 
   // A demo file that cannot be used is refused before any window opens.
   Demo demo;

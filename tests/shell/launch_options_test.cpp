@@ -30,10 +30,28 @@ TEST(ParseLaunchOptions, ReadsTheDemoOptions) {
   EXPECT_TRUE(builtIn.options.scenarioFile.empty());
 }
 
-TEST(ParseLaunchOptions, IgnoresArgumentsItDoesNotKnow) {
-  const ParsedLaunchOptions parsed = ParseLaunchOptions({"-platform", "offscreen", "whatever", "--simulated"});
-  EXPECT_TRUE(parsed.error.empty());
-  EXPECT_FALSE(parsed.options.Demo());
+TEST(ParseLaunchOptions, LeavesQtsOwnOptionsToQt) {
+  const ParsedLaunchOptions parsed =
+      ParseLaunchOptions({"-platform", "offscreen", "-style", "fusion", "-reverse", "-stylesheet=a.qss", "--simulate"});
+  EXPECT_TRUE(parsed.error.empty()) << parsed.error;
+  EXPECT_TRUE(parsed.options.Demo());
+}
+
+TEST(ParseLaunchOptions, HelpAndVersion) {
+  EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
+  EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);
+  EXPECT_TRUE(ParseLaunchOptions({"--version"}).options.version);
+  EXPECT_NE(LaunchHelpText().find("--simulate=FILE"), std::string::npos);
+}
+
+TEST(ParseLaunchOptions, RefusesWhatItDoesNotKnowNamingIt) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--simulated"}, "unknown option '--simulated' (see tredbox --help)"},
+      {{"-x"}, "unknown option '-x' (see tredbox --help)"},
+      {{"whatever"}, "unexpected argument 'whatever' (see tredbox --help)"},
+      {{"--simulate", "two.json"}, "a file is given with '=': --simulate=two.json"},
+  };
+  for (const auto& [arguments, error] : cases) EXPECT_EQ(ParseLaunchOptions(arguments).error, error) << arguments[0];
 }
 
 TEST(ParseLaunchOptions, RefusesOptionsThatCannotBeUsed) {

@@ -1,0 +1,108 @@
+// The window program's own options, run as a user runs them: without a display,
+// --help and --version print and end, a wrong option is refused before any window, and
+// the program itself says there is no display instead of aborting.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+#ifndef TREDBOX_WINDOW_BINARY
+#error "TREDBOX_WINDOW_BINARY must name the tredbox executable"
+#endif
+
+extern char** environ;
+
+namespace tredbox::testing {
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Runs the program with no display of any kind in its environment.
+ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  std::vector<std::string> env;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text(*entry);
+    if (text.rfind("DISPLAY=", 0) == 0 || text.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
+        text.rfind("QT_QPA_PLATFORM=", 0) == 0)
+      continue;
+    env.push_back(text);
+  }
+  std::vector<std::string> argv{TREDBOX_WINDOW_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argp, envp;
+  for (auto& a : argv) argp.push_back(a.data());
+  argp.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  pid_t pid = 0;
+  ProgramRun run;
+  if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no log without a window";
+  return run;
+}
+
+TEST(WindowProgramOptions, AnswerWithoutADisplay) {
+  struct Case {
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;  // the start of standard output
+    std::string err;  // the start of standard error
+  };
+  const std::vector<Case> cases{
+      {{"--help"}, 0, "Usage: tredbox [OPTION]...\n", ""},
+      {{"--version"}, 0, "tredbox " TREDBOX_VERSION "\n", ""},
+      {{"--bogus"}, 2, "", "tredbox: unknown option '--bogus' (see tredbox --help)\n"},
+      {{"--simulate", "demo.json"}, 2, "", "tredbox: a file is given with '=': --simulate=demo.json\n"},
+      {{}, 1, "", "tredbox: no display to open the window on"},
+      {{"--simulate"}, 1, "", "tredbox: no display to open the window on"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.arguments.empty() ? "(none)" : c.arguments[0];
+    const ProgramRun run = RunWithoutDisplay(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << name << "\n" << run.err;
+    EXPECT_EQ(run.out.substr(0, c.out.size()), c.out) << name;
+    if (c.out.empty()) {
+      EXPECT_TRUE(run.out.empty()) << name;
+    }
+    EXPECT_EQ(run.err.substr(0, c.err.size()), c.err) << name;
+    if (c.err.empty()) {
+      EXPECT_TRUE(run.err.empty()) << name << ": " << run.err;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tredbox::testing
