@@ -133,6 +133,9 @@ Scenario ParseScenario(const std::string& jsonText, const std::string& sourceNam
 }
 
 Scenario LoadScenarioFile(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScenarioError(file.string() + ": is a folder, not a scenario file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioError(file.string() + ": cannot be read (missing or no permission)");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -19,8 +19,11 @@ bool VirtualFootSwitch::FaultApplies() const {
 
 std::uint8_t VirtualFootSwitch::PressedPedals() const {
   if (config_.pressCycleMs <= 0) return config_.pressedPedals;
-  const auto phase = (clock_().count() / config_.pressCycleMs) % 4;
-  return phase == 3 ? 0 : static_cast<std::uint8_t>(1u << phase);
+  // Each pedal the device has in turn, then none: a one-pedal demo never presses a
+  // pedal it lacks.
+  const int pedals = std::clamp<int>(config_.pedals, 0, 3);
+  const auto phase = (clock_().count() / config_.pressCycleMs) % (pedals + 1);
+  return phase == pedals ? 0 : static_cast<std::uint8_t>(1u << phase);
 }
 
 Report VirtualFootSwitch::Answer(const Report& request) {

@@ -3,13 +3,20 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#if !defined(_WIN32)
+#include <signal.h>
+#include <unistd.h>
+#endif
 
 #include "demo/request_trace.h"
 #include "demo/scenario.h"
@@ -79,6 +86,34 @@ void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
   });
 }
 
+#if !defined(_WIN32)
+// SIGINT and SIGTERM end the message loop as closing the window does, so that the demo's
+// trace still gets each device's final state. The handler only writes to a pipe; the loop
+// reads it.
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void QuitOnStopSignals(QApplication& app) {
+  if (::pipe(signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
+    QApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +149,9 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
+#if !defined(_WIN32)
+  if (demo.trace) QuitOnStopSignals(app);
+#endif
   QtUserMessages messages;
   std::unique_ptr<tredbox::HidPlatform> realPlatform;
   tredbox::HidPlatform* platform = demo.platform.get();

@@ -97,6 +97,18 @@ TEST(Scenario, MissingFileIsNamed) {
   }
 }
 
+TEST(Scenario, AFolderIsRefusedByName) {
+  testing::TempDir dir;
+  const auto folder = dir.path() / "scenarios.json";
+  std::filesystem::create_directory(folder);
+  try {
+    LoadScenarioFile(folder);
+    FAIL();
+  } catch (const ScenarioError& error) {
+    EXPECT_EQ(std::string(error.what()), folder.string() + ": is a folder, not a scenario file");
+  }
+}
+
 TEST(Scenario, ShippedExampleAndBuiltInDemoLoad) {
   const Scenario example = LoadScenarioFile(std::filesystem::path(TREDBOX_SOURCE_DIR) / "examples/two-foot-switches.json");
   EXPECT_EQ(example.devices.size(), 2u);

@@ -5,6 +5,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
@@ -101,6 +104,50 @@ TEST(WindowProgramOptions, AnswerWithoutADisplay) {
     if (c.err.empty()) {
       EXPECT_TRUE(run.err.empty()) << name << ": " << run.err;
     }
+  }
+}
+
+TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    TempDir dir;
+    const std::string trace = (dir.path() / "trace.jsonl").string();
+    std::vector<std::string> argv{TREDBOX_WINDOW_BINARY, "--simulate", "--trace=" + trace, "--search"};
+    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
+    for (char** entry = environ; *entry != nullptr; ++entry)
+      if (std::string(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*entry);
+    std::vector<char*> argp, envp;
+    for (auto& a : argv) argp.push_back(a.data());
+    argp.push_back(nullptr);
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Running once the search has reached the virtual foot switch.
+    for (int wait = 0; wait < 200 && ReadAll(trace).empty(); ++wait) usleep(50'000);
+    ASSERT_FALSE(ReadAll(trace).empty());
+    kill(pid, signal);
+    int status = 0;
+    pid_t ended = 0;
+    for (int wait = 0; wait < 200 && ended == 0; ++wait) {
+      ended = waitpid(pid, &status, WNOHANG);
+      if (ended == 0) usleep(50'000);
+    }
+    if (ended == 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      FAIL() << "the program did not end on signal " << signal;
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << signal;
+    const std::string lines = ReadAll(trace);
+    const std::size_t lastLine = lines.rfind('\n', lines.size() - 2);
+    EXPECT_NE(lines.find("\"final\"", lastLine == std::string::npos ? 0 : lastLine), std::string::npos)
+        << "signal " << signal;
   }
 }
 
