@@ -20,6 +20,9 @@ files=(
   share/applications/$app_id.desktop
   share/icons/hicolor/scalable/apps/$app_id.svg
   share/metainfo/$app_id.metainfo.xml
+  share/man/man1/tredbox.1
+  share/man/man1/tredbox-cli.1
+  share/bash-completion/completions/tredbox-cli
 )
 
 fail() {
@@ -71,6 +74,28 @@ appstreamcli validate --no-net --strict "$root/share/metainfo/$app_id.metainfo.x
 # The tree check also finds the menu entry that the metainfo's launchable names.
 appstreamcli validate-tree --no-net --strict "$root" >"$work/tree.log" 2>&1 ||
   { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree rejected the installed tree"; }
+
+echo "-- manual pages render without warnings"
+for page in tredbox tredbox-cli; do
+  file=$root/share/man/man1/$page.1
+  MANWIDTH=80 man --warnings -l "$file" >"$work/$page.txt" 2>"$work/$page.warnings" ||
+    fail "man -l could not render $page.1"
+  [ ! -s "$work/$page.warnings" ] || { cat "$work/$page.warnings" >&2; fail "$page.1 renders with warnings"; }
+  grep -q "^NAME" "$work/$page.txt" || fail "$page.1 has no NAME section"
+done
+
+echo "-- bash completion parses and completes"
+completion=$root/share/bash-completion/completions/tredbox-cli
+bash -n "$completion" || fail "the bash completion does not parse"
+complete_line() {
+  bash -c 'source /usr/share/bash-completion/bash_completion && source "$1" && shift &&
+           COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) && COMP_LINE="$*" && COMP_POINT=${#COMP_LINE} &&
+           { _tredbox_cli; printf "%s\n" "${COMPREPLY[@]}"; }' _ "$completion" "$@"
+}
+complete_line tredbox-cli se | grep -qx set || fail "completion does not offer set"
+complete_line tredbox-cli set 0 cl | grep -qx click || fail "completion does not offer a setting kind"
+complete_line tredbox-cli set 0 move up- | grep -qx up-left || fail "completion does not offer a direction"
+complete_line tredbox-cli --sim | grep -qx -- --simulate || fail "completion does not offer --simulate"
 
 echo "-- cpack (DEB)"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||

@@ -9,7 +9,7 @@ packages=(
   libhidapi-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db bash-completion
   xauth xvfb
 )
 
