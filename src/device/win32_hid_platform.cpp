@@ -21,6 +21,10 @@ constexpr GUID kHidInterfaceClass = {0x4D1E55B2, 0xF16F, 0x11CF, {0x88, 0xCB, 0x
 HANDLE ToNative(Handle handle) { return reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle)); }
 Handle FromNative(HANDLE handle) { return static_cast<Handle>(reinterpret_cast<std::intptr_t>(handle)); }
 
+// Completed at once or pending: an operation is under way on the shared record. Any
+// other code: nothing was started.
+bool Started(std::uint32_t code) { return code == ERROR_SUCCESS || code == ERROR_IO_PENDING; }
+
 void* HeapAllocate(std::size_t size) { return std::malloc(size); }
 
 class SetupApiInterfaceList final : public HidInterfaceList {
@@ -206,7 +210,7 @@ std::uint32_t Win32HidPlatform::StartWrite(Handle writeHandle, const Report& rep
   WriteFile(ToNative(writeHandle), exchange_->writeBuffer.data(), static_cast<DWORD>(kReportSize), &transferred,
             &exchange_->overlapped);
   const std::uint32_t code = GetLastError();
-  exchange_->pendingHandle = ToNative(writeHandle);
+  exchange_->pendingHandle = Started(code) ? ToNative(writeHandle) : INVALID_HANDLE_VALUE;
   return code;
 }
 
@@ -217,7 +221,7 @@ std::uint32_t Win32HidPlatform::StartRead(Handle readHandle, Report& report) {
   ReadFile(ToNative(readHandle), report.data(), static_cast<DWORD>(kReportSize), &transferred,
            &exchange_->overlapped);
   const std::uint32_t code = GetLastError();
-  exchange_->pendingHandle = ToNative(readHandle);
+  exchange_->pendingHandle = Started(code) ? ToNative(readHandle) : INVALID_HANDLE_VALUE;
   return code;
 }
 
