@@ -8,6 +8,7 @@ extern "C" {
 }
 // clang-format on
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
