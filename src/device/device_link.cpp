@@ -14,10 +14,12 @@ UserMessage ExchangeErrorMessage() {
 }
 
 std::string DeviceReplyLogLine(const Report& in) {
-  std::string line = "DeviceReply = " + std::to_string(in[1]);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
+  std::string line = "DeviceReply = ";
+  line.append(std::to_string(in[1]));
   // Byte 2 counts the bytes after it; a count beyond the report stops at its last byte.
   const std::size_t last = std::min<std::size_t>(2 + in[2], kReportSize - 1);
-  for (std::size_t i = 2; i <= last; ++i) line += " " + std::to_string(in[i]);
+  for (std::size_t i = 2; i <= last; ++i) line.append(" ").append(std::to_string(in[i]));
   return line;
 }
 

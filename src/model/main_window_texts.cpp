@@ -31,9 +31,8 @@ std::string SeveralDevicesFoundText(int count) {
          kExitHint;
 }
 
-std::string DeviceListEntry(int number, std::uint8_t pedalCount, int numberOfTredboxes) {
-  const std::string gap = numberOfTredboxes == 1 ? "" : " ";
-  return "フットスイッチ No." + std::to_string(number) + gap + "（ペダル数 " + std::to_string(pedalCount) + "）";
+std::string DeviceListEntry(int number, std::uint8_t pedalCount) {
+  return "フットスイッチ No." + std::to_string(number) + " （ペダル数 " + std::to_string(pedalCount) + "）";
 }
 
 std::optional<std::string> SelectedDeviceGuidance(int numberOfTredboxes, std::uint8_t pedalCount) {

@@ -35,9 +35,8 @@ std::string StartGuidance();
 // The message area after a search: one device, or several (count >= 2).
 std::string OneDeviceFoundText();
 std::string SeveralDevicesFoundText(int count);
-// One device list entry: "フットスイッチ No.1 （ペダル数 3）" for one device, with a space
-// after the number when several were found.
-std::string DeviceListEntry(int number, std::uint8_t pedalCount, int numberOfTredboxes);
+// One device list entry, the same for one device as for several: "フットスイッチ No.1 （ペダル数 3）".
+std::string DeviceListEntry(int number, std::uint8_t pedalCount);
 // The message area once device `numberOfTredboxes` ... has been read; nullopt for a
 // pedal count other than 1, 2 and 3 (the area keeps its text).
 std::optional<std::string> SelectedDeviceGuidance(int numberOfTredboxes, std::uint8_t pedalCount);

@@ -164,10 +164,11 @@ void SetModifiers(PluralKeyOutputs& outputs, std::uint8_t modifierByte) { output
 std::string OutputLine(const KeyDataRow& row, int numberOfKeys) {
   const std::string modifiers = GetModifierName(row[0]);
   std::string line;
-  if (!modifiers.empty()) line = "[" + modifiers + "] + ";
-  line += "[" + GetKeyName(row[1]) + "]";
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
+  if (!modifiers.empty()) line.append("[").append(modifiers).append("] + ");
+  line.append("[").append(GetKeyName(row[1])).append("]");
   const int count = std::clamp(numberOfKeys, 1, kMaxKeys);
-  for (int key = 2; key <= count; ++key) line += " + [" + GetKeyName(row[Index(key)]) + "]";
+  for (int key = 2; key <= count; ++key) line.append(" + [").append(GetKeyName(row[Index(key)])).append("]");
   return line;
 }
 

@@ -159,7 +159,8 @@ void AddPluralOutputLines(Lines& lines, const PedalRecord& record) {
   // every output the record has, and no more.
   const int lastOutput = std::clamp(numberOfOutput, 1, kMaxOutputs);
   for (int n = 1; n <= lastOutput; ++n)
-    lines.push_back("[" + std::to_string(n) + "番目の出力] " + DescribeOutputEntry(ReadOutputEntry(record, n)));
+    lines.push_back(std::string("[").append(std::to_string(n)).append("番目の出力] ").append(
+        DescribeOutputEntry(ReadOutputEntry(record, n))));
 }
 
 std::string Join(const Lines& lines) {
@@ -184,11 +185,13 @@ std::string OutputModeName(std::uint8_t outputMode) {
 std::string DescribeOutputEntry(const OutputEntry& entry) {
   std::string text;
   const std::string modifiers = GetModifierName(entry.ModifierByte);
-  if (!modifiers.empty()) text += "[" + modifiers + "] + ";
+  // Pieces are appended one by one: GCC 12 at -O3 warns falsely (-Wrestrict) about
+  // "literal" + string.
+  if (!modifiers.empty()) text.append("[").append(modifiers).append("] + ");
   // Key1 always counts, also when it is 0 ("[なし]"); a usage ID above 231 shows as "[]".
-  text += "[" + GetKeyName(entry.Keys[0]) + "]";
+  text.append("[").append(GetKeyName(entry.Keys[0])).append("]");
   for (std::size_t k = 1; k < entry.Keys.size() && entry.Keys[k] != 0; ++k)
-    text += " + [" + GetKeyName(entry.Keys[k]) + "]";
+    text.append(" + [").append(GetKeyName(entry.Keys[k])).append("]");
   return text;
 }
 

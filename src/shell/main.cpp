@@ -16,9 +16,9 @@
 #include "device/virtual_hid_platform.h"
 #include "shell/diagnostic_log.h"
 #include "shell/launch_options.h"
-#include "shell/single_instance.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
+#include "ui/main/window_program.h"
 
 namespace {
 
@@ -80,11 +80,6 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QtUserMessages messages;
-  if (tredbox::AnotherCopyIsRunning()) {
-    messages.Show(tredbox::AlreadyRunningMessage());
-    return 0;
-  }
-
   std::unique_ptr<tredbox::HidPlatform> realPlatform;
   tredbox::HidPlatform* platform = demo.platform.get();
   if (platform == nullptr) {
@@ -92,17 +87,11 @@ int main(int argc, char** argv) {
     platform = realPlatform.get();
   }
 
-  tredbox::TredboxState state;
   const tredbox::DiagnosticLog log;
-  {
-    formMain window(state, log, messages, *platform);
-    messages.SetFallbackParent(&window);
-    if (options.Demo()) window.setWindowTitle(window.windowTitle() + QString::fromUtf8(tredbox::kDemoCaptionSuffix));
-    window.show();
-    ScheduleHelpers(options, window);
-    app.exec();
-    messages.SetFallbackParent(nullptr);
-  }
+  WindowProgramSetup setup;
+  setup.afterShow = [&options](formMain& window) { ScheduleHelpers(options, window); };
+  if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
+  const int exitCode = RunWindowProgram(*platform, messages, log, setup);
   if (demo.trace) demo.trace->WriteFinalState(*demo.platform);
-  return 0;
+  return exitCode;
 }

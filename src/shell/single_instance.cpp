@@ -54,7 +54,7 @@ std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& pr
     std::string executable = ReadLink(it->path() / "exe");
     if (executable.empty()) executable = FirstCommandWord(it->path() / "cmdline");
     if (executable.empty()) continue;  // a kernel thread, or a process that has just ended
-    processes.push_back({pid, executable});
+    processes.push_back({pid, executable, ProcessUser(it->path())});
   }
   return processes;
 }
@@ -68,10 +68,34 @@ std::vector<RunningProcess> ProcessesNamed(const std::vector<RunningProcess>& pr
 
 std::string OwnExecutable(const std::filesystem::path& procRoot) { return ReadLink(procRoot / "self" / "exe"); }
 
+long ProcessUser(const std::filesystem::path& processDir) {
+  std::ifstream in(processDir / "status");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("Uid:", 0) != 0) continue;
+    // "Uid:\treal\teffective\tsaved\tfilesystem": the first number is the real user.
+    std::size_t at = 4;
+    while (at < line.size() && (line[at] == '\t' || line[at] == ' ')) ++at;
+    long user = 0;
+    bool digits = false;
+    for (; at < line.size() && line[at] >= '0' && line[at] <= '9'; ++at) {
+      user = user * 10 + (line[at] - '0');
+      digits = true;
+      if (user > 0xFFFFFFFFL) return kUnknownUser;
+    }
+    return digits ? user : kUnknownUser;
+  }
+  return kUnknownUser;
+}
+
 bool AnotherCopyIsRunning(const std::filesystem::path& procRoot) {
   const std::string own = OwnExecutable(procRoot);
   if (own.empty()) return false;
-  return ProcessesNamed(ListRunningProcesses(procRoot), ProcessNameOf(own)).size() >= 2;
+  const long ownUser = ProcessUser(procRoot / "self");
+  std::size_t sameUser = 0;
+  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(procRoot), ProcessNameOf(own)))
+    if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
+  return sameUser >= 2;
 }
 
 UserMessage AlreadyRunningMessage() {

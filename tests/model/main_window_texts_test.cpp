@@ -21,9 +21,9 @@ TEST(PedalColumnTextsFor, NamesNothingOutsideOneToThree) {
   EXPECT_FALSE(SelectedDeviceGuidance(2, 255));
 }
 
-TEST(DeviceListEntry, PutsASpaceBeforeTheCountOnlyAmongSeveral) {
-  EXPECT_EQ(DeviceListEntry(1, 3, 1), "フットスイッチ No.1（ペダル数 3）");
-  EXPECT_EQ(DeviceListEntry(12, 2, 12), "フットスイッチ No.12 （ペダル数 2）");
+TEST(DeviceListEntry, PutsAHalfWidthSpaceBeforeTheCount) {
+  EXPECT_EQ(DeviceListEntry(1, 3), "フットスイッチ No.1 （ペダル数 3）");
+  EXPECT_EQ(DeviceListEntry(12, 2), "フットスイッチ No.12 （ペダル数 2）");
 }
 
 TEST(PedalProgrammedMessage, NamesThePedalAndInforms) {

@@ -34,7 +34,7 @@ TEST_F(MainWindowTest, OneFootSwitchIsSelectedByItselfAndShown) {
   ASSERT_EQ(Search(), 0u);
 
   ASSERT_EQ(window->listboxTredboxes->count(), 1);
-  EXPECT_EQ(Text(window->listboxTredboxes->item(0)->text()), "フットスイッチ No.1（ペダル数 3）");
+  EXPECT_EQ(Text(window->listboxTredboxes->item(0)->text()), "フットスイッチ No.1 （ペダル数 3）");
   EXPECT_EQ(window->listboxTredboxes->currentRow(), 0);
   EXPECT_FALSE(window->listboxTredboxes->isEnabled());
   EXPECT_EQ(state.SelectedTredbox, 1);
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ASecondSearchNumbersAfreshAndDropsTheOldEntries) {
   Add(FootSwitch(1));
   Search();
   ASSERT_EQ(window->listboxTredboxes->count(), 1);
-  EXPECT_EQ(Text(window->listboxTredboxes->item(0)->text()), "フットスイッチ No.1（ペダル数 1）");
+  EXPECT_EQ(Text(window->listboxTredboxes->item(0)->text()), "フットスイッチ No.1 （ペダル数 1）");
   EXPECT_EQ(Text(Name(0)->text()), "ペダル");
 }
 

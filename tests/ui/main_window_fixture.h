@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,9 +63,12 @@ class MessagesSeenByWindow : public RecordingMessages {
  public:
   MessageResult Show(const UserMessage& message) override {
     pollingWhileShown.push_back(timer != nullptr && timer->isActive());
+    if (whileShown) whileShown();
     return RecordingMessages::Show(message);
   }
   QTimer* timer = nullptr;
+  // Runs while the box is "up", as a modal box's event loop would.
+  std::function<void()> whileShown;
   std::vector<bool> pollingWhileShown;
 };
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QtTest/QTest>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -493,6 +495,42 @@ TEST_F(ContinuousKeyTab, ModifiersAloneDisableTheKeyListAndNoModifiersWritesNoth
   // The next new tab repairs that record.
   auto next = Loaded<ContinuousKeyOutputTab>(messages, record);
   EXPECT_EQ(record.CommonData[1], 79);
+}
+
+// The key written is the selected one: Qt's current row moves without a selection when
+// the list takes the focus or the selected key is Ctrl+clicked.
+TEST_F(ContinuousKeyTab, AKeyTheUserDeselectsIsNotWrittenNorExplained) {
+  auto tab = Load(0, 44);
+  tab->show();
+  QApplication::setActiveWindow(tab.get());
+  auto* keys = Find<QListWidget>(tab.get(), "CKO_listboxKeys");
+  auto* explanation = Find<QPlainTextEdit>(tab.get(), "CKO_textboxExplanation");
+  keys->scrollToItem(keys->item(43));
+  QTest::mouseClick(keys->viewport(), Qt::LeftButton, Qt::ControlModifier, keys->visualItemRect(keys->item(43)).center());
+  ASSERT_TRUE(keys->selectedItems().isEmpty());
+  EXPECT_EQ(tab->Values().UsageId, 0);
+  EXPECT_TRUE(explanation->toPlainText().isEmpty());
+  tab->Encode(record);
+  EXPECT_EQ(record.CommonData[1], 0);
+}
+
+TEST_F(ContinuousKeyTab, FocusIntoTheKeyListChoosesNoKey) {
+  auto tab = Load(1, 0);  // modifiers alone: no key selected
+  tab->show();
+  QApplication::setActiveWindow(tab.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(tab.get()));
+  auto* noModifiers = Find<QRadioButton>(tab.get(), "CKO_radiobuttonNoModifiers");
+  QTest::mouseClick(noModifiers, Qt::LeftButton);
+  auto* keys = Find<QListWidget>(tab.get(), "CKO_listboxKeys");
+  keys->setFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(keys->hasFocus());
+  EXPECT_TRUE(keys->selectedItems().isEmpty());
+  EXPECT_EQ(tab->Values().UsageId, 0);
+  EXPECT_TRUE(Find<QPlainTextEdit>(tab.get(), "CKO_textboxExplanation")->toPlainText().isEmpty());
+
+  // A click picks the key and explains it.
+  QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualItemRect(keys->item(0)).center());
+  EXPECT_EQ(tab->Values().UsageId, 1);
 }
 
 TEST_F(ContinuousKeyTab, ProgramNeedsATickedModifierUnderWithAndOnly) {

@@ -120,7 +120,7 @@ class StandardDialogTest : public ::testing::Test {
   std::string CheckedAmong(const char* const* names, int n) const {
     std::string checked;
     for (int i = 0; i < n; ++i)
-      if (Checked(names[i])) checked += (checked.empty() ? "" : ",") + std::string(names[i]);
+      if (Checked(names[i])) checked.append(checked.empty() ? "" : ",").append(names[i]);
     return checked;
   }
   std::vector<std::string> Logged() const { return LogMessages(log.File()); }

@@ -96,7 +96,9 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages
   layout->addLayout(upper);
   layout->addWidget(rate_);
 
-  connect(keys_, &QListWidget::currentRowChanged, this, [this] { CKO_listboxKeys_SelectedIndexChanged(); });
+  // The selection, not the current row: focus from the keyboard or a Ctrl+click moves
+  // the current row without selecting a key.
+  connect(keys_, &QListWidget::itemSelectionChanged, this, [this] { CKO_listboxKeys_SelectedIndexChanged(); });
 
   setTabOrder(keys_, repeat_->UntilReleaseButton());
   setTabOrder(repeat_->CountUpDown(), noModifiers_);
@@ -156,8 +158,13 @@ void ContinuousKeyOutputTab::Show(const tredbox::ContinuousKeyOutputValues& valu
   rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
 }
 
+int ContinuousKeyOutputTab::SelectedKeyPosition() const {
+  const QList<QListWidgetItem*> selected = keys_->selectedItems();
+  return selected.isEmpty() ? -1 : keys_->row(selected.front());
+}
+
 void ContinuousKeyOutputTab::CKO_listboxKeys_SelectedIndexChanged() {
-  const int position = keys_->currentRow();
+  const int position = SelectedKeyPosition();
   explanation_->setPlainText(position < 0 ? QString()
                                           : QString::fromStdString(tredbox::GetKeyExplanation(position + 1)));
 }
@@ -210,7 +217,7 @@ tredbox::ContinuousKeyOutputValues ContinuousKeyOutputTab::Values() const {
   else
     values.Form = tredbox::ModifierForm::WithModifiers;
   values.ModifierByte = TickedModifiers();
-  values.UsageId = static_cast<std::uint8_t>(keys_->currentRow() + 1);  // 0 with no entry selected
+  values.UsageId = static_cast<std::uint8_t>(SelectedKeyPosition() + 1);  // 0 with no entry selected
   rate_->Collect(values.Rate);
   values.Rate.UntilRelease = repeat_->UntilRelease();
   values.Rate.RepeatCount = repeat_->Count();

@@ -49,6 +49,8 @@ class ContinuousKeyOutputTab : public AdvancedTab {
 
  private:
   void Show(const tredbox::ContinuousKeyOutputValues& values);
+  // The selected key list position; -1 when no key is selected.
+  int SelectedKeyPosition() const;
   std::uint8_t TickedModifiers() const;
 
   bool CKO_buttonProgramTredbox_Enabled = false;

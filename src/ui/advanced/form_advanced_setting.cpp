@@ -4,7 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <string>
 
@@ -60,6 +62,11 @@ void formAdvancedSettingC::BuildWindow() {
 
   tabcontrolOutputMode = new QTabWidget(this);
   tabcontrolOutputMode->setObjectName("tabcontrolOutputMode");
+  // The eight titles overflow the strip, which then shows scroll arrows. They are for the
+  // mouse: the keyboard changes tabs with the arrow keys on the tab control, and Tab goes
+  // from the tab control straight to the page.
+  for (QToolButton* arrow : tabcontrolOutputMode->tabBar()->findChildren<QToolButton*>())
+    arrow->setFocusPolicy(Qt::NoFocus);
 
   pluralTab_ = new PluralSimultaneousKeyOutputTab(messages_);
   tabs_ = {

@@ -104,6 +104,8 @@ void formMain::BuildControls() {
   richtextboxMessage->setObjectName(QStringLiteral("richtextboxMessage"));
   richtextboxMessage->setFrameStyle(QFrame::NoFrame);
   richtextboxMessage->setAcceptRichText(true);
+  // Tab moves on through the window's controls instead of typing a tab character.
+  richtextboxMessage->setTabChangesFocus(true);
   {
     QPalette palette = richtextboxMessage->palette();
     palette.setColor(QPalette::Base, palette.color(QPalette::Window));
@@ -224,7 +226,9 @@ void formMain::ArrangeControls() {
 
 void formMain::ConnectHandlers() {
   connect(buttonSearch, &QPushButton::clicked, this, [this] { buttonSearch_Click(); });
-  connect(listboxTredboxes, &QListWidget::currentRowChanged, this,
+  // The selection, not the current row: Qt moves the current row without selecting
+  // anything when the list takes the focus, and that must not select a device.
+  connect(listboxTredboxes, &QListWidget::itemSelectionChanged, this,
           [this] { listboxTredboxes_SelectedIndexChanged(); });
   connect(buttonSet1, &QPushButton::clicked, this, [this] { buttonSet1_Click(); });
   connect(buttonSet2, &QPushButton::clicked, this, [this] { buttonSet2_Click(); });
@@ -316,23 +320,29 @@ void formMain::buttonSearch_Click() {
     messages_.Show(tredbox::NoDeviceFoundMessage());
   } else if (found == 1) {
     SetMessageArea(tredbox::OneDeviceFoundText());
-    listboxTredboxes->addItem(QString::fromStdString(tredbox::DeviceListEntry(1, state_.NumberOfPedals[1], 1)));
+    listboxTredboxes->addItem(QString::fromStdString(tredbox::DeviceListEntry(1, state_.NumberOfPedals[1])));
     // Selecting the one entry selects the device; the list stays disabled.
     listboxTredboxes->setCurrentRow(0);
   } else {
     SetMessageArea(tredbox::SeveralDevicesFoundText(found));
     for (int n = 1; n <= found; ++n) {
       listboxTredboxes->addItem(QString::fromStdString(
-          tredbox::DeviceListEntry(n, state_.NumberOfPedals[static_cast<std::size_t>(n)], found)));
+          tredbox::DeviceListEntry(n, state_.NumberOfPedals[static_cast<std::size_t>(n)])));
     }
     listboxTredboxes->setEnabled(true);
   }
   buttonSearch->setEnabled(true);
 }
 
+int formMain::SelectedListRow() const {
+  const QList<QListWidgetItem*> selected = listboxTredboxes->selectedItems();
+  return selected.isEmpty() ? -1 : listboxTredboxes->row(selected.front());
+}
+
 void formMain::listboxTredboxes_SelectedIndexChanged() {
-  const int row = listboxTredboxes->currentRow();
-  // No entry selected (the list was just emptied): there is no device to address.
+  const int row = SelectedListRow();
+  // No entry selected (the list was just emptied, or the entry was deselected): there is
+  // no device to address.
   if (row < 0) return;
 
   timerCheckPedal->stop();
@@ -415,6 +425,9 @@ void formMain::AfterPedalRead(int p) {
 }
 
 void formMain::SetNumberOfPedals(int n) {
+  // With several foot switches listed and none picked, no foot switch is "the selected
+  // one": changing the last one found would change a device the user never chose.
+  if (listboxTredboxes->count() >= 2 && SelectedListRow() < 0) return;
   if (operations_.SetNumberOfPedals(n)) InitializeControls();
 }
 

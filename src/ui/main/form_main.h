@@ -77,6 +77,8 @@ class formMain : public QMainWindow {
   void EnablePedalColumn(int p, bool enabled);
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
+  // The selected device list entry; -1 when none is selected.
+  int SelectedListRow() const;
   // Paints the column of pedal p red while it is pressed; only a change is painted.
   void ShowPedalPressed(int p, bool pressed);
 

@@ -1,0 +1,91 @@
+// The window program as it starts: a second copy of the same user is told so on a real
+// message box and ends without a window or a log line; another user's copy stops nothing.
+#include <QMessageBox>
+
+#include "shell/single_instance.h"
+#include "ui/main/window_program.h"
+#include "main_window_fixture.h"
+
+namespace tredbox::testing {
+namespace {
+
+// A process table under a temporary directory: this process (pid 100) and others.
+class ProcessTable {
+ public:
+  ProcessTable() { Add(100, "/usr/bin/tredbox", 1000); std::filesystem::create_directory_symlink("100", dir_.path() / "self"); }
+  void Add(int pid, const std::string& executable, long user) {
+    const auto dir = dir_.path() / std::to_string(pid);
+    std::filesystem::create_directories(dir);
+    std::filesystem::create_symlink(executable, dir / "exe");
+    std::ofstream(dir / "status") << "Name:\tx\nUid:\t" << user << "\t" << user << "\t" << user << "\t" << user << "\n";
+  }
+  const std::filesystem::path& root() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+};
+
+bool AnyMainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<formMain*>(widget) != nullptr) return true;
+  return false;
+}
+
+class WindowProgramTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  ProcessTable processes;
+  VirtualHidPlatform platform;
+  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
+  QtUserMessages messages;
+};
+
+TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutWindowOrLog) {
+  processes.Add(200, "/opt/elsewhere/tredbox", 1000);
+  QString text, caption;
+  bool windowWhileShown = true;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    caption = box->windowTitle();
+    icon = box->icon();
+    windowWhileShown = AnyMainWindow();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  WindowProgramSetup setup;
+  setup.procRoot = processes.root();
+  bool shown = false;
+  setup.afterShow = [&shown](formMain&) { shown = true; };
+
+  EXPECT_EQ(RunWindowProgram(platform, messages, log, setup), 0);
+
+  EXPECT_EQ(text.toStdString(), "既に起動しています．");
+  EXPECT_EQ(caption.toStdString(), "VELKIN Tredbox");
+  EXPECT_EQ(icon, QMessageBox::Warning);
+  EXPECT_FALSE(windowWhileShown);
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(AnyMainWindow());
+  EXPECT_FALSE(std::filesystem::exists(log.File()));
+}
+
+TEST_F(WindowProgramTest, AnotherUsersCopyDoesNotKeepTheWindowFromOpening) {
+  processes.Add(200, "/usr/bin/tredbox", 1001);
+  WindowProgramSetup setup;
+  setup.procRoot = processes.root();
+  setup.captionSuffix = " [demo]";
+  QString caption;
+  setup.afterShow = [&caption](formMain& window) {
+    caption = window.windowTitle();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+  };
+
+  EXPECT_EQ(RunWindowProgram(platform, messages, log, setup), 0);
+
+  EXPECT_EQ(caption.toStdString(), "VELKIN Tredbox QX7 [demo]");
+  const std::vector<std::string> lines = LogMessages(log.File());
+  EXPECT_FALSE(lines.empty());  // the start banner
+  EXPECT_FALSE(AnyMainWindow());
+}
+
+}  // namespace
+}  // namespace tredbox::testing
