@@ -1,6 +1,8 @@
 // The single-instance guard on Windows: the running processes come from the system's
 // process snapshot (Toolhelp32), which names each by its executable's file name. Windows
-// file names ignore letter case, and so does the comparison.
+// file names ignore letter case, and so does the comparison. A process's user is its
+// session (the desktop of one logged-on user): a copy in another user's session does not
+// keep this user's window from opening.
 
 #include <windows.h>
 #include <tlhelp32.h>
@@ -26,6 +28,11 @@ std::string FoldCase(std::string text) {
   return text;
 }
 
+long SessionOf(DWORD pid) {
+  DWORD session = 0;
+  return ProcessIdToSessionId(pid, &session) ? static_cast<long>(session) : kUnknownUser;
+}
+
 }  // namespace
 
 std::string ProcessNameOf(const std::string& executable) {
@@ -44,7 +51,7 @@ std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path&) {
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-    processes.push_back({static_cast<int>(entry.th32ProcessID), Utf8(entry.szExeFile)});
+    processes.push_back({static_cast<int>(entry.th32ProcessID), Utf8(entry.szExeFile), SessionOf(entry.th32ProcessID)});
   CloseHandle(snapshot);
   return processes;
 }
@@ -64,10 +71,26 @@ std::string OwnExecutable(const std::filesystem::path&) {
   return Utf8(path);
 }
 
+// `processDir` names the process by its ID, or "self".
+long ProcessUser(const std::filesystem::path& processDir) {
+  const std::string name = processDir.filename().string();
+  if (name == "self") return SessionOf(GetCurrentProcessId());
+  DWORD pid = 0;
+  for (char c : name) {
+    if (c < '0' || c > '9' || pid > 0xFFFFFFFu) return kUnknownUser;
+    pid = pid * 10 + static_cast<DWORD>(c - '0');
+  }
+  return name.empty() ? kUnknownUser : SessionOf(pid);
+}
+
 bool AnotherCopyIsRunning(const std::filesystem::path&) {
   const std::string own = OwnExecutable();
   if (own.empty()) return false;
-  return ProcessesNamed(ListRunningProcesses(), ProcessNameOf(own)).size() >= 2;
+  const long ownUser = ProcessUser("self");
+  std::size_t sameUser = 0;
+  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(), ProcessNameOf(own)))
+    if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
+  return sameUser >= 2;
 }
 
 UserMessage AlreadyRunningMessage() {

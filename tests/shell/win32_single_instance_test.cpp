@@ -64,7 +64,14 @@ TEST(SingleInstanceWin32, TheProcessListHoldsThisProcessUnderItsName) {
   ASSERT_FALSE(own.empty());
   const auto named = ProcessesNamed(ListRunningProcesses(), ProcessNameOf(own));
   bool found = false;
-  for (const RunningProcess& process : named) found = found || process.pid == static_cast<int>(GetCurrentProcessId());
+  for (const RunningProcess& process : named) {
+    if (process.pid != static_cast<int>(GetCurrentProcessId())) continue;
+    found = true;
+    // Its user is this session, the one the guard compares with.
+    EXPECT_NE(process.user, kUnknownUser);
+    EXPECT_EQ(process.user, ProcessUser("self"));
+    EXPECT_EQ(process.user, ProcessUser(std::to_string(GetCurrentProcessId())));
+  }
   EXPECT_TRUE(found) << own;
   EXPECT_FALSE(AnotherCopyIsRunning());
 }
