@@ -24,4 +24,9 @@ if [ -f scripts/check-install.sh ]; then
   echo "== Install and package checks"
   bash scripts/check-install.sh build
 fi
+# --- Windows: the cross build (mingw-w64) and its tests under Wine -------------------------
+echo "== Windows build and its tests under Wine"
+bash scripts/test-windows.sh build -DTREDBOX_WERROR=ON
+# ------------------------------------------------------------------------------------------
+
 echo "All tests passed."

@@ -4,7 +4,7 @@
 #include "cli/exit_codes.h"
 #include "cli/system_texts.h"
 #include "demo/scenario.h"
-#include "device/hidapi_platform.h"
+#include "device/native_hid_platform.h"
 
 namespace tredbox::cli {
 
@@ -25,7 +25,7 @@ std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::
         trace->Attach(*virtualPlatform);
       }
     } else {
-      platform = std::make_unique<HidapiPlatform>();
+      platform = MakeNativeHidPlatform();
     }
   } catch (const std::exception& error) {
     err << "tredbox-cli: " << error.what() << '\n';

@@ -1,44 +1,15 @@
-#include <signal.h>
-
 #include <chrono>
-#include <csignal>
 #include <ostream>
 #include <thread>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/interrupt_guard.h"
 #include "cli/pedal_names.h"
 
 namespace tredbox::cli {
 
 namespace {
-
-volatile std::sig_atomic_t interrupted = 0;
-extern "C" void OnInterrupt(int) { interrupted = 1; }
-
-// Catches Ctrl+C and termination while it lives, so the run ends normally (and a trace
-// gets its final state).
-class InterruptGuard {
- public:
-  InterruptGuard() {
-    interrupted = 0;
-    struct sigaction action {};
-    action.sa_handler = OnInterrupt;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, &oldInt_);
-    sigaction(SIGTERM, &action, &oldTerm_);
-  }
-  ~InterruptGuard() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGTERM, &oldTerm_, nullptr);
-  }
-  InterruptGuard(const InterruptGuard&) = delete;
-  InterruptGuard& operator=(const InterruptGuard&) = delete;
-
- private:
-  struct sigaction oldInt_ {};
-  struct sigaction oldTerm_ {};
-};
 
 constexpr std::chrono::milliseconds kPollInterval{10};  // the main window's poll timer
 
@@ -75,7 +46,7 @@ int RunWatch(const CommandContext& context) {
 
   bool first = true;
   std::uint8_t shown = 0;
-  while (!interrupted) {
+  while (!guard.Interrupted()) {
     std::uint8_t pressed = 0;
     if (session->Operations().CheckPedal(pressed)) {
       context.err << "tredbox-cli watch: foot switch No." << selected.found.number << " stopped answering\n";

@@ -1,12 +1,8 @@
 #include "cli/terminal_confirmation.h"
 
-#include <unistd.h>
-
 #include "cli/stderr_messages.h"
 
 namespace tredbox::cli {
-
-bool StandardInputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
 
 bool IsYesAnswer(const std::string& answer) {
   const auto first = answer.find_first_not_of(" \t\r");

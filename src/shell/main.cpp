@@ -20,7 +20,7 @@
 
 #include "demo/request_trace.h"
 #include "demo/scenario.h"
-#include "device/hidapi_platform.h"
+#include "device/native_hid_platform.h"
 #include "device/virtual_hid_platform.h"
 #include "shell/diagnostic_log.h"
 #include "shell/launch_options.h"
@@ -156,7 +156,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<tredbox::HidPlatform> realPlatform;
   tredbox::HidPlatform* platform = demo.platform.get();
   if (platform == nullptr) {
-    realPlatform = std::make_unique<tredbox::HidapiPlatform>();
+    realPlatform = tredbox::MakeNativeHidPlatform();
     platform = realPlatform.get();
   }
 

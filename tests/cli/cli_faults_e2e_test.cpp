@@ -1,6 +1,8 @@
 // Foot switches that fail part-way through a command, and watch.
 
+#ifndef _WIN32
 #include <signal.h>
+#endif
 
 #include <set>
 #include <sstream>
@@ -121,6 +123,9 @@ TEST_F(CliTest, WatchPrintsChangesAndEndsWhenTheFootSwitchStopsAnswering) {
 }
 
 TEST_F(CliTest, WatchEndsCleanlyWhenInterrupted) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Ctrl+C reaches a Windows program through its console, which a test cannot give it here";
+#else
   UseScenario(R"({"devices": [{"pedals": 2}]})");
   CliProcess watch(Dir(), {"--simulate=scenario.json", "--trace=trace.jsonl", "watch"});
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -132,6 +137,7 @@ TEST_F(CliTest, WatchEndsCleanlyWhenInterrupted) {
   EXPECT_EQ(run.out, "pressed: none\n");
   // The trace still gets the final state.
   EXPECT_EQ(TraceOfLastRun().finals.size(), 1u);
+#endif
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // /dev/null (no terminal), and collects its exit code, standard output and standard
 // error; reads the request traces it writes.
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -32,6 +36,101 @@ struct CliRun {
   std::string err;
 };
 
+#ifdef _WIN32
+// Windows: the tool is started with CreateProcessW, its standard handles on the files; the
+// console's CR LF line ends are read as LF, as the tool writes them.
+class CliProcess {
+ public:
+  // Starts tredbox-cli with `arguments` in `directory`. A relative TREDBOX_CLI_BINARY is
+  // taken from the test program's own folder.
+  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments)
+      : outFile_(directory / ("out-" + std::to_string(counter_) + ".txt")),
+        errFile_(directory / ("err-" + std::to_string(counter_) + ".txt")) {
+    ++counter_;
+    std::filesystem::path binary = std::filesystem::u8path(TREDBOX_CLI_BINARY);
+    if (binary.is_relative()) {
+      wchar_t own[MAX_PATH * 4];
+      const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH * 4);
+      binary = (std::filesystem::path(std::wstring(own, length)).parent_path() / binary).lexically_normal();
+    }
+    std::wstring commandLine = Quote(binary.wstring());
+    for (const std::string& argument : arguments)
+      commandLine += L" " + Quote(std::filesystem::u8path(argument).wstring());
+
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                                  0, nullptr);
+    const HANDLE out = CreateFileW(outFile_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE err = CreateFileW(errFile_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inherit, CREATE_ALWAYS, 0, nullptr);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in;
+    startup.hStdOutput = out;
+    startup.hStdError = err;
+    const std::wstring folder = directory.wstring();
+    const BOOL started = CreateProcessW(binary.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, folder.c_str(), &startup, &process_);
+    CloseHandle(in);
+    CloseHandle(out);
+    CloseHandle(err);
+    if (!started) throw std::runtime_error("CreateProcessW failed: " + std::to_string(GetLastError()));
+    CloseHandle(process_.hThread);
+  }
+  ~CliProcess() {
+    if (process_.hProcess != nullptr) CloseHandle(process_.hProcess);
+  }
+  CliProcess(const CliProcess&) = delete;
+  CliProcess& operator=(const CliProcess&) = delete;
+
+  std::string OutputSoFar() const { return Lf(ReadFile(outFile_)); }
+
+  // Waits for the end (ending the process after `limit`) and collects the run.
+  CliRun Finish(std::chrono::seconds limit = std::chrono::seconds(60)) {
+    CliRun run;
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(limit.count() * 1000)) != WAIT_OBJECT_0) {
+      TerminateProcess(process_.hProcess, 255);
+      WaitForSingleObject(process_.hProcess, INFINITE);
+    }
+    DWORD code = 0;
+    run.exitCode = GetExitCodeProcess(process_.hProcess, &code) ? static_cast<int>(code) : -1;
+    run.out = Lf(ReadFile(outFile_));
+    run.err = Lf(ReadFile(errFile_));
+    return run;
+  }
+
+ private:
+  // One argument as the C run-time's command line parser reads it back.
+  static std::wstring Quote(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (wchar_t c : argument) {
+      if (c == L'\\') {
+        ++backslashes;
+        continue;
+      }
+      quoted.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+      backslashes = 0;
+      quoted += c;
+    }
+    quoted.append(backslashes * 2, L'\\');
+    return quoted + L"\"";
+  }
+  static std::string Lf(std::string text) {
+    std::string lf;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+    return lf;
+  }
+
+  static inline int counter_ = 0;
+  std::filesystem::path outFile_;
+  std::filesystem::path errFile_;
+  PROCESS_INFORMATION process_{};
+};
+#else
 class CliProcess {
  public:
   // Starts tredbox-cli with `arguments` in `directory`.
@@ -93,6 +192,8 @@ class CliProcess {
   std::filesystem::path errFile_;
   pid_t pid_ = -1;
 };
+
+#endif
 
 inline CliRun RunCli(const std::filesystem::path& directory, const std::vector<std::string>& arguments) {
   return CliProcess(directory, arguments).Finish();

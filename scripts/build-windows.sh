@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox-cli.exe and
+# the test programs that need no Qt, into build-windows/ (or the folder given), statically
+# linked; then packs tredbox-cli.exe with its README into a zip.
+#   bash scripts/build-windows.sh [BUILD_DIR]
+# Installs what it needs from Debian's packages first (only what is missing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-windows}
+shift || true
+
+packages=(
+  cmake ninja-build ccache zip
+  g++-mingw-w64-x86-64-posix   # the compiler and the Windows headers and import libraries
+  wine64                       # runs the test programs (64-bit Wine alone is enough)
+  googletest                   # GoogleTest's sources, built below with the cross compiler
+  nlohmann-json3-dev           # header-only, used as it is
+)
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
+deps=$PWD/$dir/deps
+mkdir -p "$dir"
+
+# GoogleTest for Windows, built once per build folder from Debian's sources.
+if [ ! -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  echo "== GoogleTest for Windows"
+  cmake -S /usr/src/googletest -B "$dir/googletest" -G Ninja --toolchain "$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF -DINSTALL_GTEST=ON \
+    -Dgtest_disable_pthreads=OFF >/dev/null
+  cmake --build "$dir/googletest" -j 2 >/dev/null
+  cmake --install "$dir/googletest" >/dev/null
+fi
+# The JSON library is headers only: the host's copy serves, laid out as its own prefix so
+# that no other host header reaches the cross compiler.
+if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
+  mkdir -p "$deps/include" "$deps/share/cmake"
+  cp -r /usr/include/nlohmann "$deps/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+fi
+
+echo "== Windows build"
+# -O2: at -O3 this compiler (GCC 12) warns falsely of overlapping copies inside std::string.
+cmake -S . -B "$dir" -G Ninja --toolchain "$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
+  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF "$@" >/dev/null
+cmake --build "$dir" -j 2
+(cd "$dir" && cpack -G ZIP >/dev/null)
+ls "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip

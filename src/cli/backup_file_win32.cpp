@@ -1,0 +1,74 @@
+#include <windows.h>
+
+#include "cli/backup_file.h"
+
+namespace tredbox::cli {
+
+namespace {
+
+std::string Reason(DWORD error) {
+  char text[512] = {};
+  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
+                                      0, text, sizeof text, nullptr);
+  std::string reason(text, length);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
+    reason.pop_back();
+  return reason.empty() ? "error " + std::to_string(error) : reason;
+}
+
+// Writes all of `text` and flushes it to the disk; 0 or the error code of the failure.
+DWORD WriteAll(HANDLE file, const std::string& text) {
+  std::size_t written = 0;
+  while (written < text.size()) {
+    DWORD n = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - written, 1u << 20));
+    if (!WriteFile(file, text.data() + written, chunk, &n, nullptr)) return GetLastError();
+    written += n;
+  }
+  return FlushFileBuffers(file) ? 0 : GetLastError();
+}
+
+HANDLE Create(const std::filesystem::path& file, DWORD disposition) {
+  return CreateFileW(file.wstring().c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+}  // namespace
+
+std::string WriteBackupFile(const std::filesystem::path& file, const std::string& text, bool replace) {
+  const std::string name = file.string();
+  if (!replace) {
+    // CREATE_NEW: the file is created here or not at all, so nothing existing is touched.
+    const HANDLE handle = Create(file, CREATE_NEW);
+    if (handle == INVALID_HANDLE_VALUE) {
+      const DWORD error = GetLastError();
+      if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS)
+        return name + ": exists already; give --force to replace it";
+      return name + ": cannot be created (" + Reason(error) + ")";
+    }
+    const DWORD error = WriteAll(handle, text);
+    const DWORD closeError = CloseHandle(handle) ? 0 : GetLastError();
+    if (error != 0 || closeError != 0) {
+      DeleteFileW(file.wstring().c_str());
+      return name + ": cannot be written (" + Reason(error != 0 ? error : closeError) + ")";
+    }
+    return {};
+  }
+  // Replacing: write a temporary file beside it and move it over the old one, so an
+  // interrupted write leaves the old backup as it was.
+  const std::filesystem::path temporary = name + ".tmp-" + std::to_string(GetCurrentProcessId());
+  const HANDLE handle = Create(temporary, CREATE_ALWAYS);
+  if (handle == INVALID_HANDLE_VALUE) return name + ": cannot be written (" + Reason(GetLastError()) + ")";
+  const DWORD error = WriteAll(handle, text);
+  const DWORD closeError = CloseHandle(handle) ? 0 : GetLastError();
+  DWORD cause = error != 0 ? error : closeError;
+  if (cause == 0 && !MoveFileExW(temporary.wstring().c_str(), file.wstring().c_str(),
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    cause = GetLastError();
+  if (cause != 0) {
+    DeleteFileW(temporary.wstring().c_str());
+    return name + ": cannot be written (" + Reason(cause) + ")";
+  }
+  return {};
+}
+
+}  // namespace tredbox::cli

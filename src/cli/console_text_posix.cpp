@@ -1,0 +1,8 @@
+#include "cli/console_text.h"
+
+namespace tredbox::cli {
+
+ConsoleText::ConsoleText() = default;
+ConsoleText::~ConsoleText() = default;
+
+}  // namespace tredbox::cli
