@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <thread>
 #include <deque>
 #include <mutex>
 
@@ -13,29 +17,38 @@ namespace tredbox {
 namespace {
 
 // A device behind the blocking calls: answers each write with a 16-byte input report,
-// and can hold a write in the "kernel" or hold back replies.
+// and can hold a write in the "kernel", hold back replies, or go away as hidraw does
+// when the device is unplugged (calls fail, opens fail, a blocked write lets go).
 class FakeBackend : public HidBackend {
  public:
-  std::vector<InterfaceInfo> interfaces;
-  std::uint32_t openError = 0;
-
-  std::vector<InterfaceInfo> Enumerate() override { return interfaces; }
-  void* Open(const std::string& path, std::uint32_t& error) override {
-    if (openError != 0) {
-      error = openError;
+  std::vector<InterfaceInfo> Enumerate() override {
+    std::lock_guard lock(mutex);
+    return interfaces;
+  }
+  void* Open(const std::string&, std::uint32_t& error) override {
+    std::lock_guard lock(mutex);
+    if (openError != 0 || removed) {
+      error = removed ? status::FileNotFound : openError;
       return nullptr;
     }
     error = 0;
     ++opened;
-    (void)path;
     return this;
   }
-  void Close(void*) override { ++closed; }
+  void Close(void*) override {
+    std::lock_guard lock(mutex);
+    ++closed;
+  }
 
   int Write(void*, const std::uint8_t* data, std::size_t length) override {
     std::unique_lock lock(mutex);
+    if (removed) return -1;
     writes.emplace_back(data, data + length);
-    changed.wait(lock, [this] { return !holdWrites; });
+    ++blockedWrites;
+    changed.notify_all();
+    changed.wait(lock, [this] { return !holdWrites || removed; });
+    --blockedWrites;
+    if (removed) return -1;
     if (answer) {
       std::array<std::uint8_t, 16> reply{};
       reply[0] = data[1];  // echo the command
@@ -49,7 +62,14 @@ class FakeBackend : public HidBackend {
 
   int Read(void*, std::uint8_t* data, std::size_t length, int timeoutMs) override {
     std::unique_lock lock(mutex);
-    changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !input.empty(); });
+    ++reads;
+    if (deliverAtNextRead) {
+      // The held replies arrive just as this read begins.
+      deliverAtNextRead = false;
+      MoveHeldRepliesToInput();
+    }
+    changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !input.empty() || removed; });
+    if (removed) return -1;
     if (input.empty()) return 0;
     const auto reply = input.front();
     input.pop_front();
@@ -62,23 +82,62 @@ class FakeBackend : public HidBackend {
     holdWrites = false;
     changed.notify_all();
   }
-  void DeliverHeldReplies() {
+  void DeliverHeldRepliesAtNextRead() {
     std::lock_guard lock(mutex);
+    deliverAtNextRead = true;
+  }
+  void Remove() {
+    std::lock_guard lock(mutex);
+    removed = true;
+    changed.notify_all();
+  }
+  // Waits (bounded) until a write is blocked in the "kernel".
+  bool WaitForBlockedWrite() {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(5), [this] { return blockedWrites > 0; });
+  }
+  std::size_t WriteCount() {
+    std::lock_guard lock(mutex);
+    return writes.size();
+  }
+  int Closed() {
+    std::lock_guard lock(mutex);
+    return closed;
+  }
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::vector<InterfaceInfo> interfaces;
+  std::uint32_t openError = 0;
+  std::vector<std::vector<std::uint8_t>> writes;
+  std::deque<std::array<std::uint8_t, 16>> input, heldReplies;
+  bool holdWrites = false;
+  bool holdReplies = false;
+  bool deliverAtNextRead = false;
+  bool answer = true;
+  bool removed = false;
+  int blockedWrites = 0;
+  int reads = 0;
+  int opened = 0, closed = 0;
+
+ private:
+  void MoveHeldRepliesToInput() {
     for (const auto& reply : heldReplies) input.push_back(reply);
     heldReplies.clear();
     holdReplies = false;
     changed.notify_all();
   }
-
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<std::vector<std::uint8_t>> writes;
-  std::deque<std::array<std::uint8_t, 16>> input, heldReplies;
-  bool holdWrites = false;
-  bool holdReplies = false;
-  bool answer = true;
-  int opened = 0, closed = 0;
 };
+
+// Polls a condition that another thread makes true; false after a generous bound.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 struct HidapiFixture : ::testing::Test {
   FakeBackend* backend = nullptr;
@@ -125,22 +184,25 @@ TEST_F(HidapiFixture, AWriteBlockedInTheKernelTimesOutAndNeverRunsTwice) {
   EXPECT_EQ(messages.shown.size(), 1u);
   // The next request waits behind the blocked write and gives up in its turn.
   EXPECT_TRUE(link->Communicate(145, true));
-  {
-    std::lock_guard lock(backend->mutex);
-    EXPECT_EQ(backend->writes.size(), 1u);
-  }
+  EXPECT_EQ(backend->WriteCount(), 1u);
+  // The kernel lets go of the write just before the next exchange: its reply to 149
+  // arrives while the next request is on its way, and must not be taken for the answer.
   backend->Release();
-  // Once the kernel lets go, the link works again and takes the right reply.
   EXPECT_FALSE(link->Communicate(144, true));
   EXPECT_EQ(link->InputPacketBuffer[1], 144);
+  EXPECT_EQ(backend->WriteCount(), 2u);  // the given-up 145 was never sent
 }
 
 TEST_F(HidapiFixture, AReplyThatComesTooLateIsDiscardedBeforeTheNextRequest) {
   backend->holdReplies = true;
   EXPECT_TRUE(link->Communicate(149, true));  // read times out
-  backend->DeliverHeldReplies();              // its reply arrives afterwards
+  // Its reply arrives after the given-up read has stopped reading: only the discard
+  // before the next request keeps it from being read as that request's answer.
+  backend->DeliverHeldRepliesAtNextRead();
   EXPECT_FALSE(link->Communicate(145, true));
   EXPECT_EQ(link->InputPacketBuffer[1], 145);
+  EXPECT_FALSE(link->Communicate(144, true));
+  EXPECT_EQ(link->InputPacketBuffer[1], 144);
 }
 
 TEST_F(HidapiFixture, WrongOrClosedHandlesFailAtOnce) {
@@ -149,7 +211,8 @@ TEST_F(HidapiFixture, WrongOrClosedHandlesFailAtOnce) {
   EXPECT_EQ(platform->StartWrite(state.ReadHandle[1], buffer), status::InvalidHandle);
   platform->Close(state.WriteHandle[1]);
   EXPECT_EQ(platform->StartWrite(state.WriteHandle[1], buffer), status::InvalidHandle);
-  EXPECT_EQ(backend->closed, 1);
+  // The device is closed on its worker, after what ran on it before.
+  EXPECT_TRUE(Eventually([this] { return backend->Closed() == 1; }));
 }
 
 TEST_F(HidapiFixture, SearchThroughItFindsTheFootSwitchAndReleasesHandlesOnTheNextSearch) {
@@ -174,7 +237,28 @@ TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
   EXPECT_EQ(error, status::AccessDenied);
 }
 
+TEST(HidapiBackendOpen, MapsTheSystemsCauseToTheStatusTheSearchLogs) {
+  const std::vector<std::pair<int, std::uint32_t>> cases = {
+      {EACCES, status::AccessDenied}, {EPERM, status::AccessDenied}, {ENOENT, status::FileNotFound},
+      {ENODEV, status::FileNotFound}, {ENXIO, status::FileNotFound}, {EIO, status::GenFailure},
+      {EBUSY, status::GenFailure},    {0, status::GenFailure},
+  };
+  for (const auto& [cause, expected] : cases) EXPECT_EQ(OpenStatusOfErrno(cause), expected) << cause;
+}
+
+TEST(HidapiBackendOpen, APathThatDoesNotExistIsGone) {
+  const auto backend = MakeHidapiBackend();
+  std::uint32_t error = 0;
+  EXPECT_EQ(backend->Open("/dev/tredbox-no-such-hidraw", error), nullptr);
+  EXPECT_EQ(error, status::FileNotFound);
+}
+
 TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
+  bool anyHidraw = false;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev", ignored))
+    anyHidraw = anyHidraw || entry.path().filename().string().starts_with("hidraw");
+  if (!anyHidraw) GTEST_SKIP() << "no hidraw device on this machine";
   HidapiPlatform platform;
   testing::TempDir dir;
   TredboxState state;
