@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, and runs every test: once in a normal build and
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# once under AddressSanitizer and UndefinedBehaviorSanitizer; the device tests also
+# under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,6 +18,16 @@ ctest --test-dir build --output-on-failure
 echo "== Sanitizer build (ASan + UBSan)"
 TREDBOX_BUILD_TYPE=Debug bash scripts/build.sh build-sanitize -DTREDBOX_SANITIZE=ON -DTREDBOX_BENCH=OFF
 ctest --test-dir build-sanitize --output-on-failure
+
+# --- Race detection: the device tests (hidapi platform with its stand-in backend, virtual
+# platform, link, operations, search) under ThreadSanitizer, in a small tree of their own.
+# No suppressions: a report fails the run.
+echo "== Device tests under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_TSAN=ON \
+  -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF >/dev/null
+cmake --build build-tsan -j "$(nproc)" --target tredbox_device_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./build-tsan/tests/tredbox_device_tests --gtest_brief=1
+# ---------------------------------------------------------------------------------------
 
 if [ -f scripts/check-install.sh ]; then
   echo "== Install and package checks"
