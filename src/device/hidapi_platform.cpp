@@ -105,15 +105,41 @@ struct HidapiPlatform::Job {
 // and an input discard always comes after the given-up operation has ended.
 class HidapiPlatform::DeviceWorker {
  public:
-  explicit DeviceWorker(HidBackend& backend) : backend_(backend), thread_([this] { Run(); }) {}
+  explicit DeviceWorker(std::shared_ptr<HidBackend> backend) : backend_(std::move(backend)) {}
+
+  // The thread keeps the worker alive until it ends.
+  static std::shared_ptr<DeviceWorker> Start(std::shared_ptr<HidBackend> backend) {
+    auto worker = std::make_shared<DeviceWorker>(std::move(backend));
+    worker->thread_ = std::thread([self = worker] { self->Run(); });
+    return worker;
+  }
 
   ~DeviceWorker() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
+    // The last reference may be the thread's own, dropped as it ends.
+    if (thread_.joinable()) {
+      if (thread_.get_id() == std::this_thread::get_id()) {
+        thread_.detach();
+      } else {
+        thread_.join();
+      }
     }
+  }
+
+  // Drops what has not started, and waits until `deadline` for the rest (the devices'
+  // closing among it) to end. A worker that ends in time is joined; one still blocked in
+  // the kernel is left to end by itself.
+  void Stop(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
     changed_.notify_all();
-    thread_.join();
+    const bool ended = changed_.wait_until(lock, deadline, [this] { return ended_; });
+    lock.unlock();
+    if (!thread_.joinable()) return;
+    if (ended) {
+      thread_.join();
+    } else {
+      thread_.detach();
+    }
   }
 
   // Adds a handle; false when the worker has already ended (a new one is needed).
@@ -166,9 +192,14 @@ class HidapiPlatform::DeviceWorker {
     job->cancelled = true;
   }
 
+  // True once the thread has ended (it is then joined at once).
   bool Ended() {
-    std::lock_guard lock(mutex_);
-    return ended_;
+    {
+      std::lock_guard lock(mutex_);
+      if (!ended_) return false;
+    }
+    if (thread_.joinable()) thread_.join();
+    return true;
   }
 
  private:
@@ -206,12 +237,12 @@ class HidapiPlatform::DeviceWorker {
   int Execute(const Job& job, Report& data) {
     switch (job.kind) {
       case JobKind::Write:
-        return backend_.Write(job.device, data.data(), data.size());
+        return backend_->Write(job.device, data.data(), data.size());
       case JobKind::Discard: {
         std::uint8_t scratch[kReportSize];
         // Bounded, in case a device keeps sending.
         for (int n = 0; n < kMaxDiscarded && !Cancelled(job); ++n) {
-          if (backend_.Read(job.device, scratch, kReportSize - 1, 0) <= 0) break;
+          if (backend_->Read(job.device, scratch, kReportSize - 1, 0) <= 0) break;
         }
         return 0;
       }
@@ -219,12 +250,12 @@ class HidapiPlatform::DeviceWorker {
         while (!Cancelled(job)) {
           // Unnumbered input reports come without the report-ID byte.
           data.fill(0);
-          const int n = backend_.Read(job.device, data.data() + 1, kReportSize - 1, kReadSliceMs);
+          const int n = backend_->Read(job.device, data.data() + 1, kReportSize - 1, kReadSliceMs);
           if (n != 0) return n;
         }
         return -1;
       case JobKind::Close:
-        backend_.Close(job.device);
+        backend_->Close(job.device);
         return 0;
     }
     return -1;
@@ -232,21 +263,26 @@ class HidapiPlatform::DeviceWorker {
 
   static constexpr int kMaxDiscarded = 64;
 
-  HidBackend& backend_;
+  std::shared_ptr<HidBackend> backend_;
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::shared_ptr<Job>> queue_;
   int handles_ = 1;  // the handle it is made for
   bool stopping_ = false;
   bool ended_ = false;
-  std::thread thread_;  // last: starts once the members above exist
+  std::thread thread_;
 };
 
-HidapiPlatform::HidapiPlatform(std::unique_ptr<HidBackend> backend) : backend_(std::move(backend)) {}
+HidapiPlatform::HidapiPlatform(std::unique_ptr<HidBackend> backend, std::chrono::milliseconds closeWaitLimit)
+    : backend_(std::move(backend)), closeWaitLimit_(closeWaitLimit) {}
 
 HidapiPlatform::~HidapiPlatform() {
   while (!connections_.empty()) Close(connections_.begin()->first);
-  workers_.clear();  // each worker closes its devices and ends
+  pending_.reset();
+  pendingWorker_.reset();
+  // One limit for all: each worker closes its devices and ends, unless the kernel holds it.
+  const auto deadline = std::chrono::steady_clock::now() + closeWaitLimit_;
+  for (auto& [path, worker] : workers_) worker->Stop(deadline);
 }
 
 void HidapiPlatform::BeginEnumeration() { snapshot_ = backend_->Enumerate(); }
@@ -282,8 +318,7 @@ Handle HidapiPlatform::Open(const std::string& path, Access access, std::uint32_
   // A worker whose handles were all closed may still be running a given-up operation:
   // the new handle's operations queue behind it.
   if (!worker || !worker->Attach()) {
-    worker.reset();  // joins an ended worker at once
-    worker = std::make_shared<DeviceWorker>(*backend_);
+    worker = DeviceWorker::Start(backend_);
   }
   const Handle handle = nextHandle_++;
   connections_[handle] = Connection{worker, device, access, nullptr};

@@ -42,9 +42,16 @@ std::uint32_t OpenStatusOfErrno(int errorNumber);
 // interface number is known.
 std::string HardwareIdOf(const HidBackend::InterfaceInfo& info);
 
+// How long closing the platform waits for operations still running in the kernel.
+inline constexpr std::chrono::milliseconds kHidapiCloseWaitLimit{3000};
+
 class HidapiPlatform : public HidPlatform {
  public:
-  explicit HidapiPlatform(std::unique_ptr<HidBackend> backend = MakeHidapiBackend());
+  // Closing waits at most `closeWaitLimit` for operations still running; a worker still
+  // blocked in the kernel after that is left to end by itself (it keeps what it uses
+  // alive, closes its device and ends as soon as the kernel lets go).
+  explicit HidapiPlatform(std::unique_ptr<HidBackend> backend = MakeHidapiBackend(),
+                          std::chrono::milliseconds closeWaitLimit = kHidapiCloseWaitLimit);
   ~HidapiPlatform() override;
   HidapiPlatform(const HidapiPlatform&) = delete;
   HidapiPlatform& operator=(const HidapiPlatform&) = delete;
@@ -83,7 +90,8 @@ class HidapiPlatform : public HidPlatform {
   Connection* Find(Handle handle);
   void ReapEndedWorkers();
 
-  std::unique_ptr<HidBackend> backend_;
+  std::shared_ptr<HidBackend> backend_;  // shared with the workers, which may outlive the platform
+  std::chrono::milliseconds closeWaitLimit_;
   std::vector<HidBackend::InterfaceInfo> snapshot_;
   std::map<Handle, Connection> connections_;
   std::map<std::string, std::shared_ptr<DeviceWorker>> workers_;  // by device path
