@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, and runs every test: once in a normal build and
 # once under AddressSanitizer and UndefinedBehaviorSanitizer; the device tests also
-# under ThreadSanitizer.
+# under ThreadSanitizer, and every fuzz target for a few seconds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,6 +27,12 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_TS
   -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF >/dev/null
 cmake --build build-tsan -j "$(nproc)" --target tredbox_device_tests
 TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./build-tsan/tests/tredbox_device_tests --gtest_brief=1
+# ---------------------------------------------------------------------------------------
+
+# --- Fuzzing smoke: every fuzz target for a few seconds from its seed corpus (the earlier
+# findings among it). scripts/fuzz.sh SECONDS runs them longer.
+echo "== Fuzz targets, a short run each"
+bash scripts/fuzz.sh 5
 # ---------------------------------------------------------------------------------------
 
 if [ -f scripts/check-install.sh ]; then

@@ -81,7 +81,8 @@ TEST_P(RefusedDocuments, NameTheFileAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedDocuments,
     ::testing::Values(
-        BadDocument{"not json", "not valid JSON"}, BadDocument{"[]", "JSON object"},
+        BadDocument{"not json", "not valid JSON"}, BadDocument{"6e7444", "not valid JSON"},
+        BadDocument{"[]", "JSON object"},
         BadDocument{R"({"version": 1, "pedal_records": []})", "\"format\""},
         BadDocument{Document("", R"("format": "tredbox-scenario", "version": 1)"), "\"format\""},
         BadDocument{Document("", R"("format": "tredbox-pedals")"), "needs \"version\""},
