@@ -4,6 +4,13 @@
 #include <cstdio>
 #include <ctime>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace tredbox {
 
 namespace {
@@ -124,12 +131,29 @@ DiagnosticLog::DiagnosticLog(std::filesystem::path file, LocalClock clock)
 
 namespace {
 
-// Opened for appending, created when missing; nullptr when that cannot be done.
-std::FILE* OpenForAppend(const std::filesystem::path& file) {
+// Appends `text` to the file, creating it when missing: one open, one write, one close,
+// so each line is on disk when WriteLog returns and nothing is held between lines. False
+// when the file cannot be opened or written.
+bool AppendToFile(const std::filesystem::path& file, std::string_view text) {
 #ifdef _WIN32
-  return _wfopen(file.c_str(), L"ab");
+  std::FILE* out = _wfopen(file.c_str(), L"ab");
+  if (out == nullptr) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
 #else
-  return std::fopen(file.c_str(), "ab");
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool written = true;
+  while (!text.empty()) {
+    const ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      written = false;
+      break;
+    }
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return ::close(fd) == 0 && written;
 #endif
 }
 
@@ -143,15 +167,12 @@ void DiagnosticLog::WriteLog(std::string_view LogMessage) const {
   line += "\r\n";
   // Any failure (no folder, a full disk, a read-only file, a directory in its place)
   // loses this line and nothing else.
-  std::FILE* out = OpenForAppend(file_);
-  if (out == nullptr) return;
-  std::fwrite(line.data(), 1, line.size(), out);
-  std::fclose(out);  // flushes
+  AppendToFile(file_, line);
 }
 
 void DiagnosticLog::StartLog() const {
   if (!DebugLogNeeded) return;
-  if (std::FILE* touch = OpenForAppend(file_)) std::fclose(touch);
+  AppendToFile(file_, {});
   const LocalDateTime date = clock_();
   const LocalDateTime time = clock_();
   WriteLog(StartBannerMessage(date, time));
