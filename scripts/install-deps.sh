@@ -26,3 +26,6 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# The fuzz targets' compiler and run-time libraries.
+bash "$(dirname "$0")/install-fuzz-deps.sh"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the dependencies, builds, and runs every test: once in a Release build with
 # GCC and once under AddressSanitizer and UndefinedBehaviorSanitizer built with clang,
-# so that two compilers and an optimised build are covered. Warnings are errors here.
+# so that two compilers and an optimised build are covered; the device tests also under
+# ThreadSanitizer, every fuzz target for a few seconds, and the Windows build under Wine.
+# Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -19,6 +21,22 @@ echo "== Sanitizer build (ASan + UBSan, clang)"
 TREDBOX_BUILD_TYPE=Debug CC=clang CXX=clang++ bash scripts/build.sh build-sanitize -DTREDBOX_SANITIZE=ON \
   -DTREDBOX_BENCH=OFF -DTREDBOX_WERROR=ON
 ctest --test-dir build-sanitize --output-on-failure
+
+# --- Race detection: the device tests (hidapi platform with its stand-in backend, virtual
+# platform, link, operations, search) under ThreadSanitizer, in a small tree of their own.
+# No suppressions: a report fails the run.
+echo "== Device tests under ThreadSanitizer"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_TSAN=ON \
+  -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF -DTREDBOX_WERROR=ON >/dev/null
+cmake --build build-tsan -j "$(nproc)" --target tredbox_device_tests
+TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 ./build-tsan/tests/tredbox_device_tests --gtest_brief=1
+# ---------------------------------------------------------------------------------------
+
+# --- Fuzzing smoke: every fuzz target for a few seconds from its seed corpus (the earlier
+# findings among it). scripts/fuzz.sh SECONDS runs them longer.
+echo "== Fuzz targets, a short run each"
+bash scripts/fuzz.sh 5
+# ---------------------------------------------------------------------------------------
 
 if [ -f scripts/check-install.sh ]; then
   echo "== Install and package checks"

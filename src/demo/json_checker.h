@@ -63,11 +63,12 @@ class JsonChecker {
     return out;
   }
 
-  // Parses `text`; a syntax error fails as "not valid JSON (...)".
+  // Parses `text`; a syntax error, or a number too large for any number type
+  // ("1e999"), fails as "not valid JSON (...)".
   json Parse(const std::string& text) const {
     try {
       return json::parse(text);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
       Fail("", std::string("not valid JSON (") + error.what() + ")");
     }
   }

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -41,10 +43,7 @@ class HidapiBackend : public HidBackend {
       error = status::Success;
       return device;
     }
-    const int cause = errno;
-    error = (cause == EACCES || cause == EPERM) ? status::AccessDenied
-            : (cause == ENOENT || cause == ENODEV || cause == ENXIO) ? status::FileNotFound
-                                                                      : status::GenFailure;
+    error = OpenStatusOfErrno(errno);
     return nullptr;
   }
 
@@ -63,6 +62,20 @@ class HidapiBackend : public HidBackend {
 
 std::unique_ptr<HidBackend> MakeHidapiBackend() { return std::make_unique<HidapiBackend>(); }
 
+std::uint32_t OpenStatusOfErrno(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM:
+      return status::AccessDenied;
+    case ENOENT:
+    case ENODEV:
+    case ENXIO:
+      return status::FileNotFound;
+    default:
+      return status::GenFailure;
+  }
+}
+
 std::string HardwareIdOf(const HidBackend::InterfaceInfo& info) {
   char text[64];
   if (info.interfaceNumber >= 0) {
@@ -74,78 +87,134 @@ std::string HardwareIdOf(const HidBackend::InterfaceInfo& info) {
   return text;
 }
 
-// One open device handle and the worker thread that runs its operations, one at a time.
-// An operation the caller gave up on may still be running (a write blocked in the kernel);
-// the next one waits behind it inside the worker, so the caller's time limit still holds
-// and two operations never run at once.
-class HidapiPlatform::Connection {
+enum class JobKind { Write, Read, Discard, Close };
+
+struct HidapiPlatform::Job {
+  JobKind kind = JobKind::Write;
+  void* device = nullptr;
+  Report data{};
+  int result = -1;
+  bool cancelled = false;
+  bool finished = false;
+};
+
+// The worker thread of one device (one path): runs the operations of every handle open on
+// it, one at a time, in the order they were started. An operation the caller gave up on
+// may still be running (a write blocked in the kernel); what was started after it waits
+// behind it, so the caller's time limit still holds, two operations never run at once,
+// and an input discard always comes after the given-up operation has ended.
+class HidapiPlatform::DeviceWorker {
  public:
-  enum class Kind { Write, Read, Discard };
+  explicit DeviceWorker(std::shared_ptr<HidBackend> backend) : backend_(std::move(backend)) {}
 
-  Connection(HidBackend& backend, void* device, Access access)
-      : backend_(backend), device_(device), access_(access), worker_([this] { Run(); }) {}
-
-  ~Connection() {
-    {
-      std::lock_guard lock(mutex_);
-      stopping_ = true;
-      if (current_) current_->cancelled = true;
-    }
-    changed_.notify_all();
-    worker_.join();
-    backend_.Close(device_);
+  // The thread keeps the worker alive until it ends.
+  static std::shared_ptr<DeviceWorker> Start(std::shared_ptr<HidBackend> backend) {
+    auto worker = std::make_shared<DeviceWorker>(std::move(backend));
+    worker->thread_ = std::thread([self = worker] { self->Run(); });
+    return worker;
   }
 
-  Access GetAccess() const { return access_; }
+  ~DeviceWorker() {
+    // The last reference may be the thread's own, dropped as it ends.
+    if (thread_.joinable()) {
+      if (thread_.get_id() == std::this_thread::get_id()) {
+        thread_.detach();
+      } else {
+        thread_.join();
+      }
+    }
+  }
 
-  void Start(Kind kind, const Report& data) {
+  // Drops what has not started, and waits until `deadline` for the rest (the devices'
+  // closing among it) to end. A worker that ends in time is joined; one still blocked in
+  // the kernel is left to end by itself.
+  void Stop(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(mutex_);
+    stopping_ = true;
+    changed_.notify_all();
+    const bool ended = changed_.wait_until(lock, deadline, [this] { return ended_; });
+    lock.unlock();
+    if (!thread_.joinable()) return;
+    if (ended) {
+      thread_.join();
+    } else {
+      thread_.detach();
+    }
+  }
+
+  // Adds a handle; false when the worker has already ended (a new one is needed).
+  bool Attach() {
+    std::lock_guard lock(mutex_);
+    if (ended_) return false;
+    ++handles_;
+    return true;
+  }
+
+  // The handle's device is closed once what runs or waits before it has ended.
+  void Detach(void* device) {
+    auto job = std::make_shared<Job>();
+    job->kind = JobKind::Close;
+    job->device = device;
+    {
+      std::lock_guard lock(mutex_);
+      --handles_;
+      queue_.push_back(std::move(job));
+    }
+    changed_.notify_all();
+  }
+
+  std::shared_ptr<Job> Submit(JobKind kind, void* device, const Report& data) {
     auto job = std::make_shared<Job>();
     job->kind = kind;
+    job->device = device;
     job->data = data;
     {
       std::lock_guard lock(mutex_);
-      if (queued_) queued_->cancelled = true;  // given up before it ran: dropped
-      queued_ = job;
-      current_ = job;
+      queue_.push_back(job);
     }
     changed_.notify_all();
+    return job;
   }
 
   // Done, TimedOut, or Failed when the operation ended with an error.
-  WaitOutcome WaitFor(std::chrono::milliseconds limit, Report* readInto) {
+  WaitOutcome WaitFor(const std::shared_ptr<Job>& job, std::chrono::milliseconds limit, Report* readInto) {
     std::unique_lock lock(mutex_);
-    const std::shared_ptr<Job> job = current_;
-    if (!job) return WaitOutcome::Done;
     if (!changed_.wait_for(lock, limit, [&job] { return job->finished; })) return WaitOutcome::TimedOut;
     if (job->result < 0) return WaitOutcome::Failed;
-    if (job->kind == Kind::Read && readInto != nullptr) *readInto = job->data;
+    if (job->kind == JobKind::Read && readInto != nullptr) *readInto = job->data;
     return WaitOutcome::Done;
   }
 
-  void CancelOperation() {
+  // A cancelled operation that has not started is dropped; a running read ends within one
+  // read slice; a running write ends when the kernel lets go of it.
+  void Cancel(const std::shared_ptr<Job>& job) {
     std::lock_guard lock(mutex_);
-    if (current_) current_->cancelled = true;
-    if (queued_ == current_) queued_.reset();
-    current_.reset();
+    job->cancelled = true;
+  }
+
+  // True once the thread has ended (it is then joined at once).
+  bool Ended() {
+    {
+      std::lock_guard lock(mutex_);
+      if (!ended_) return false;
+    }
+    if (thread_.joinable()) thread_.join();
+    return true;
   }
 
  private:
-  struct Job {
-    Kind kind = Kind::Write;
-    Report data{};
-    int result = -1;
-    bool cancelled = false;
-    bool finished = false;
-  };
-
   void Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [this] { return stopping_ || queued_ != nullptr; });
-      if (stopping_) return;
-      const std::shared_ptr<Job> job = std::move(queued_);
-      queued_.reset();
-      if (!job->cancelled) {
+      changed_.wait(lock, [this] { return !queue_.empty() || handles_ == 0 || stopping_; });
+      if (queue_.empty()) {
+        if (handles_ == 0 || stopping_) break;
+        continue;
+      }
+      const std::shared_ptr<Job> job = std::move(queue_.front());
+      queue_.pop_front();
+      // Closing always happens, so that no device is left open.
+      if (job->kind == JobKind::Close || !(job->cancelled || stopping_)) {
         Report data = job->data;
         lock.unlock();
         const int result = Execute(*job, data);
@@ -156,6 +225,8 @@ class HidapiPlatform::Connection {
       job->finished = true;
       changed_.notify_all();
     }
+    ended_ = true;
+    changed_.notify_all();
   }
 
   bool Cancelled(const Job& job) {
@@ -165,40 +236,54 @@ class HidapiPlatform::Connection {
 
   int Execute(const Job& job, Report& data) {
     switch (job.kind) {
-      case Kind::Write:
-        return backend_.Write(device_, data.data(), data.size());
-      case Kind::Discard: {
+      case JobKind::Write:
+        return backend_->Write(job.device, data.data(), data.size());
+      case JobKind::Discard: {
         std::uint8_t scratch[kReportSize];
-        while (!Cancelled(job) && backend_.Read(device_, scratch, kReportSize - 1, 0) > 0) {
+        // Bounded, in case a device keeps sending.
+        for (int n = 0; n < kMaxDiscarded && !Cancelled(job); ++n) {
+          if (backend_->Read(job.device, scratch, kReportSize - 1, 0) <= 0) break;
         }
         return 0;
       }
-      case Kind::Read:
+      case JobKind::Read:
         while (!Cancelled(job)) {
           // Unnumbered input reports come without the report-ID byte.
           data.fill(0);
-          const int n = backend_.Read(device_, data.data() + 1, kReportSize - 1, kReadSliceMs);
+          const int n = backend_->Read(job.device, data.data() + 1, kReportSize - 1, kReadSliceMs);
           if (n != 0) return n;
         }
         return -1;
+      case JobKind::Close:
+        backend_->Close(job.device);
+        return 0;
     }
     return -1;
   }
 
-  HidBackend& backend_;
-  void* device_;
-  Access access_;
+  static constexpr int kMaxDiscarded = 64;
+
+  std::shared_ptr<HidBackend> backend_;
   std::mutex mutex_;
   std::condition_variable changed_;
-  std::shared_ptr<Job> queued_;
-  std::shared_ptr<Job> current_;
+  std::deque<std::shared_ptr<Job>> queue_;
+  int handles_ = 1;  // the handle it is made for
   bool stopping_ = false;
-  std::thread worker_;
+  bool ended_ = false;
+  std::thread thread_;
 };
 
-HidapiPlatform::HidapiPlatform(std::unique_ptr<HidBackend> backend) : backend_(std::move(backend)) {}
+HidapiPlatform::HidapiPlatform(std::unique_ptr<HidBackend> backend, std::chrono::milliseconds closeWaitLimit)
+    : backend_(std::move(backend)), closeWaitLimit_(closeWaitLimit) {}
 
-HidapiPlatform::~HidapiPlatform() { connections_.clear(); }
+HidapiPlatform::~HidapiPlatform() {
+  while (!connections_.empty()) Close(connections_.begin()->first);
+  pending_.reset();
+  pendingWorker_.reset();
+  // One limit for all: each worker closes its devices and ends, unless the kernel holds it.
+  const auto deadline = std::chrono::steady_clock::now() + closeWaitLimit_;
+  for (auto& [path, worker] : workers_) worker->Stop(deadline);
+}
 
 void HidapiPlatform::BeginEnumeration() { snapshot_ = backend_->Enumerate(); }
 void HidapiPlatform::EndEnumeration() { snapshot_.clear(); }
@@ -228,8 +313,15 @@ Handle HidapiPlatform::Open(const std::string& path, Access access, std::uint32_
     if (lastError == status::Success) lastError = status::GenFailure;
     return kInvalidHandle;
   }
+  ReapEndedWorkers();
+  std::shared_ptr<DeviceWorker>& worker = workers_[path];
+  // A worker whose handles were all closed may still be running a given-up operation:
+  // the new handle's operations queue behind it.
+  if (!worker || !worker->Attach()) {
+    worker = DeviceWorker::Start(backend_);
+  }
   const Handle handle = nextHandle_++;
-  connections_[handle] = std::make_unique<Connection>(*backend_, device, access);
+  connections_[handle] = Connection{worker, device, access, nullptr};
   lastError = status::Success;
   return handle;
 }
@@ -237,53 +329,74 @@ Handle HidapiPlatform::Open(const std::string& path, Access access, std::uint32_
 void HidapiPlatform::Close(Handle handle) {
   auto found = connections_.find(handle);
   if (found == connections_.end()) return;
-  if (pending_ == found->second.get()) {
-    pending_ = nullptr;
-    readInto_ = nullptr;
+  Connection& connection = found->second;
+  if (connection.current) {
+    connection.worker->Cancel(connection.current);
+    if (pending_ == connection.current) {
+      pending_.reset();
+      pendingWorker_.reset();
+      readInto_ = nullptr;
+    }
   }
-  found->second->CancelOperation();
+  connection.worker->Detach(connection.device);
   connections_.erase(found);
+  ReapEndedWorkers();
+}
+
+void HidapiPlatform::ReapEndedWorkers() {
+  for (auto it = workers_.begin(); it != workers_.end();) {
+    if (it->second->Ended()) {
+      it = workers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 HidapiPlatform::Connection* HidapiPlatform::Find(Handle handle) {
   auto found = connections_.find(handle);
-  return found == connections_.end() ? nullptr : found->second.get();
+  return found == connections_.end() ? nullptr : &found->second;
 }
 
 int HidapiPlatform::OpenHandleCount() const { return static_cast<int>(connections_.size()); }
 
+int HidapiPlatform::WorkerCount() {
+  ReapEndedWorkers();
+  return static_cast<int>(workers_.size());
+}
+
 void HidapiPlatform::DiscardPendingInput(Handle readHandle) {
   Connection* connection = Find(readHandle);
-  if (connection == nullptr) return;
-  // Bounded: behind a given-up read it waits one read slice at most.
-  connection->Start(Connection::Kind::Discard, Report{});
-  if (connection->WaitFor(std::chrono::milliseconds(200), nullptr) == WaitOutcome::TimedOut)
-    connection->CancelOperation();
+  if (connection == nullptr || connection->access != Access::Read) return;
+  connection->current = connection->worker->Submit(JobKind::Discard, connection->device, Report{});
 }
 
 std::uint32_t HidapiPlatform::StartWrite(Handle writeHandle, const Report& report) {
   Connection* connection = Find(writeHandle);
-  if (connection == nullptr || connection->GetAccess() != Access::Write) return status::InvalidHandle;
-  connection->Start(Connection::Kind::Write, report);
-  pending_ = connection;
+  if (connection == nullptr || connection->access != Access::Write) return status::InvalidHandle;
+  connection->current = connection->worker->Submit(JobKind::Write, connection->device, report);
+  pending_ = connection->current;
+  pendingWorker_ = connection->worker;
   readInto_ = nullptr;
   return status::IoPending;
 }
 
 std::uint32_t HidapiPlatform::StartRead(Handle readHandle, Report& report) {
   Connection* connection = Find(readHandle);
-  if (connection == nullptr || connection->GetAccess() != Access::Read) return status::InvalidHandle;
-  connection->Start(Connection::Kind::Read, Report{});
-  pending_ = connection;
+  if (connection == nullptr || connection->access != Access::Read) return status::InvalidHandle;
+  connection->current = connection->worker->Submit(JobKind::Read, connection->device, Report{});
+  pending_ = connection->current;
+  pendingWorker_ = connection->worker;
   readInto_ = &report;
   return status::IoPending;
 }
 
 WaitOutcome HidapiPlatform::Wait(std::chrono::milliseconds limit) {
-  if (pending_ == nullptr) return WaitOutcome::Done;
-  const WaitOutcome outcome = pending_->WaitFor(limit, readInto_);
+  if (!pending_) return WaitOutcome::Done;
+  const WaitOutcome outcome = pendingWorker_->WaitFor(pending_, limit, readInto_);
   if (outcome != WaitOutcome::TimedOut) {
-    pending_ = nullptr;
+    pending_.reset();
+    pendingWorker_.reset();
     readInto_ = nullptr;
   }
   return outcome;
@@ -291,10 +404,11 @@ WaitOutcome HidapiPlatform::Wait(std::chrono::milliseconds limit) {
 
 void HidapiPlatform::Cancel(Handle handle) {
   Connection* connection = Find(handle);
-  if (connection == nullptr) return;
-  connection->CancelOperation();
-  if (pending_ == connection) {
-    pending_ = nullptr;
+  if (connection == nullptr || !connection->current) return;
+  connection->worker->Cancel(connection->current);
+  if (pending_ == connection->current) {
+    pending_.reset();
+    pendingWorker_.reset();
     readInto_ = nullptr;
   }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The HID platform on hidapi (hidraw). hidapi's calls block, and a write may block in the
-// kernel for seconds, so each open handle has a worker thread that runs its operations;
-// the caller's wait gives up after its limit and a given-up operation never writes into
-// the caller's buffer.
+// kernel for seconds, so the operations on each device run on a worker thread of that
+// device, one after the other in the order they were started; the caller's wait gives up
+// after its limit and a given-up operation never writes into the caller's buffer.
 
-#include <memory>
+#include <cstdint>
 #include <map>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,13 +35,23 @@ class HidBackend {
 
 std::unique_ptr<HidBackend> MakeHidapiBackend();
 
+// The status an open that failed with the C library's `errorNumber` reports.
+std::uint32_t OpenStatusOfErrno(int errorNumber);
+
 // "HID\VID_1F2C&PID_0D3E&MI_02" as the Windows device manager writes it; MI only when the
 // interface number is known.
 std::string HardwareIdOf(const HidBackend::InterfaceInfo& info);
 
+// How long closing the platform waits for operations still running in the kernel.
+inline constexpr std::chrono::milliseconds kHidapiCloseWaitLimit{3000};
+
 class HidapiPlatform : public HidPlatform {
  public:
-  explicit HidapiPlatform(std::unique_ptr<HidBackend> backend = MakeHidapiBackend());
+  // Closing waits at most `closeWaitLimit` for operations still running; a worker still
+  // blocked in the kernel after that is left to end by itself (it keeps what it uses
+  // alive, closes its device and ends as soon as the kernel lets go).
+  explicit HidapiPlatform(std::unique_ptr<HidBackend> backend = MakeHidapiBackend(),
+                          std::chrono::milliseconds closeWaitLimit = kHidapiCloseWaitLimit);
   ~HidapiPlatform() override;
   HidapiPlatform(const HidapiPlatform&) = delete;
   HidapiPlatform& operator=(const HidapiPlatform&) = delete;
@@ -53,6 +63,8 @@ class HidapiPlatform : public HidPlatform {
   void EndEnumeration() override;
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
   void Close(Handle handle) override;
+  // Queued behind whatever still runs on the device (a given-up write whose reply may yet
+  // come), so it drops that reply too; the next write is queued behind it.
   void DiscardPendingInput(Handle readHandle) override;
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
@@ -60,17 +72,32 @@ class HidapiPlatform : public HidPlatform {
   void Cancel(Handle handle) override;
 
   int OpenHandleCount() const;
+  // Device worker threads still running. A worker ends once its device's last handle is
+  // closed and the operation it was running has ended.
+  int WorkerCount();
 
-  class Connection;
+  class DeviceWorker;
+  struct Job;
 
  private:
-  Connection* Find(Handle handle);
+  struct Connection {
+    std::shared_ptr<DeviceWorker> worker;
+    void* device = nullptr;
+    Access access = Access::Write;
+    std::shared_ptr<Job> current;  // the operation started last on this handle
+  };
 
-  std::unique_ptr<HidBackend> backend_;
+  Connection* Find(Handle handle);
+  void ReapEndedWorkers();
+
+  std::shared_ptr<HidBackend> backend_;  // shared with the workers, which may outlive the platform
+  std::chrono::milliseconds closeWaitLimit_;
   std::vector<HidBackend::InterfaceInfo> snapshot_;
-  std::map<Handle, std::unique_ptr<Connection>> connections_;
+  std::map<Handle, Connection> connections_;
+  std::map<std::string, std::shared_ptr<DeviceWorker>> workers_;  // by device path
   Handle nextHandle_ = 1;
-  Connection* pending_ = nullptr;  // the connection whose operation was started last
+  std::shared_ptr<DeviceWorker> pendingWorker_;  // where the operation started last runs
+  std::shared_ptr<Job> pending_;
   Report* readInto_ = nullptr;
 };
 

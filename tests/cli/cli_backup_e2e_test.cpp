@@ -1,6 +1,8 @@
 // backup and restore end to end: the pedals document written from one virtual foot
 // switch programs a second one to identical records; bad files are refused whole.
 
+#include <algorithm>
+
 #include "cli_fixture.h"
 
 namespace tredbox::testing {
@@ -99,6 +101,58 @@ INSTANTIATE_TEST_SUITE_P(
         BadBackup{Backup(R"({"index": 1, "mode": 1, "common": "01000000000000000000000000"},
                            {"index": 1, "mode": 2, "common": "01000000000000000000000000"})"),
                   "appears twice"}));
+
+struct PartialRestore {
+  const char* name;
+  std::vector<int> pedals;  // in the file's order
+};
+
+class RestoreOfSomePedals : public CliTest, public ::testing::WithParamInterface<PartialRestore> {};
+
+// Each pedal gets a record of its own, so a record sent to the wrong pedal shows.
+std::string CommonOf(int pedal) {
+  return "0" + std::to_string(pedal + 1) + "0a0b0c0d0e0f1011121314" + "0" + std::to_string(pedal);
+}
+
+TEST_P(RestoreOfSomePedals, ProgramsExactlyThePedalsOfTheFileInItsOrder) {
+  UseScenario(TwoFootSwitches());
+  const CliRun before = Simulate({"show", "--device=2", "--json"});
+  ASSERT_EQ(before.exitCode, 0) << before.err;
+  const json untouched = TraceOfLastRun().finals.at(1)["records"];
+
+  std::string records;
+  for (const int pedal : GetParam().pedals) {
+    if (!records.empty()) records += ", ";
+    records += R"({"index": )" + std::to_string(pedal) + R"(, "mode": 0, "common": ")" + CommonOf(pedal) + R"("})";
+  }
+  WriteText(Dir() / "some.json", Backup(records));
+  const CliRun run = Simulate({"restore", "--device", "2", "some.json"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  std::vector<std::string> expected;
+  for (const int pedal : GetParam().pedals) {
+    const std::string common = CommonOf(pedal);
+    expected.push_back("00940" + std::to_string(pedal) + "00" + common);
+    expected.push_back("009219140f0f" + common.substr(4));  // 146 leaves bytes 6 to 16 as 148 left them
+  }
+  EXPECT_EQ(WritesOfLastRun(), expected);
+  const json after = TraceOfLastRun().finals.at(1)["records"];
+  for (int pedal = 0; pedal < 3; ++pedal) {
+    const auto& list = GetParam().pedals;
+    if (std::find(list.begin(), list.end(), pedal) == list.end()) {
+      EXPECT_EQ(after[pedal], untouched[pedal]) << "pedal " << pedal;
+    } else {
+      EXPECT_EQ(after[pedal]["mode"], 0) << "pedal " << pedal;
+      EXPECT_EQ(after[pedal]["common"], CommonOf(pedal)) << "pedal " << pedal;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestoreOfSomePedals,
+                         ::testing::Values(PartialRestore{"OnlyPedal2", {2}}, PartialRestore{"OnlyPedal1", {1}},
+                                           PartialRestore{"TwoThenZero", {2, 0}},
+                                           PartialRestore{"Reversed", {2, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CliTest, RestoreOfAMissingFileIsRefused) {
   UseScenario(TwoFootSwitches());

@@ -81,7 +81,8 @@ TEST_P(RefusedDocuments, NameTheFileAndTheFault) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RefusedDocuments,
     ::testing::Values(
-        BadDocument{"not json", "not valid JSON"}, BadDocument{"[]", "JSON object"},
+        BadDocument{"not json", "not valid JSON"}, BadDocument{"6e7444", "not valid JSON"},
+        BadDocument{"[]", "JSON object"},
         BadDocument{R"({"version": 1, "pedal_records": []})", "\"format\""},
         BadDocument{Document("", R"("format": "tredbox-scenario", "version": 1)"), "\"format\""},
         BadDocument{Document("", R"("format": "tredbox-pedals")"), "needs \"version\""},
@@ -111,7 +112,35 @@ INSTANTIATE_TEST_SUITE_P(
                     "firmware: must be three numbers"},
         BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
                              R"("format": "tredbox-pedals", "version": 1, "extra": true)"),
-                    "unknown key \"extra\""}));
+                    "unknown key \"extra\""},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "device": 0)"),
+                    "device: must be from 1 to 127"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "device": 128)"),
+                    "device: must be from 1 to 127"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "device": "1")"),
+                    "device: must be a whole number"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "pedals": 256)"),
+                    "pedals: must be from 0 to 255"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "pedals": -1)"),
+                    "pedals: must be from 0 to 255"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "pedals": 2.5)"),
+                    "pedals: must be a whole number"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "hardware_id": 1)"),
+                    "hardware_id: must be a text"},
+        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                             R"("format": "tredbox-pedals", "version": 1, "hardware_id": null)"),
+                    "hardware_id: must be a text"},
+        BadDocument{Document(R"({"index": 0, "name": 7, "mode": 1, "common": ")" + kCommon + R"("})"),
+                    "pedal_records[0].name: must be a text"},
+        BadDocument{Document(R"({"index": 0, "name": ["右ペダル"], "mode": 1, "common": ")" + kCommon + R"("})"),
+                    "pedal_records[0].name: must be a text"}));
 
 TEST(PedalsDocument, AdditionalMayBeLeftOutOutsideMode9) {
   const auto read = ReadPedalsDocument(Document(R"({"index": 1, "mode": 0, "common": "0106000000000000000000000A"})"), "b");

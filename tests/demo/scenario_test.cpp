@@ -70,7 +70,8 @@ TEST_P(RefusedScenario, NamesTheFileAndTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedScenario,
-    ::testing::Values(BadFile{"{", "not valid JSON"}, BadFile{"[]", "must be a JSON object"},
+    ::testing::Values(BadFile{"{", "not valid JSON"}, BadFile{R"({"devices": [{"pedals": 1e999}]})", "not valid JSON"},
+                      BadFile{"[]", "must be a JSON object"},
                       BadFile{"{}", "needs a \"devices\" list"},
                       BadFile{R"({"devices": {}})", "devices: must be a list"},
                       BadFile{R"({"devices": [{"pedals": 256}]})", "devices[0].pedals: must be from 0 to 255"},

@@ -35,15 +35,66 @@ TEST_F(Exchange, CompletesAtOnceAsWellAsPending) {
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 3);
 }
 
+enum class Cancelled { Nothing, Write, Read };
+
 struct FailureRow {
   const char* name;
   Kind kind;
   std::uint32_t code;
   const char* logLine;
   bool writeReached;  // the device took the request
+  Cancelled cancelled;  // the handle whose pending operation must be ended
+};
+
+// Passes every call on to the virtual platform and notes which handles were cancelled.
+class CancelSpy : public HidPlatform {
+ public:
+  explicit CancelSpy(HidPlatform& inner) : inner_(inner) {}
+  std::vector<Handle> cancelled;
+
+  void BeginEnumeration() override { inner_.BeginEnumeration(); }
+  bool EnumerateInterface(int index, std::uint32_t& lastError) override {
+    return inner_.EnumerateInterface(index, lastError);
+  }
+  std::optional<std::vector<std::string>> HardwareIds(int index) override { return inner_.HardwareIds(index); }
+  std::optional<std::string> DevicePath(int index) override { return inner_.DevicePath(index); }
+  void EndEnumeration() override { inner_.EndEnumeration(); }
+  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
+    return inner_.Open(path, access, lastError);
+  }
+  void Close(Handle handle) override { inner_.Close(handle); }
+  void DiscardPendingInput(Handle readHandle) override { inner_.DiscardPendingInput(readHandle); }
+  std::uint32_t StartWrite(Handle writeHandle, const Report& report) override {
+    return inner_.StartWrite(writeHandle, report);
+  }
+  std::uint32_t StartRead(Handle readHandle, Report& report) override { return inner_.StartRead(readHandle, report); }
+  WaitOutcome Wait(std::chrono::milliseconds limit) override { return inner_.Wait(limit); }
+  void Cancel(Handle handle) override {
+    cancelled.push_back(handle);
+    inner_.Cancel(handle);
+  }
+
+ private:
+  HidPlatform& inner_;
 };
 
 class ExchangeFailure : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
+
+TEST_P(ExchangeFailure, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
+  const FailureRow row = GetParam();
+  VirtualFootSwitchConfig config;
+  config.fault.kind = row.kind;
+  config.fault.code = row.code;
+  Connect(1, config);
+  CancelSpy spy(platform);
+  DeviceLink spied(state, spy, log, messages, std::chrono::milliseconds(0));
+  EXPECT_TRUE(spied.Communicate(ReadPedalSetting, true));
+  const std::vector<Handle> expected =
+      row.cancelled == Cancelled::Write  ? std::vector<Handle>{state.WriteHandle[1]}
+      : row.cancelled == Cancelled::Read ? std::vector<Handle>{state.ReadHandle[1]}
+                                         : std::vector<Handle>{};
+  EXPECT_EQ(spy.cancelled, expected);
+}
 
 TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
   const FailureRow row = GetParam();
@@ -80,15 +131,18 @@ INSTANTIATE_TEST_SUITE_P(
     EveryPhase, ExchangeFailure,
     ::testing::Values(
         FailureRow{"WriteError", Kind::WriteError, 1167, "Error at WriteFile(...) for Command 149 / ErrorStatus = 1167",
-                   false},
-        FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false},
+                   false, Cancelled::Nothing},
+        FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false,
+                   Cancelled::Write},
         FailureRow{"WriteWaitFails", Kind::WriteWaitFailure, 0, "Undefined Error at WriteFile(...) for Command 149",
-                   false},
+                   false, Cancelled::Write},
         FailureRow{"ReadError", Kind::ReadError, 4294967295u,
-                   "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true},
-        FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true},
+                   "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true,
+                   Cancelled::Nothing},
+        FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true,
+                   Cancelled::Read},
         FailureRow{"ReadWaitFails", Kind::ReadWaitFailure, 0, "Undefined Error at ReadFile(...) for Command 149",
-                   true}),
+                   true, Cancelled::Read}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
@@ -148,6 +202,16 @@ TEST_F(Exchange, QuietPollsLeaveNoLogLine) {
   device.SetPressedPedals(5);
   EXPECT_FALSE(link.Communicate(ReadPressedPedals, true));
   EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 150 1 5"});
+}
+
+TEST(ExchangeErrorMessageText, IsTheWarningWithCaptionBothSentencesAndOk) {
+  const UserMessage message = ExchangeErrorMessage();
+  EXPECT_EQ(message.caption, "VELKIN Tredbox");
+  EXPECT_EQ(message.text,
+            "USB通信エラーが発生しました．\r\n"
+            "フットスイッチの接続を確認し，[フットスイッチを見つける] ボタンをクリックして下さい．");
+  EXPECT_EQ(message.icon, MessageIcon::Warning);
+  EXPECT_EQ(message.buttons, MessageButtons::Ok);
 }
 
 TEST(DeviceReplyLine, CountsTheBytesAfterByteTwo) {

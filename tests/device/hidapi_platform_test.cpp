@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <filesystem>
+#include <functional>
+#include <thread>
 #include <deque>
 #include <mutex>
 
+#include "device/device_operations.h"
 #include "device/device_search.h"
 #include "support/link_fixture.h"
 
@@ -13,29 +19,36 @@ namespace tredbox {
 namespace {
 
 // A device behind the blocking calls: answers each write with a 16-byte input report,
-// and can hold a write in the "kernel" or hold back replies.
-class FakeBackend : public HidBackend {
+// and can hold a write in the "kernel", hold back replies, or go away as hidraw does when
+// the device is unplugged (calls on its open handles fail, opens fail, a blocked write
+// lets go). Shared with the test, so that it can be watched after the platform is gone.
+class FakeHid {
  public:
-  std::vector<InterfaceInfo> interfaces;
-  std::uint32_t openError = 0;
-
-  std::vector<InterfaceInfo> Enumerate() override { return interfaces; }
-  void* Open(const std::string& path, std::uint32_t& error) override {
-    if (openError != 0) {
-      error = openError;
+  void* Open(std::uint32_t& error) {
+    std::lock_guard lock(mutex);
+    if (openError != 0 || removed) {
+      error = removed ? status::FileNotFound : openError;
       return nullptr;
     }
     error = 0;
     ++opened;
-    (void)path;
-    return this;
+    handles.push_back(std::make_unique<int>(generation));
+    return handles.back().get();
   }
-  void Close(void*) override { ++closed; }
+  void Close(void*) {
+    std::lock_guard lock(mutex);
+    ++closed;
+  }
 
-  int Write(void*, const std::uint8_t* data, std::size_t length) override {
+  int Write(void* device, const std::uint8_t* data, std::size_t length) {
     std::unique_lock lock(mutex);
+    if (Gone(device)) return -1;
     writes.emplace_back(data, data + length);
-    changed.wait(lock, [this] { return !holdWrites; });
+    ++blockedWrites;
+    changed.notify_all();
+    changed.wait(lock, [&] { return !holdWrites || Gone(device); });
+    --blockedWrites;
+    if (Gone(device)) return -1;
     if (answer) {
       std::array<std::uint8_t, 16> reply{};
       reply[0] = data[1];  // echo the command
@@ -43,13 +56,22 @@ class FakeBackend : public HidBackend {
       reply[2] = static_cast<std::uint8_t>(writes.size());
       (holdReplies ? heldReplies : input).push_back(reply);
     }
+    ++completedWrites;
     changed.notify_all();
     return static_cast<int>(length);
   }
 
-  int Read(void*, std::uint8_t* data, std::size_t length, int timeoutMs) override {
+  int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) {
     std::unique_lock lock(mutex);
-    changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !input.empty(); });
+    if (deliverAtNextRead) {
+      // The held replies arrive just as this read begins.
+      deliverAtNextRead = false;
+      for (const auto& reply : heldReplies) input.push_back(reply);
+      heldReplies.clear();
+      holdReplies = false;
+    }
+    changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return !input.empty() || Gone(device); });
+    if (Gone(device)) return -1;
     if (input.empty()) return 0;
     const auto reply = input.front();
     input.pop_front();
@@ -62,26 +84,106 @@ class FakeBackend : public HidBackend {
     holdWrites = false;
     changed.notify_all();
   }
-  void DeliverHeldReplies() {
+  void DeliverHeldRepliesAtNextRead() {
     std::lock_guard lock(mutex);
-    for (const auto& reply : heldReplies) input.push_back(reply);
+    deliverAtNextRead = true;
+  }
+  // Unplugged: the node disappears from the list and every open handle is dead.
+  void Remove() {
+    std::lock_guard lock(mutex);
+    removed = true;
+    interfaces.clear();
+    input.clear();
     heldReplies.clear();
-    holdReplies = false;
     changed.notify_all();
+  }
+  // Plugged in again, as a new node; the handles of before stay dead.
+  void Replug(const std::string& path) {
+    std::lock_guard lock(mutex);
+    removed = false;
+    holdWrites = false;
+    holdReplies = false;
+    answer = true;
+    ++generation;
+    interfaces = {{path, 0x1F2C, 0x0D3E, 2}};
+  }
+  bool WaitForBlockedWrite() {
+    std::unique_lock lock(mutex);
+    return changed.wait_for(lock, std::chrono::seconds(5), [this] { return blockedWrites > 0; });
+  }
+  std::size_t WriteCount() {
+    std::lock_guard lock(mutex);
+    return writes.size();
+  }
+  int Closed() {
+    std::lock_guard lock(mutex);
+    return closed;
+  }
+  int CompletedWrites() {
+    std::lock_guard lock(mutex);
+    return completedWrites;
+  }
+  int Opened() {
+    std::lock_guard lock(mutex);
+    return opened;
   }
 
   std::mutex mutex;
   std::condition_variable changed;
+  std::vector<HidBackend::InterfaceInfo> interfaces;
+  std::uint32_t openError = 0;
   std::vector<std::vector<std::uint8_t>> writes;
   std::deque<std::array<std::uint8_t, 16>> input, heldReplies;
   bool holdWrites = false;
   bool holdReplies = false;
+  bool deliverAtNextRead = false;
   bool answer = true;
+  bool removed = false;
+  int blockedWrites = 0;
+  int completedWrites = 0;
   int opened = 0, closed = 0;
+  std::atomic<bool> backendAlive{false};
+
+ private:
+  bool Gone(void* device) const { return removed || *static_cast<int*>(device) != generation; }
+
+  int generation = 0;
+  std::vector<std::unique_ptr<int>> handles;
 };
 
+class FakeBackend : public HidBackend {
+ public:
+  explicit FakeBackend(std::shared_ptr<FakeHid> hid) : hid_(std::move(hid)) { hid_->backendAlive = true; }
+  ~FakeBackend() override { hid_->backendAlive = false; }
+  std::vector<InterfaceInfo> Enumerate() override {
+    std::lock_guard lock(hid_->mutex);
+    return hid_->interfaces;
+  }
+  void* Open(const std::string&, std::uint32_t& error) override { return hid_->Open(error); }
+  void Close(void* device) override { hid_->Close(device); }
+  int Write(void* device, const std::uint8_t* data, std::size_t length) override {
+    return hid_->Write(device, data, length);
+  }
+  int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) override {
+    return hid_->Read(device, data, length, timeoutMs);
+  }
+
+ private:
+  std::shared_ptr<FakeHid> hid_;
+};
+
+// Polls a condition that another thread makes true; false after a generous bound.
+bool Eventually(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
 struct HidapiFixture : ::testing::Test {
-  FakeBackend* backend = nullptr;
+  std::shared_ptr<FakeHid> backend = std::make_shared<FakeHid>();
   std::unique_ptr<HidapiPlatform> platform;
   testing::TempDir dir;
   TredboxState state;
@@ -90,10 +192,8 @@ struct HidapiFixture : ::testing::Test {
   std::unique_ptr<DeviceLink> link;
 
   void SetUp() override {
-    auto fake = std::make_unique<FakeBackend>();
-    backend = fake.get();
     backend->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
-    platform = std::make_unique<HidapiPlatform>(std::move(fake));
+    platform = std::make_unique<HidapiPlatform>(std::make_unique<FakeBackend>(backend));
     link = std::make_unique<DeviceLink>(state, *platform, log, messages, std::chrono::milliseconds(60));
     std::uint32_t error = 0;
     state.WriteHandle[1] = platform->Open("/dev/hidraw3", Access::Write, error);
@@ -125,22 +225,25 @@ TEST_F(HidapiFixture, AWriteBlockedInTheKernelTimesOutAndNeverRunsTwice) {
   EXPECT_EQ(messages.shown.size(), 1u);
   // The next request waits behind the blocked write and gives up in its turn.
   EXPECT_TRUE(link->Communicate(145, true));
-  {
-    std::lock_guard lock(backend->mutex);
-    EXPECT_EQ(backend->writes.size(), 1u);
-  }
+  EXPECT_EQ(backend->WriteCount(), 1u);
+  // The kernel lets go of the write just before the next exchange: its reply to 149
+  // arrives while the next request is on its way, and must not be taken for the answer.
   backend->Release();
-  // Once the kernel lets go, the link works again and takes the right reply.
   EXPECT_FALSE(link->Communicate(144, true));
   EXPECT_EQ(link->InputPacketBuffer[1], 144);
+  EXPECT_EQ(backend->WriteCount(), 2u);  // the given-up 145 was never sent
 }
 
 TEST_F(HidapiFixture, AReplyThatComesTooLateIsDiscardedBeforeTheNextRequest) {
   backend->holdReplies = true;
   EXPECT_TRUE(link->Communicate(149, true));  // read times out
-  backend->DeliverHeldReplies();              // its reply arrives afterwards
+  // Its reply arrives after the given-up read has stopped reading: only the discard
+  // before the next request keeps it from being read as that request's answer.
+  backend->DeliverHeldRepliesAtNextRead();
   EXPECT_FALSE(link->Communicate(145, true));
   EXPECT_EQ(link->InputPacketBuffer[1], 145);
+  EXPECT_FALSE(link->Communicate(144, true));
+  EXPECT_EQ(link->InputPacketBuffer[1], 144);
 }
 
 TEST_F(HidapiFixture, WrongOrClosedHandlesFailAtOnce) {
@@ -149,7 +252,8 @@ TEST_F(HidapiFixture, WrongOrClosedHandlesFailAtOnce) {
   EXPECT_EQ(platform->StartWrite(state.ReadHandle[1], buffer), status::InvalidHandle);
   platform->Close(state.WriteHandle[1]);
   EXPECT_EQ(platform->StartWrite(state.WriteHandle[1], buffer), status::InvalidHandle);
-  EXPECT_EQ(backend->closed, 1);
+  // The device is closed on its worker, after what ran on it before.
+  EXPECT_TRUE(Eventually([this] { return backend->Closed() == 1; }));
 }
 
 TEST_F(HidapiFixture, SearchThroughItFindsTheFootSwitchAndReleasesHandlesOnTheNextSearch) {
@@ -174,7 +278,252 @@ TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
   EXPECT_EQ(error, status::AccessDenied);
 }
 
+
+// --- Removal and stalls -----------------------------------------------------------------
+// The foot switch found by a search, going away or stalling at each point of a
+// conversation. Every case ends with nothing left open or running, and a new search that
+// works.
+
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kLimit{60};         // the exchange's wait per phase
+constexpr std::chrono::milliseconds kCloseLimit{100};   // closing the platform
+constexpr std::chrono::milliseconds kSlack{1000};       // scheduling on a busy machine
+
+std::chrono::milliseconds Since(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+}
+
+struct Removal : ::testing::Test {
+  std::shared_ptr<FakeHid> backend = std::make_shared<FakeHid>();
+  testing::TempDir dir;
+  TredboxState state;
+  DiagnosticLog log{dir.path() / "Tredbox.log"};
+  testing::RecordingMessages messages;
+  std::unique_ptr<HidapiPlatform> platform;
+  std::unique_ptr<DeviceLink> link;
+  std::unique_ptr<DeviceOperations> operations;
+  std::unique_ptr<DeviceSearch> search;
+
+  void SetUp() override {
+    backend->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
+    platform = std::make_unique<HidapiPlatform>(std::make_unique<FakeBackend>(backend), kCloseLimit);
+    link = std::make_unique<DeviceLink>(state, *platform, log, messages, kLimit);
+    operations = std::make_unique<DeviceOperations>(*link);
+    search = std::make_unique<DeviceSearch>(*operations);
+    ASSERT_EQ(search->Search().devices.size(), 1u);
+    state.SelectedTredbox = 1;
+    std::uint8_t pressed = 0;
+    ASSERT_FALSE(operations->CheckPedal(pressed));  // polling works
+    ASSERT_TRUE(messages.shown.empty());
+  }
+
+  std::string LastLogged() const { return testing::LogMessages(log.File()).back(); }
+
+  // Every device handle closed and every worker ended, within a bound.
+  void ExpectNothingLeft() {
+    EXPECT_TRUE(Eventually([this] { return platform->WorkerCount() == 0; }));
+    EXPECT_TRUE(Eventually([this] { return backend->Closed() == backend->Opened(); }))
+        << backend->Closed() << " of " << backend->Opened() << " closed";
+  }
+
+  // The foot switch comes back as a new node; a new search finds it and it answers.
+  void ExpectANewSearchWorks() {
+    backend->Replug("/dev/hidraw5");
+    const SearchResult again = search->Search();
+    ASSERT_EQ(again.devices.size(), 1u);
+    EXPECT_EQ(again.devices[0].path, "/dev/hidraw5");
+    EXPECT_EQ(again.devices[0].writeOpenError, 0u);
+    state.SelectedTredbox = 1;
+    const std::size_t shown = messages.shown.size();
+    std::uint8_t pressed = 0;
+    EXPECT_FALSE(operations->CheckPedal(pressed));
+    EXPECT_EQ(messages.shown.size(), shown);
+    EXPECT_EQ(platform->OpenHandleCount(), 2);
+  }
+};
+
+TEST_F(Removal, DeviceGoneMidPollFailsAtOnceLaterOpensFailAndTheNextSearchFindsNothing) {
+  backend->Remove();
+  std::uint8_t pressed = 0;
+  const auto start = Clock::now();
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_LT(Since(start), kLimit);  // a dead handle fails, it does not time out
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
+  EXPECT_EQ(LastLogged(), "Undefined Error at WriteFile(...) for Command 150");
+
+  std::uint32_t error = 0;
+  EXPECT_EQ(platform->Open("/dev/hidraw3", Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, status::FileNotFound);
+
+  const SearchResult none = search->Search();
+  EXPECT_EQ(none.outcome, SearchOutcome::Completed);
+  EXPECT_TRUE(none.devices.empty());
+  EXPECT_EQ(platform->OpenHandleCount(), 0);
+  ExpectNothingLeft();
+  ExpectANewSearchWorks();
+}
+
+TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
+  backend->answer = false;
+  const int before = backend->CompletedWrites();
+  std::thread unplug([this, before] {
+    Eventually([this, before] { return backend->CompletedWrites() > before; });
+    backend->Remove();
+  });
+  std::uint8_t pressed = 0;
+  const auto start = Clock::now();
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  unplug.join();
+  EXPECT_LT(Since(start), kLimit);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(LastLogged(), "Undefined Error at ReadFile(...) for Command 150");
+  EXPECT_TRUE(search->Search().devices.empty());
+  ExpectNothingLeft();
+  ExpectANewSearchWorks();
+}
+
+TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
+  backend->holdWrites = true;
+  std::uint8_t pressed = 0;
+  auto start = Clock::now();
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_GE(Since(start), kLimit);
+  EXPECT_LT(Since(start), kLimit + kSlack);
+  EXPECT_EQ(LastLogged(), "WAIT_TIMEOUT at WriteFile(...) for Command 150");
+  ASSERT_TRUE(backend->WaitForBlockedWrite());
+
+  backend->Remove();  // the kernel lets go of the write with an error
+  start = Clock::now();
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_LT(Since(start), kLimit + kSlack);
+  EXPECT_EQ(LastLogged(), "Undefined Error at WriteFile(...) for Command 150");
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1], ExchangeErrorMessage());
+
+  const SearchResult none = search->Search();
+  EXPECT_TRUE(none.devices.empty());
+  ExpectNothingLeft();
+  ExpectANewSearchWorks();
+}
+
+TEST_F(Removal, ANewSearchWhileAWriteIsStillBlockedWaitsNoLongerThanTheLimits) {
+  backend->holdWrites = true;
+  std::uint8_t pressed = 0;
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  ASSERT_TRUE(backend->WaitForBlockedWrite());
+  // The same node is searched again: its identification queues behind the blocked write
+  // and gives up in its turn (two exchanges, one limit each).
+  const auto start = Clock::now();
+  const SearchResult again = search->Search();
+  EXPECT_LT(Since(start), 2 * kLimit + kSlack);
+  ASSERT_EQ(again.devices.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 3u);  // the poll, then 144 and 145
+  backend->Remove();
+  search->CloseHandles();
+  ExpectNothingLeft();
+  ExpectANewSearchWorks();
+}
+
+// Releases a held write after a while, so that a close that waits for it fails the test
+// by its time instead of hanging it.
+struct SafetyRelease {
+  explicit SafetyRelease(FakeHid& hid)
+      : thread([&hid, this] {
+          std::unique_lock lock(mutex);
+          if (!done.wait_for(lock, std::chrono::seconds(3), [this] { return finished; })) hid.Release();
+        }) {}
+  ~SafetyRelease() {
+    {
+      std::lock_guard lock(mutex);
+      finished = true;
+    }
+    done.notify_all();
+    thread.join();
+  }
+  std::mutex mutex;
+  std::condition_variable done;
+  bool finished = false;
+  std::thread thread;
+};
+
+TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
+  backend->holdWrites = true;
+  std::uint8_t pressed = 0;
+  EXPECT_TRUE(operations->CheckPedal(pressed));
+  ASSERT_TRUE(backend->WaitForBlockedWrite());
+  SafetyRelease safety(*backend);
+
+  const auto start = Clock::now();
+  search.reset();
+  operations.reset();
+  link.reset();
+  platform.reset();  // the program closes
+  EXPECT_LT(Since(start), kCloseLimit + kSlack);
+  EXPECT_TRUE(backend->backendAlive);  // the blocked worker still holds what it uses
+
+  backend->Remove();  // the kernel lets go: the worker closes the devices and ends
+  EXPECT_TRUE(Eventually([this] { return !backend->backendAlive; }));
+  EXPECT_EQ(backend->Closed(), backend->Opened());
+}
+
+TEST_F(Removal, ClosingWhileAReadIsWaitingEndsWithinOneReadSlice) {
+  backend->answer = false;  // the read never gets a reply
+  Report reply{};
+  ASSERT_EQ(platform->StartWrite(state.WriteHandle[1], Report{0, 150}), status::IoPending);
+  ASSERT_EQ(platform->Wait(kLimit), WaitOutcome::Done);
+  ASSERT_EQ(platform->StartRead(state.ReadHandle[1], reply), status::IoPending);
+  reply.fill(0xAB);
+
+  const auto start = Clock::now();
+  search.reset();
+  operations.reset();
+  link.reset();
+  platform.reset();
+  EXPECT_LT(Since(start), kCloseLimit);
+  EXPECT_FALSE(backend->backendAlive);  // every worker has ended
+  EXPECT_EQ(backend->Closed(), backend->Opened());
+  EXPECT_EQ(reply[1], 0xAB);  // nothing was written into the caller's buffer
+}
+
+TEST_F(Removal, ClosingWhileAnExchangeIsPendingInAWrite) {
+  backend->holdWrites = true;
+  ASSERT_EQ(platform->StartWrite(state.WriteHandle[1], Report{0, 148}), status::IoPending);
+  ASSERT_TRUE(backend->WaitForBlockedWrite());
+  SafetyRelease safety(*backend);
+  const auto start = Clock::now();
+  search.reset();
+  operations.reset();
+  link.reset();
+  platform.reset();
+  EXPECT_LT(Since(start), kCloseLimit + kSlack);
+  backend->Release();  // the kernel completes the write after all
+  EXPECT_TRUE(Eventually([this] { return !backend->backendAlive; }));
+  EXPECT_EQ(backend->Closed(), backend->Opened());
+}
+
+TEST(HidapiBackendOpen, MapsTheSystemsCauseToTheStatusTheSearchLogs) {
+  const std::vector<std::pair<int, std::uint32_t>> cases = {
+      {EACCES, status::AccessDenied}, {EPERM, status::AccessDenied}, {ENOENT, status::FileNotFound},
+      {ENODEV, status::FileNotFound}, {ENXIO, status::FileNotFound}, {EIO, status::GenFailure},
+      {EBUSY, status::GenFailure},    {0, status::GenFailure},
+  };
+  for (const auto& [cause, expected] : cases) EXPECT_EQ(OpenStatusOfErrno(cause), expected) << cause;
+}
+
+TEST(HidapiBackendOpen, APathThatDoesNotExistIsGone) {
+  const auto backend = MakeHidapiBackend();
+  std::uint32_t error = 0;
+  EXPECT_EQ(backend->Open("/dev/tredbox-no-such-hidraw", error), nullptr);
+  EXPECT_EQ(error, status::FileNotFound);
+}
+
 TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
+  bool anyHidraw = false;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev", ignored))
+    anyHidraw = anyHidraw || entry.path().filename().string().starts_with("hidraw");
+  if (!anyHidraw) GTEST_SKIP() << "no hidraw device on this machine";
   HidapiPlatform platform;
   testing::TempDir dir;
   TredboxState state;

@@ -233,8 +233,16 @@ TEST(PluralKeyEncode, DecodingTheEncodedRecordGivesTheSameOutputs) {
   EncodePluralKeySetting(s, record);
   PluralKeySetting back;
   back.Outputs = s.Outputs;  // the counters live in the editor
+  // Everything the decode must fill from the record starts out wrong.
+  for (auto& row : back.Outputs.PSKO_KeyData) row = KeyDataRow{};
+  back.Outputs.PSKO_NumberOfKeys.fill(3);
+  back.Outputs.PSKO_NumberOfKeysOriginal.fill(3);
+  back.Outputs.PSKO_SelectedKey.fill(2);
+  back.Outputs.PSKO_NumberOfOutput = 5;
+  back.Outputs.PSKO_SelectedOutput = 4;
   DecodePluralKeySetting(record, back);
   s.Outputs.PSKO_SelectedOutput = 0;
+  for (auto& selected : s.Outputs.PSKO_SelectedKey) selected = 1;  // a decoded output starts at key 1
   EXPECT_EQ(back, s);
 }
 

@@ -74,7 +74,10 @@ TEST(PluralKeyRandomEditing, KeepsTheRulesAfterEveryOperation) {
     EncodePluralKeySetting(s, record);
     PluralKeySetting back;
     back.Outputs = s.Outputs;
+    // The rows and counts start out wrong, so only the decode can make them right.
     back.Outputs.PSKO_KeyData = {};
+    back.Outputs.PSKO_NumberOfKeys.fill(7);
+    back.Outputs.PSKO_NumberOfOutput = 0;
     DecodePluralKeySetting(record, back);
     for (int r = 0; r < 10; ++r) {
       const auto i = static_cast<std::size_t>(r);

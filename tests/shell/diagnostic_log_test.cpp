@@ -1,7 +1,14 @@
 #include "shell/diagnostic_log.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <ctime>
+
+#include "device/command_set.h"
+#include "support/link_fixture.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {
@@ -82,6 +89,125 @@ TEST(Log, UnwritablePlaceDropsTheLineQuietly) {
   log.StartLog();
   log.WriteLog("lost");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing-folder"));
+}
+
+TEST(LocalClock, GivesTheLocalTimeOfDayAndDate) {
+  // Taken twice in case a second ends between the two readings.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const std::time_t before = std::time(nullptr);
+    const LocalDateTime t = SystemLocalDateTime();
+    if (std::time(nullptr) != before) continue;
+    std::tm local{};
+    localtime_r(&before, &local);
+    EXPECT_EQ(t.year, local.tm_year + 1900);
+    EXPECT_EQ(t.month, local.tm_mon + 1);
+    EXPECT_EQ(t.day, local.tm_mday);
+    EXPECT_EQ(t.hour, local.tm_hour);
+    EXPECT_EQ(t.minute, local.tm_min);
+    EXPECT_EQ(t.second, local.tm_sec);
+    EXPECT_GE(t.ticks, 0);
+    EXPECT_LT(t.ticks, 10000000);
+    return;
+  }
+  FAIL() << "the clock never held still for a second";
+}
+
+// Faults of the place the log is written to. Each breaks the log, checks that a line and
+// a whole device exchange go on without it, then (where it can) heals the fault and
+// checks that the next line is written whole: only the lines in between are lost.
+class LogFault : public ::testing::Test, public testing::LinkFixture {
+ protected:
+  // The program's exchanges keep working while the log cannot be written: "" or what
+  // went wrong.
+  std::string ProgramGoesOnFault() {
+    VirtualFootSwitchConfig config;
+    config.firmware = {1, 2, 3};
+    Connect(1, config);
+    if (link.Communicate(ReadFirmwareVersion, true)) return "the exchange failed";
+    if (!(TakeFirmwareVersion(link.InputPacketBuffer) == FirmwareVersion{1, 2, 3})) return "wrong reply";
+    state.WriteHandle[1] = kInvalidHandle;
+    if (!link.Communicate(ReadPressedPedals, true)) return "a failing exchange succeeded";
+    if (messages.shown.size() != 1u) return "the failure was not shown once";
+    return "";
+  }
+  void ExpectTheProgramGoesOn() { EXPECT_EQ(ProgramGoesOnFault(), ""); }
+};
+
+TEST_F(LogFault, WorkingFolderRemovedWhileRunning) {
+  const auto folder = dir.path() / "work";
+  std::filesystem::create_directory(folder);
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  log = DiagnosticLog();  // Tredbox.log in the working folder
+  log.StartLog();
+  log.WriteLog("before");
+  std::filesystem::remove_all(folder);
+  log.WriteLog("lost");
+  ExpectTheProgramGoesOn();
+  std::filesystem::current_path(home);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
+TEST_F(LogFault, FolderOfTheLogRemovedAndMadeAgain) {
+  const auto folder = dir.path() / "gone";
+  std::filesystem::create_directory(folder);
+  const auto file = folder / "Tredbox.log";
+  DiagnosticLog(file).WriteLog("before");
+  std::filesystem::remove_all(folder);
+  log = DiagnosticLog(file);
+  ExpectTheProgramGoesOn();
+  std::filesystem::create_directory(folder);
+  log.WriteLog("after");
+  EXPECT_EQ(testing::LogMessages(file), std::vector<std::string>{"after"});
+}
+
+TEST_F(LogFault, FullDiskLosesTheLine) {
+  log = DiagnosticLog("/dev/full");
+  log.StartLog();
+  log.WriteLog("lost");
+  ExpectTheProgramGoesOn();
+}
+
+TEST_F(LogFault, ADirectoryInPlaceOfTheFile) {
+  const auto file = dir.path() / "Tredbox.log";
+  std::filesystem::create_directory(file);
+  log = DiagnosticLog(file);
+  log.StartLog();
+  ExpectTheProgramGoesOn();
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  std::filesystem::remove(file);
+  log.WriteLog("after");
+  EXPECT_EQ(testing::LogMessages(file), std::vector<std::string>{"after"});
+}
+
+TEST_F(LogFault, ReadOnlyFileKeepsWhatItHeld) {
+  const auto file = dir.path() / "Tredbox.log";
+  DiagnosticLog(file).WriteLog("kept");
+  const std::string before = ReadFile(file);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::all);  // others may enter
+  ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+  // Root may write any file: the lines are written by a child that has given up root.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(3);
+    if (std::FILE* probe = std::fopen(file.c_str(), "ab")) {
+      std::fclose(probe);
+      ::_exit(4);  // the file is not read-only for this process
+    }
+    log = DiagnosticLog(file);
+    log.StartLog();
+    log.WriteLog("lost");
+    ::_exit(ProgramGoesOnFault().empty() ? 0 : 5);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadFile(file), before);
+  ::chmod(file.c_str(), 0644);
+  log.WriteLog("after");
+  EXPECT_EQ(testing::LogMessages(file), (std::vector<std::string>{"kept", "after"}));
 }
 
 }  // namespace
