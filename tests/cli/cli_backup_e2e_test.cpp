@@ -111,7 +111,10 @@ class RestoreOfSomePedals : public CliTest, public ::testing::WithParamInterface
 
 // Each pedal gets a record of its own, so a record sent to the wrong pedal shows.
 std::string CommonOf(int pedal) {
-  return "0" + std::to_string(pedal + 1) + "0a0b0c0d0e0f1011121314" + "0" + std::to_string(pedal);
+  // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
+  std::string common = "0";
+  common.append(std::to_string(pedal + 1)).append("0a0b0c0d0e0f1011121314").append("0").append(std::to_string(pedal));
+  return common;
 }
 
 TEST_P(RestoreOfSomePedals, ProgramsExactlyThePedalsOfTheFileInItsOrder) {
