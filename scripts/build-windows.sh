@@ -51,9 +51,8 @@ if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
 fi
 
 echo "== Windows build"
-# -O2: at -O3 this compiler (GCC 12) warns falsely of overlapping copies inside std::string.
 cmake -S . -B "$dir" -G Ninja --toolchain "$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir" -j 2
 (cd "$dir" && cpack -G ZIP >/dev/null)
 ls "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip
