@@ -12,9 +12,11 @@ class ConsoleText {
   ConsoleText(const ConsoleText&) = delete;
   ConsoleText& operator=(const ConsoleText&) = delete;
 
+#if defined(_WIN32)
  private:
   unsigned previousOutput_ = 0;
   unsigned previousInput_ = 0;
+#endif
 };
 
 }  // namespace tredbox::cli
