@@ -42,8 +42,9 @@ CliSession::CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform
     : platform_(std::move(platform)),
       virtualPlatform_(virtualPlatform),
       trace_(std::move(trace)),
-      messages_(err, state_),
-      link_(state_, *platform_, log_, messages_, std::chrono::milliseconds(options.waitMs)),
+      messages_(err),
+      failures_(messages_),
+      link_(tables_, *platform_, log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
       search_(operations_) {
   log_.DebugLogNeeded = options.log;
@@ -81,7 +82,7 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
   } else if (result.devices.size() > 1) {
     err << "tredbox-cli: " << result.devices.size() << " foot switches were found; choose one with --device N:\n";
     for (const FoundDevice& device : result.devices)
-      err << "  " << DeviceListLine({device, !session.Messages().DeviceFailed(device.number)}) << '\n';
+      err << "  " << DeviceListLine({device, !device.identificationFailure}) << '\n';
     return kExitBadInput;
   } else {
     chosen = &result.devices.front();
@@ -91,35 +92,37 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     err << "tredbox-cli: foot switch No." << chosen->number << ": " << OpenProblem(*chosen) << '\n';
     return kExitDeviceFailed;
   }
-  if (session.Messages().DeviceFailed(chosen->number)) {
+  if (chosen->identificationFailure) {
     err << "tredbox-cli: foot switch No." << chosen->number << " did not answer its identification\n";
     return kExitDeviceFailed;
   }
 
-  TredboxState& state = session.State();
-  state.SelectedTredbox = chosen->number;
-  const int failuresBefore = session.Messages().ExchangeFailures();
-  const bool accepted = session.Operations().CheckVersion();
-  if (session.Messages().ExchangeFailures() != failuresBefore) {
+  const VersionCheck version = session.Operations().CheckVersion(chosen->number);
+  if (version.failure) {
     err << "tredbox-cli: foot switch No." << chosen->number << " did not answer the version check\n";
     return kExitDeviceFailed;
   }
-  if (!accepted) {
+  if (!version.accepted) {
     session.Messages().Show(UserMessage{UnsupportedVersionText()});
-    const FirmwareVersion version = TakeFirmwareVersion(session.Link().InputPacketBuffer);
-    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{version.major} << "."
-        << int{version.minor} << "." << int{version.revision} << "; this tool supports major version 1\n";
+    const FirmwareVersion& firmware = version.firmware;
+    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{firmware.major} << "."
+        << int{firmware.minor} << "." << int{firmware.revision} << "; this tool supports major version 1\n";
     return kExitDeviceFailed;
   }
   selected.found = *chosen;
   return kExitDone;
 }
 
-int ReadAllPedals(CliSession& session, std::ostream& err) {
-  const int failuresBefore = session.Messages().ExchangeFailures();
-  const bool stopped = session.Operations().ReadPedalSettings();
-  if (!stopped && session.Messages().ExchangeFailures() == failuresBefore) return kExitDone;
-  err << "tredbox-cli: the pedals of foot switch No." << session.State().SelectedTredbox
+int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& selected) {
+  const PedalsReading reading =
+      session.Operations().ReadPedalSettings(selected.found.number, selected.found.pedals);
+  bool failed = reading.stopped.has_value();
+  for (const PedalReading& pedal : reading.pedals) {
+    ApplyReading(selected.records[static_cast<std::size_t>(pedal.pedal)], pedal);
+    if (pedal.failure) failed = true;
+  }
+  if (!failed) return kExitDone;
+  err << "tredbox-cli: the pedals of foot switch No." << selected.found.number
       << " could not be read; nothing was changed\n";
   return kExitDeviceFailed;
 }

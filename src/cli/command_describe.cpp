@@ -9,9 +9,7 @@
 
 namespace tredbox::cli {
 
-int RunDescribe(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {}, {"exact"});
-  if (!arguments.error.empty()) return UsageError(context, "describe", arguments.error);
+int RunDescribe(const CommandContext& context, const CommandArguments& arguments) {
   const auto& words = arguments.positional;
   if (words.size() < 2 || words.size() > 3)
     return UsageError(context, "describe", "needs MODE COMMON_HEX and optionally ADDITIONAL_HEX");

@@ -1,31 +1,24 @@
 #pragma once
-// The device and pedal state shared by the main window, the dialogs and the device
-// operations. One object, created by its owner (the program or a test) and passed by
-// reference.
+// The device and pedal state the main window and the dialogs hand to each other. The
+// main window writes it from what the device operations return; the dialogs read and
+// edit the selected pedal's record in it. One object, created by its owner (the program
+// or a test) and passed by reference.
 
 #include <array>
 #include <cstdint>
 
-#include "device/hid_platform.h"
+#include "device/device_tables.h"
 #include "model/pedal_record.h"
 
 namespace tredbox {
 
-inline constexpr int kDeviceTableSize = 128;  // entry 0 unused: device numbers 1..127
-inline constexpr int kMaxDevices = kDeviceTableSize - 1;
-inline constexpr int kPedalSlots = 3;
-
-struct TredboxState {
-  // Per-device tables, indexed by device number.
-  std::array<Handle, kDeviceTableSize> WriteHandle;
-  std::array<Handle, kDeviceTableSize> ReadHandle;
+// The handle tables, NumberOfTredboxes and SelectedTredbox come from DeviceTables.
+struct TredboxState : DeviceTables {
+  // Per-device tables, indexed by device number, filled from the search's result.
   std::array<std::uint8_t, kDeviceTableSize> VersionNumberMajor{};
   std::array<std::uint8_t, kDeviceTableSize> VersionNumberMinor{};
   std::array<std::uint8_t, kDeviceTableSize> VersionNumberRevision{};
   std::array<std::uint8_t, kDeviceTableSize> NumberOfPedals{};
-
-  std::int32_t NumberOfTredboxes = 0;
-  std::int32_t SelectedTredbox = 0;
 
   // Records of the selected device's pedals.
   std::int32_t SelectedPedalNo = 0;
@@ -39,11 +32,6 @@ struct TredboxState {
   bool AdvancedSettingExisting1 = false;
   bool AdvancedSettingExisting2 = false;
 
-  TredboxState() {
-    WriteHandle.fill(kInvalidHandle);
-    ReadHandle.fill(kInvalidHandle);
-  }
-
   // The reuse flag of pedal p; callers pass 0..2 (anything else lands on pedal 0's flag).
   bool& AdvancedSettingExisting(int p) {
     return p == 1 ? AdvancedSettingExisting1 : p == 2 ? AdvancedSettingExisting2 : AdvancedSettingExisting0;
@@ -51,8 +39,6 @@ struct TredboxState {
 
   // True when pedal index p addresses one of the three records.
   static bool IsPedalIndex(int p) { return p >= 0 && p < kPedalSlots; }
-  // True when n is a device number the tables can hold.
-  static bool IsDeviceNumber(int n) { return n >= 1 && n <= kMaxDevices; }
 
   // The 16-bit accessors of the selected pedal's parameter block.
   void IntoTwoCommonData(std::uint16_t value16, int i) {

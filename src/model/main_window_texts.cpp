@@ -80,6 +80,15 @@ UserMessage Warning(std::string text) {
 }
 }  // namespace
 
+UserMessage ExchangeErrorMessage() {
+  UserMessage message;
+  message.text = std::string("USB通信エラーが発生しました．\r\nフットスイッチの接続を確認し，[") + kSearchButtonText +
+                 "] ボタンをクリックして下さい．";
+  message.icon = MessageIcon::Warning;
+  message.buttons = MessageButtons::Ok;
+  return message;
+}
+
 UserMessage NoDeviceFoundMessage() {
   return Warning("フットスイッチが見つかりません．\r\n1つ以上のヴェルキン製フットスイッチを接続して下さい．");
 }

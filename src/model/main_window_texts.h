@@ -45,6 +45,8 @@ std::string RejectedVersionGuidance(int numberOfTredboxes);
 
 std::string FirmwareVersionText(const FirmwareVersion& version);
 
+// The message of a failed exchange.
+UserMessage ExchangeErrorMessage();
 UserMessage NoDeviceFoundMessage();
 UserMessage UnsupportedDeviceMessage();
 UserMessage FactoryResetConfirmation();

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "device/device_log.h"
+
 namespace tredbox {
 
 struct LocalDateTime {
@@ -24,7 +26,7 @@ std::string ToLogAscii(std::string_view utf8);
 // The first line of each run.
 std::string StartBannerMessage(const LocalDateTime& date, const LocalDateTime& time);
 
-class DiagnosticLog {
+class DiagnosticLog : public DeviceLog {
  public:
   static constexpr const char* kFileName = "Tredbox.log";
 
@@ -34,7 +36,8 @@ class DiagnosticLog {
   bool DebugLogNeeded = true;
 
   // Appends one line. A file that cannot be written loses the line; nothing else happens.
-  void WriteLog(std::string_view LogMessage) const;
+  void WriteLog(std::string_view LogMessage) const override;
+  bool LogsReplies() const override { return DebugLogNeeded; }
   // Creates the file if missing and writes the start banner.
   void StartLog() const;
 

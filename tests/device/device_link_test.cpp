@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/command_set.h"
+#include "model/main_window_texts.h"
 #include "support/link_fixture.h"
 
 namespace tredbox {
@@ -41,11 +42,12 @@ struct FailureRow {
   std::uint32_t code;
   const char* logLine;
   bool writeReached;  // the device took the request
+  ExchangeFailureKind failureKind;
 };
 
-class ExchangeFailure : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
+class FailedExchange : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
 
-TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
+TEST_P(FailedExchange, LogsShowsAndReportsTrue) {
   const FailureRow row = GetParam();
   VirtualFootSwitchConfig config;
   config.fault.kind = row.kind;
@@ -53,8 +55,15 @@ TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
   VirtualFootSwitch& device = Connect(2, config);
   link.InputPacketBuffer = Report{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 
-  EXPECT_TRUE(link.Communicate(ReadPedalSetting, true));
+  const ExchangeResult failure = link.Communicate(ReadPedalSetting, true);
 
+  // The failure as a value: device, command, phase, kind and the platform's code.
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, (tredbox::ExchangeFailure{2, ReadPedalSetting,
+                                                row.writeReached ? ExchangePhase::Read : ExchangePhase::Write,
+                                                row.failureKind,
+                                                row.failureKind == ExchangeFailureKind::StartFailed ? row.code : 0}));
+  EXPECT_EQ(ExchangeFailureLogLine(*failure), row.logLine);
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -65,7 +74,7 @@ TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
   EXPECT_EQ(link.InputPacketBuffer[1], 9);
 }
 
-TEST_P(ExchangeFailure, WithoutMessageOnlyTheMessageIsMissing) {
+TEST_P(FailedExchange, WithoutMessageOnlyTheMessageIsMissing) {
   const FailureRow row = GetParam();
   VirtualFootSwitchConfig config;
   config.fault.kind = row.kind;
@@ -77,18 +86,21 @@ TEST_P(ExchangeFailure, WithoutMessageOnlyTheMessageIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryPhase, ExchangeFailure,
+    EveryPhase, FailedExchange,
     ::testing::Values(
         FailureRow{"WriteError", Kind::WriteError, 1167, "Error at WriteFile(...) for Command 149 / ErrorStatus = 1167",
-                   false},
-        FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false},
+                   false, ExchangeFailureKind::StartFailed},
+        FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false,
+                   ExchangeFailureKind::TimedOut},
         FailureRow{"WriteWaitFails", Kind::WriteWaitFailure, 0, "Undefined Error at WriteFile(...) for Command 149",
-                   false},
+                   false, ExchangeFailureKind::WaitFailed},
         FailureRow{"ReadError", Kind::ReadError, 4294967295u,
-                   "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true},
-        FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true},
+                   "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true,
+                   ExchangeFailureKind::StartFailed},
+        FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true,
+                   ExchangeFailureKind::TimedOut},
         FailureRow{"ReadWaitFails", Kind::ReadWaitFailure, 0, "Undefined Error at ReadFile(...) for Command 149",
-                   true}),
+                   true, ExchangeFailureKind::WaitFailed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {

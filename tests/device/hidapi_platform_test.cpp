@@ -87,6 +87,7 @@ struct HidapiFixture : ::testing::Test {
   TredboxState state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
   std::unique_ptr<DeviceLink> link;
 
   void SetUp() override {
@@ -94,7 +95,7 @@ struct HidapiFixture : ::testing::Test {
     backend = fake.get();
     backend->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
     platform = std::make_unique<HidapiPlatform>(std::move(fake));
-    link = std::make_unique<DeviceLink>(state, *platform, log, messages, std::chrono::milliseconds(60));
+    link = std::make_unique<DeviceLink>(state, *platform, log, observer, std::chrono::milliseconds(60));
     std::uint32_t error = 0;
     state.WriteHandle[1] = platform->Open("/dev/hidraw3", Access::Write, error);
     state.ReadHandle[1] = platform->Open("/dev/hidraw3", Access::Read, error);
@@ -180,7 +181,8 @@ TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   TredboxState state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
-  DeviceLink link(state, platform, log, messages, std::chrono::milliseconds(100));
+  ExchangeMessageBox observer{messages};
+  DeviceLink link(state, platform, log, observer, std::chrono::milliseconds(100));
   DeviceOperations operations(link);
   DeviceSearch search(operations);
   const SearchResult result = search.Search();

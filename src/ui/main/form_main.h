@@ -15,6 +15,7 @@
 #include "device/hid_platform.h"
 #include "device/tredbox_state.h"
 #include "shell/diagnostic_log.h"
+#include "shell/exchange_message_box.h"
 #include "shell/user_messages.h"
 
 class QAction;
@@ -75,6 +76,8 @@ class formMain : public QMainWindow {
   void NamePedals(std::uint8_t pedalCount);
   void ClearPedalColumns();
   void EnablePedalColumn(int p, bool enabled);
+  // Puts a pedal as read into its record and makes it the selected pedal.
+  void StoreReading(const tredbox::PedalReading& reading);
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The selected device list entry; -1 when none is selected.
@@ -85,6 +88,7 @@ class formMain : public QMainWindow {
   tredbox::TredboxState& state_;
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
+  tredbox::ExchangeMessageBox exchangeMessageBox_;
   tredbox::DeviceLink link_;
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;
