@@ -7,8 +7,8 @@
 
 #include "device/command_set.h"
 #include "device/device_link.h"
-#include "device/virtual_hid_platform.h"
-#include "shell/diagnostic_log.h"
+#include "simulation/virtual_hid_platform.h"
+#include "services/diagnostic_log.h"
 
 namespace tredbox {
 namespace {

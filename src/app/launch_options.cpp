@@ -1,4 +1,4 @@
-#include "shell/launch_options.h"
+#include "app/launch_options.h"
 
 #include <charconv>
 

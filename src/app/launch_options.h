@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_options.h"
+#include "services/demo_options.h"
 
 namespace tredbox {
 

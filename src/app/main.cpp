@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "demo/request_trace.h"
-#include "demo/scenario.h"
+#include "simulation/request_trace.h"
+#include "simulation/scenario.h"
 #include "device/hidapi_platform.h"
-#include "device/virtual_hid_platform.h"
-#include "shell/diagnostic_log.h"
-#include "shell/launch_options.h"
+#include "simulation/virtual_hid_platform.h"
+#include "services/diagnostic_log.h"
+#include "app/launch_options.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
-#include "ui/main/window_program.h"
+#include "app/window_program.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 namespace tredbox {
 

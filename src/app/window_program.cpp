@@ -1,9 +1,9 @@
-#include "ui/main/window_program.h"
+#include "app/window_program.h"
 
 #include <QApplication>
 
-#include "device/tredbox_state.h"
-#include "shell/single_instance.h"
+#include "ui/common/tredbox_state.h"
+#include "app/single_instance.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 

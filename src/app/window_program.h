@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "device/hid_platform.h"
-#include "shell/diagnostic_log.h"
-#include "shell/user_messages.h"
+#include "services/diagnostic_log.h"
+#include "services/user_messages.h"
 
 class formMain;
 

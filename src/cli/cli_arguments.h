@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_options.h"
+#include "services/demo_options.h"
 
 namespace tredbox::cli {
 

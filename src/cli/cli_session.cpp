@@ -3,7 +3,7 @@
 #include "cli/device_list.h"
 #include "cli/exit_codes.h"
 #include "cli/system_texts.h"
-#include "demo/scenario.h"
+#include "simulation/scenario.h"
 #include "device/hidapi_platform.h"
 
 namespace tredbox::cli {

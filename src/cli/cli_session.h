@@ -10,13 +10,13 @@
 #include <ostream>
 
 #include "cli/cli_arguments.h"
-#include "shell/exchange_message_box.h"
+#include "services/exchange_message_box.h"
 #include "cli/stderr_messages.h"
-#include "demo/request_trace.h"
+#include "simulation/request_trace.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
-#include "device/virtual_hid_platform.h"
-#include "shell/diagnostic_log.h"
+#include "simulation/virtual_hid_platform.h"
+#include "services/diagnostic_log.h"
 
 namespace tredbox::cli {
 

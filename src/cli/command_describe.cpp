@@ -4,7 +4,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/number_text.h"
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 #include "model/setting_description.h"
 
 namespace tredbox::cli {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 namespace tredbox::cli {
 

@@ -1,4 +1,4 @@
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 
 namespace tredbox {
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 
 namespace tredbox {
 

@@ -1,4 +1,4 @@
-#include "shell/demo_options.h"
+#include "services/demo_options.h"
 
 namespace tredbox {
 

@@ -3,8 +3,8 @@
 // the moment the exchange fails.
 
 #include "device/exchange_failure.h"
-#include "model/main_window_texts.h"
-#include "shell/user_messages.h"
+#include "services/main_window_texts.h"
+#include "services/user_messages.h"
 
 namespace tredbox {
 

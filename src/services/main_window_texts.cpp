@@ -1,4 +1,4 @@
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 
 namespace tredbox {
 

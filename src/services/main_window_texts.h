@@ -9,7 +9,7 @@
 #include <string>
 
 #include "device/command_set.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 namespace tredbox {
 

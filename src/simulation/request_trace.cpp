@@ -1,9 +1,9 @@
-#include "demo/request_trace.h"
+#include "simulation/request_trace.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 
 namespace tredbox {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "device/virtual_hid_platform.h"
+#include "simulation/virtual_hid_platform.h"
 
 namespace tredbox {
 

@@ -1,12 +1,12 @@
-#include "demo/scenario.h"
+#include "simulation/scenario.h"
 
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "demo/hex_text.h"
-#include "demo/json_checker.h"
+#include "formats/hex_text.h"
+#include "formats/json_checker.h"
 
 namespace tredbox {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "device/virtual_hid_platform.h"
+#include "simulation/virtual_hid_platform.h"
 
 namespace tredbox {
 

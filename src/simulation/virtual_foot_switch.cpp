@@ -1,4 +1,4 @@
-#include "device/virtual_foot_switch.h"
+#include "simulation/virtual_foot_switch.h"
 
 #include <algorithm>
 

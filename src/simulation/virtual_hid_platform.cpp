@@ -1,4 +1,4 @@
-#include "device/virtual_hid_platform.h"
+#include "simulation/virtual_hid_platform.h"
 
 namespace tredbox {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "device/hid_platform.h"
-#include "device/virtual_foot_switch.h"
+#include "simulation/virtual_foot_switch.h"
 
 namespace tredbox {
 

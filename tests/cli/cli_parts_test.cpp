@@ -12,7 +12,7 @@
 #include "cli/pedal_names.h"
 #include "cli/stderr_messages.h"
 #include "cli/terminal_confirmation.h"
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "support/temp_dir.h"
 
 namespace tredbox::cli {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/command_set.h"
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "support/link_fixture.h"
 
 namespace tredbox {

@@ -84,7 +84,7 @@ struct HidapiFixture : ::testing::Test {
   FakeBackend* backend = nullptr;
   std::unique_ptr<HidapiPlatform> platform;
   testing::TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
   ExchangeMessageBox observer{messages};
@@ -178,7 +178,7 @@ TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
 TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   HidapiPlatform platform;
   testing::TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
   ExchangeMessageBox observer{messages};

@@ -6,9 +6,8 @@
 
 #include "device/device_operations.h"
 #include "device/device_search.h"
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
-#include "shell/exchange_message_box.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
 #include "support/conversation.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

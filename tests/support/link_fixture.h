@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "device/device_link.h"
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
-#include "shell/exchange_message_box.h"
-#include "device/virtual_hid_platform.h"
+#include "device/device_tables.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "simulation/virtual_hid_platform.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -33,7 +33,7 @@ inline std::vector<std::string> LogMessages(const std::filesystem::path& file) {
 
 struct LinkFixture {
   TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   VirtualHidPlatform platform;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   RecordingMessages messages;

@@ -1,7 +1,7 @@
 // Pedal count, factory reset, the pedal-pressed indicator and closing.
 #include <algorithm>
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {

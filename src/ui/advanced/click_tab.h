@@ -7,7 +7,7 @@
 #include <array>
 
 #include "model/click_setting.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QCheckBox;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "model/continuous_key_output_setting.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QCheckBox;

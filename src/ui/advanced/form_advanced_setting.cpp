@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 #include "model/advanced_dialog_caption.h"
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
 #include "ui/advanced/advanced_tab.h"
 #include "ui/advanced/click_tab.h"
 #include "ui/advanced/continuous_click_tab.h"

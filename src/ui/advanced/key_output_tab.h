@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "model/key_output_setting.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QLabel;

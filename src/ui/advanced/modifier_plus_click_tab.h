@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "model/modifier_plus_click_setting.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QRadioButton;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "model/wheel_rotation_setting.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QLabel;

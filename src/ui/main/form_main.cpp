@@ -17,7 +17,7 @@
 #include "model/setting_description.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/common/ui_font.h"
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "ui/main/qt_user_messages.h"
 #include "ui/standard/form_standard_setting.h"
 

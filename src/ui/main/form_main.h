@@ -13,10 +13,10 @@
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "device/hid_platform.h"
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
-#include "shell/exchange_message_box.h"
-#include "shell/user_messages.h"
+#include "ui/common/tredbox_state.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "services/user_messages.h"
 
 class QAction;
 class QLabel;
