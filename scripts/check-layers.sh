@@ -4,7 +4,7 @@
 #   formats     hex text, checked JSON reading (standard library and JSON only)
 #   model       the pedal setting model (standard library only)
 #   device      transport, link, command set, operations, search
-#   simulation  the virtual foot switch, scenario files, request traces
+#   simulation  the virtual foot switch, scenario files, request traces, demo options
 #   services    shared by both programs: diagnostic log, message interface, shown texts
 #   ui, cli     the windows, the command-line tool
 #   app         the window program's entry

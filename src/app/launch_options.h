@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "services/demo_options.h"
+#include "simulation/demo_options.h"
 
 namespace tredbox {
 

@@ -10,39 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "simulation/request_trace.h"
-#include "simulation/scenario.h"
-#include "device/hidapi_platform.h"
-#include "simulation/virtual_hid_platform.h"
-#include "services/diagnostic_log.h"
 #include "app/launch_options.h"
+#include "app/window_program.h"
+#include "services/diagnostic_log.h"
+#include "simulation/program_platform.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
-#include "app/window_program.h"
 
 namespace {
 
 // Exit code of a command line or demo file that cannot be used.
 constexpr int kUnusableArguments = 2;
-
-// The virtual foot switches of the demo and the trace of what they receive.
-struct Demo {
-  std::unique_ptr<tredbox::VirtualHidPlatform> platform;
-  std::unique_ptr<tredbox::RequestTrace> trace;
-};
-
-Demo MakeDemo(const tredbox::LaunchOptions& options) {
-  Demo demo;
-  const tredbox::Scenario scenario = options.scenarioFile.empty() ? tredbox::BuiltInDemoScenario()
-                                                                  : tredbox::LoadScenarioFile(options.scenarioFile);
-  demo.platform = std::make_unique<tredbox::VirtualHidPlatform>();
-  tredbox::PopulatePlatform(*demo.platform, scenario);
-  if (!options.traceFile.empty()) {
-    demo.trace = std::make_unique<tredbox::RequestTrace>(options.traceFile);
-    demo.trace->Attach(*demo.platform);
-  }
-  return demo;
-}
 
 // The scripts' helpers: search once shown, picture and close after a while.
 void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
@@ -68,30 +46,21 @@ int main(int argc, char** argv) {
   const tredbox::LaunchOptions& options = parsed.options;
 
   // A demo file that cannot be used is refused before any window opens.
-  Demo demo;
-  if (options.Demo()) {
-    try {
-      demo = MakeDemo(options);
-    } catch (const std::exception& error) {
-      std::cerr << "tredbox: " << error.what() << "\n";
-      return kUnusableArguments;
-    }
+  std::unique_ptr<tredbox::ProgramPlatform> platform;
+  try {
+    platform = std::make_unique<tredbox::ProgramPlatform>(options);
+  } catch (const std::exception& error) {
+    std::cerr << "tredbox: " << error.what() << "\n";
+    return kUnusableArguments;
   }
 
   QApplication app(argc, argv);
   QtUserMessages messages;
-  std::unique_ptr<tredbox::HidPlatform> realPlatform;
-  tredbox::HidPlatform* platform = demo.platform.get();
-  if (platform == nullptr) {
-    realPlatform = std::make_unique<tredbox::HidapiPlatform>();
-    platform = realPlatform.get();
-  }
-
   const tredbox::DiagnosticLog log;
   WindowProgramSetup setup;
   setup.afterShow = [&options](formMain& window) { ScheduleHelpers(options, window); };
   if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
-  const int exitCode = RunWindowProgram(*platform, messages, log, setup);
-  if (demo.trace) demo.trace->WriteFinalState(*demo.platform);
+  const int exitCode = RunWindowProgram(platform->Platform(), messages, log, setup);
+  platform->Finish();
   return exitCode;
 }

@@ -3,48 +3,26 @@
 #include "cli/device_list.h"
 #include "cli/exit_codes.h"
 #include "cli/system_texts.h"
-#include "simulation/scenario.h"
-#include "device/hidapi_platform.h"
 
 namespace tredbox::cli {
 
 std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode) {
-  std::unique_ptr<HidPlatform> platform;
-  VirtualHidPlatform* virtualPlatform = nullptr;
-  std::unique_ptr<RequestTrace> trace;
   try {
-    if (options.simulate) {
-      const Scenario scenario =
-          options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
-      auto simulated = std::make_unique<VirtualHidPlatform>();
-      PopulatePlatform(*simulated, scenario);
-      virtualPlatform = simulated.get();
-      platform = std::move(simulated);
-      if (!options.traceFile.empty()) {
-        trace = std::make_unique<RequestTrace>(options.traceFile);
-        trace->Attach(*virtualPlatform);
-      }
-    } else {
-      platform = std::make_unique<HidapiPlatform>();
-    }
+    std::unique_ptr<CliSession> session(new CliSession(options, err));
+    exitCode = kExitDone;
+    return session;
   } catch (const std::exception& error) {
     err << "tredbox-cli: " << error.what() << '\n';
     exitCode = kExitBadInput;
     return nullptr;
   }
-  exitCode = kExitDone;
-  return std::unique_ptr<CliSession>(
-      new CliSession(std::move(platform), virtualPlatform, std::move(trace), options, err));
 }
 
-CliSession::CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
-                       std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err)
-    : platform_(std::move(platform)),
-      virtualPlatform_(virtualPlatform),
-      trace_(std::move(trace)),
+CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
+    : platform_(options),
       messages_(err),
       failures_(messages_),
-      link_(tables_, *platform_, log_, failures_, std::chrono::milliseconds(options.waitMs)),
+      link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
       search_(operations_) {
   log_.DebugLogNeeded = options.log;
@@ -57,7 +35,7 @@ void CliSession::Finish() {
   if (finished_) return;
   finished_ = true;
   search_.CloseHandles();
-  if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);
+  platform_.Finish();
 }
 
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected) {

@@ -10,13 +10,12 @@
 #include <ostream>
 
 #include "cli/cli_arguments.h"
-#include "services/exchange_message_box.h"
 #include "cli/stderr_messages.h"
-#include "simulation/request_trace.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
-#include "simulation/virtual_hid_platform.h"
 #include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "simulation/program_platform.h"
 
 namespace tredbox::cli {
 
@@ -38,12 +37,9 @@ class CliSession {
   const DiagnosticLog& Log() const { return log_; }
 
  private:
-  CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
-             std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err);
+  CliSession(const GlobalOptions& options, std::ostream& err);
 
-  std::unique_ptr<HidPlatform> platform_;
-  VirtualHidPlatform* virtualPlatform_;
-  std::unique_ptr<RequestTrace> trace_;
+  ProgramPlatform platform_;
   DiagnosticLog log_;
   DeviceTables tables_;
   StderrMessages messages_;

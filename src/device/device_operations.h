@@ -66,28 +66,29 @@ class DeviceOperations {
  public:
   explicit DeviceOperations(DeviceLink& link) : link_(link) {}
 
-  // Commands 144, 145 with device n.
+  // ReadFirmwareVersion (144) and ReadNumberOfPedals (145) with device n.
   Identification IdentifyDevice(int n);
-  // Command 144 with device n.
+  // ReadFirmwareVersion (144) with device n.
   VersionCheck CheckVersion(int n);
-  // Pedals 0..count-1 of device n; `afterPedalRead` runs right after each pedal that was
-  // read completely.
+  // Pedals 0..count-1 of device n: ReadPedalSetting (149) each, and for mode 9 five
+  // ReadAdditionalChunk (152). `afterPedalRead` runs right after each pedal read completely.
   PedalsReading ReadPedalSettings(int n, std::uint8_t pedalCount,
                                   const std::function<void(const PedalReading&)>& afterPedalRead = {});
-  // Command 148 for pedal p.
+  // WritePedalSetting (148) for pedal p.
   ExchangeResult SendPedalSetting(int n, int p, const PedalRecord& record);
-  // 148, 146 and, from the advanced dialog in mode 9, five 151; stops at the first failure.
+  // WritePedalSetting (148), FinishPedalSetting (146) and, from the advanced dialog in
+  // mode 9, five WriteAdditionalChunk (151); stops at the first failure.
   ExchangeResult ProgramPedalSetting(int n, int p, const PedalRecord& record, bool fromAdvancedDialog);
-  // Command 153.
+  // SetPedalCount (153).
   ExchangeResult SetNumberOfPedals(int n, int count);
   // The factory setting of every pedal, made from `records` (the pedals' current records)
-  // and sent with 148. `afterFactoryRecord(p, record)` runs before pedal p is sent,
+  // and sent with WritePedalSetting (148). `afterFactoryRecord(p, record)` runs before pedal p is sent,
   // `onSendFailed(p, failure)` after a failed send; every pedal is tried.
   std::vector<ResetStep> ReturnToInitialState(
       int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
       const std::function<void(int, const PedalRecord&)>& afterFactoryRecord = {},
       const std::function<void(int, const ExchangeFailure&)>& onSendFailed = {});
-  // Command 150.
+  // ReadPressedPedals (150).
   PollResult CheckPedal(int n);
 
   DeviceLink& Link() { return link_; }

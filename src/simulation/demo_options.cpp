@@ -1,4 +1,4 @@
-#include "services/demo_options.h"
+#include "simulation/demo_options.h"
 
 namespace tredbox {
 

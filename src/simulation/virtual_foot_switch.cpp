@@ -82,7 +82,7 @@ Report VirtualFootSwitch::Answer(const Report& request) {
     case SetPedalCount:
       if (request[2] >= 1 && request[2] <= 3) config_.pedals = request[2];
       break;
-    default:  // 146 and anything unknown: acknowledged, nothing stored
+    default:  // FinishPedalSetting (146) and anything unknown: acknowledged, nothing stored
       break;
   }
   return reply;

@@ -70,10 +70,10 @@ void formAdvancedSettingC::BuildWindow() {
 
   pluralTab_ = new PluralSimultaneousKeyOutputTab(messages_);
   tabs_ = {
-      new KeyOutputTab(messages_),        new ClickTab(messages_),
-      new PointerMoveTab(messages_),      new WheelRotationTab(messages_),
-      new ModifierPlusClickTab(messages_), new ContinuousKeyOutputTab(messages_),
-      new ContinuousClickTab(messages_),  pluralTab_,
+      new KeyOutputTab(),        new ClickTab(),
+      new PointerMoveTab(),      new WheelRotationTab(),
+      new ModifierPlusClickTab(), new ContinuousKeyOutputTab(),
+      new ContinuousClickTab(),  pluralTab_,
   };
   for (int i = 0; i < kTabCount; ++i) {
     AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
