@@ -7,22 +7,23 @@
 
 #include "device/command_set.h"
 #include "device/device_link.h"
-#include "device/virtual_hid_platform.h"
+#include "simulation/virtual_hid_platform.h"
+#include "services/diagnostic_log.h"
 
 namespace tredbox {
 namespace {
 
-class SilentMessages : public UserMessages {
+class SilentObserver : public ExchangeObserver {
  public:
-  MessageResult Show(const UserMessage&) override { return MessageResult::Ok; }
+  void ExchangeFailed(const ExchangeFailure&) override {}
 };
 
 struct Rig {
-  TredboxState state;
+  DeviceTables state;
   VirtualHidPlatform platform;
   DiagnosticLog log{std::filesystem::temp_directory_path() / "tredbox-bench.log"};
-  SilentMessages messages;
-  DeviceLink link{state, platform, log, messages};
+  SilentObserver observer;
+  DeviceLink link{state, platform, log, observer};
   VirtualFootSwitch* device;
 
   Rig() {

@@ -1,22 +1,12 @@
 #include "cli/cli_arguments.h"
 
-#include <algorithm>
-
+#include "cli/commands.h"
 #include "cli/number_text.h"
-#include "device/tredbox_state.h"
+#include "device/device_tables.h"
 
 namespace tredbox::cli {
 
-const std::vector<std::string>& CommandNames() {
-  static const std::vector<std::string> names{"list",   "show",  "describe", "set",   "pedals",
-                                              "reset",  "backup", "restore", "watch"};
-  return names;
-}
-
-bool IsCommandName(const std::string& name) {
-  const auto& names = CommandNames();
-  return std::find(names.begin(), names.end(), name) != names.end();
-}
+bool IsCommandName(const std::string& name) { return FindCommand(name) != nullptr; }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;

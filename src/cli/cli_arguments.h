@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_options.h"
+#include "simulation/demo_options.h"
 
 namespace tredbox::cli {
 
@@ -33,7 +33,7 @@ struct CommandLine {
 // `arguments` without the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-const std::vector<std::string>& CommandNames();
+// True for a command of the command table.
 bool IsCommandName(const std::string& name);
 
 // One command's own options: "--name VALUE" or "--name=VALUE" for the value options,

@@ -3,47 +3,26 @@
 #include "cli/device_list.h"
 #include "cli/exit_codes.h"
 #include "cli/system_texts.h"
-#include "demo/scenario.h"
-#include "device/native_hid_platform.h"
 
 namespace tredbox::cli {
 
 std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode) {
-  std::unique_ptr<HidPlatform> platform;
-  VirtualHidPlatform* virtualPlatform = nullptr;
-  std::unique_ptr<RequestTrace> trace;
   try {
-    if (options.simulate) {
-      const Scenario scenario =
-          options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
-      auto simulated = std::make_unique<VirtualHidPlatform>();
-      PopulatePlatform(*simulated, scenario);
-      virtualPlatform = simulated.get();
-      platform = std::move(simulated);
-      if (!options.traceFile.empty()) {
-        trace = std::make_unique<RequestTrace>(options.traceFile);
-        trace->Attach(*virtualPlatform);
-      }
-    } else {
-      platform = MakeNativeHidPlatform();
-    }
+    std::unique_ptr<CliSession> session(new CliSession(options, err));
+    exitCode = kExitDone;
+    return session;
   } catch (const std::exception& error) {
     err << "tredbox-cli: " << error.what() << '\n';
     exitCode = kExitBadInput;
     return nullptr;
   }
-  exitCode = kExitDone;
-  return std::unique_ptr<CliSession>(
-      new CliSession(std::move(platform), virtualPlatform, std::move(trace), options, err));
 }
 
-CliSession::CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
-                       std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err)
-    : platform_(std::move(platform)),
-      virtualPlatform_(virtualPlatform),
-      trace_(std::move(trace)),
-      messages_(err, state_),
-      link_(state_, *platform_, log_, messages_, std::chrono::milliseconds(options.waitMs)),
+CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
+    : platform_(options),
+      messages_(err),
+      failures_(messages_),
+      link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
       search_(operations_) {
   log_.DebugLogNeeded = options.log;
@@ -56,7 +35,7 @@ void CliSession::Finish() {
   if (finished_) return;
   finished_ = true;
   search_.CloseHandles();
-  if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);
+  platform_.Finish();
 }
 
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected) {
@@ -81,7 +60,7 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
   } else if (result.devices.size() > 1) {
     err << "tredbox-cli: " << result.devices.size() << " foot switches were found; choose one with --device N:\n";
     for (const FoundDevice& device : result.devices)
-      err << "  " << DeviceListLine({device, !session.Messages().DeviceFailed(device.number)}) << '\n';
+      err << "  " << DeviceListLine({device, !device.identificationFailure}) << '\n';
     return kExitBadInput;
   } else {
     chosen = &result.devices.front();
@@ -91,35 +70,37 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     err << "tredbox-cli: foot switch No." << chosen->number << ": " << OpenProblem(*chosen) << '\n';
     return kExitDeviceFailed;
   }
-  if (session.Messages().DeviceFailed(chosen->number)) {
+  if (chosen->identificationFailure) {
     err << "tredbox-cli: foot switch No." << chosen->number << " did not answer its identification\n";
     return kExitDeviceFailed;
   }
 
-  TredboxState& state = session.State();
-  state.SelectedTredbox = chosen->number;
-  const int failuresBefore = session.Messages().ExchangeFailures();
-  const bool accepted = session.Operations().CheckVersion();
-  if (session.Messages().ExchangeFailures() != failuresBefore) {
+  const VersionCheck version = session.Operations().CheckVersion(chosen->number);
+  if (version.failure) {
     err << "tredbox-cli: foot switch No." << chosen->number << " did not answer the version check\n";
     return kExitDeviceFailed;
   }
-  if (!accepted) {
+  if (!version.accepted) {
     session.Messages().Show(UserMessage{UnsupportedVersionText()});
-    const FirmwareVersion version = TakeFirmwareVersion(session.Link().InputPacketBuffer);
-    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{version.major} << "."
-        << int{version.minor} << "." << int{version.revision} << "; this tool supports major version 1\n";
+    const FirmwareVersion& firmware = version.firmware;
+    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{firmware.major} << "."
+        << int{firmware.minor} << "." << int{firmware.revision} << "; this tool supports major version 1\n";
     return kExitDeviceFailed;
   }
   selected.found = *chosen;
   return kExitDone;
 }
 
-int ReadAllPedals(CliSession& session, std::ostream& err) {
-  const int failuresBefore = session.Messages().ExchangeFailures();
-  const bool stopped = session.Operations().ReadPedalSettings();
-  if (!stopped && session.Messages().ExchangeFailures() == failuresBefore) return kExitDone;
-  err << "tredbox-cli: the pedals of foot switch No." << session.State().SelectedTredbox
+int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& selected) {
+  const PedalsReading reading =
+      session.Operations().ReadPedalSettings(selected.found.number, selected.found.pedals);
+  bool failed = reading.stopped.has_value();
+  for (const PedalReading& pedal : reading.pedals) {
+    ApplyReading(selected.records[static_cast<std::size_t>(pedal.pedal)], pedal);
+    if (pedal.failure) failed = true;
+  }
+  if (!failed) return kExitDone;
+  err << "tredbox-cli: the pedals of foot switch No." << selected.found.number
       << " could not be read; nothing was changed\n";
   return kExitDeviceFailed;
 }

@@ -1,20 +1,21 @@
 #pragma once
 // Everything one run of tredbox-cli talks to a foot switch through: the HID platform
 // (hidapi, or virtual foot switches with --simulate), the request trace, the diagnostic
-// log (written only with --log), the shared state, the device link and operations, and
-// the search. Also the device selection every device command starts with.
+// log (written only with --log), the link's device tables, the device link and
+// operations, and the search. Also the device selection every device command starts with.
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <ostream>
 
 #include "cli/cli_arguments.h"
 #include "cli/stderr_messages.h"
-#include "demo/request_trace.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
-#include "device/virtual_hid_platform.h"
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "simulation/program_platform.h"
 
 namespace tredbox::cli {
 
@@ -30,23 +31,19 @@ class CliSession {
   // Writes the trace's final device states (once; the destructor does it otherwise).
   void Finish();
 
-  TredboxState& State() { return state_; }
-  DeviceLink& Link() { return link_; }
   DeviceOperations& Operations() { return operations_; }
   DeviceSearch& Search() { return search_; }
   StderrMessages& Messages() { return messages_; }
   const DiagnosticLog& Log() const { return log_; }
 
  private:
-  CliSession(std::unique_ptr<HidPlatform> platform, VirtualHidPlatform* virtualPlatform,
-             std::unique_ptr<RequestTrace> trace, const GlobalOptions& options, std::ostream& err);
+  CliSession(const GlobalOptions& options, std::ostream& err);
 
-  std::unique_ptr<HidPlatform> platform_;
-  VirtualHidPlatform* virtualPlatform_;
-  std::unique_ptr<RequestTrace> trace_;
+  ProgramPlatform platform_;
   DiagnosticLog log_;
-  TredboxState state_;
+  DeviceTables tables_;
   StderrMessages messages_;
+  ExchangeMessageBox failures_;  // the exchange error message, on standard error
   DeviceLink link_;
   DeviceOperations operations_;
   DeviceSearch search_;
@@ -57,6 +54,7 @@ class CliSession {
 // version check, and now the selected device.
 struct SelectedDevice {
   FoundDevice found;
+  std::array<PedalRecord, kPedalSlots> records{};  // as ReadAllPedals read them
 };
 
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that
@@ -64,9 +62,9 @@ struct SelectedDevice {
 // filled, or the exit code after printing why.
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected);
 
-// Reads every pedal of the selected device into the state. kExitDone, or
+// Reads every pedal of the selected device into `selected.records`. kExitDone, or
 // kExitDeviceFailed after saying so when an exchange failed (the records are then not
 // to be trusted).
-int ReadAllPedals(CliSession& session, std::ostream& err);
+int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& selected);
 
 }  // namespace tredbox::cli

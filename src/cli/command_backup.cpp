@@ -7,9 +7,7 @@
 
 namespace tredbox::cli {
 
-int RunBackup(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {"force"});
-  if (!arguments.error.empty()) return UsageError(context, "backup", arguments.error);
+int RunBackup(const CommandContext& context, const CommandArguments& arguments) {
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "backup", error);
@@ -24,13 +22,12 @@ int RunBackup(const CommandContext& context) {
   }
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
+  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
-  const DeviceSnapshot snapshot = SnapshotOf(*session, selected);
+  const DeviceSnapshot snapshot = SnapshotOf(selected);
   const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);
   if (!problem.empty()) {
     context.err << "tredbox-cli backup: " << problem << '\n';

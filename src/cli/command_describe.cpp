@@ -4,14 +4,12 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/number_text.h"
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 #include "model/setting_description.h"
 
 namespace tredbox::cli {
 
-int RunDescribe(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {}, {"exact"});
-  if (!arguments.error.empty()) return UsageError(context, "describe", arguments.error);
+int RunDescribe(const CommandContext& context, const CommandArguments& arguments) {
   const auto& words = arguments.positional;
   if (words.size() < 2 || words.size() > 3)
     return UsageError(context, "describe", "needs MODE COMMON_HEX and optionally ADDITIONAL_HEX");

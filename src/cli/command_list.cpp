@@ -7,9 +7,7 @@
 
 namespace tredbox::cli {
 
-int RunList(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {}, {"json"});
-  if (!arguments.error.empty()) return UsageError(context, "list", arguments.error);
+int RunList(const CommandContext& context, const CommandArguments& arguments) {
   if (!arguments.positional.empty()) return UsageError(context, "list", "takes no argument \"" + arguments.positional[0] + "\"");
 
   int exitCode = kExitDone;
@@ -19,7 +17,7 @@ int RunList(const CommandContext& context) {
   const SearchResult result = session->Search().Search();
   std::vector<ListedDevice> devices;
   for (const FoundDevice& found : result.devices)
-    devices.push_back({found, !session->Messages().DeviceFailed(found.number)});
+    devices.push_back({found, !found.identificationFailure});
 
   if (arguments.flags.count("json")) {
     context.out << DeviceListJson(devices).dump(2) << '\n';

@@ -6,9 +6,7 @@
 
 namespace tredbox::cli {
 
-int RunPedals(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {});
-  if (!arguments.error.empty()) return UsageError(context, "pedals", arguments.error);
+int RunPedals(const CommandContext& context, const CommandArguments& arguments) {
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "pedals", error);
@@ -17,14 +15,11 @@ int RunPedals(const CommandContext& context) {
   if (!count) return UsageError(context, "pedals", error);
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
 
-  const int failuresBefore = session->Messages().ExchangeFailures();
-  if (session->Operations().SetNumberOfPedals(static_cast<int>(*count)) ||
-      session->Messages().ExchangeFailures() != failuresBefore) {
+  if (session->Operations().SetNumberOfPedals(selected.found.number, static_cast<int>(*count))) {
     context.err << "tredbox-cli pedals: the pedal count of foot switch No." << selected.found.number
                 << " was not set\n";
     return kExitDeviceFailed;

@@ -1,5 +1,4 @@
 #include <ostream>
-#include <set>
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
@@ -8,9 +7,7 @@
 
 namespace tredbox::cli {
 
-int RunReset(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {"yes"});
-  if (!arguments.error.empty()) return UsageError(context, "reset", arguments.error);
+int RunReset(const CommandContext& context, const CommandArguments& arguments) {
   if (!arguments.positional.empty()) return UsageError(context, "reset", "takes no argument \"" + arguments.positional[0] + "\"");
   std::string error;
   const auto device = DeviceOption(arguments, error);
@@ -23,13 +20,12 @@ int RunReset(const CommandContext& context) {
   }
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
   // The factory setting changes only a byte or two of each record; the rest is sent back
   // as the foot switch holds it, so it has to be read first.
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
   if (!confirmed &&
       !AskYesNo(FactoryResetQuestionText(),
@@ -39,17 +35,19 @@ int RunReset(const CommandContext& context) {
   }
 
   session->Log().WriteLog(kFactoryResetLogLine);
-  std::set<int> failed;
-  session->Operations().ReturnToInitialState({}, [&failed](int p) { failed.insert(p); });
   const std::uint8_t pedals = selected.found.pedals;
-  for (int p = 0; p < PedalLoopCount(pedals); ++p) {
-    if (failed.count(p)) {
+  const std::vector<ResetStep> steps =
+      session->Operations().ReturnToInitialState(selected.found.number, pedals, selected.records);
+  bool allReset = true;
+  for (std::size_t p = 0; p < steps.size(); ++p) {
+    if (steps[p].failure) {
       context.err << "tredbox-cli reset: pedal " << p << " was not reset\n";
+      allReset = false;
     } else {
-      PrintPedal(context.out, pedals, p, session->State().RecordOf(p));
+      PrintPedal(context.out, pedals, static_cast<int>(p), steps[p].record);
     }
   }
-  return failed.empty() ? kExitDone : kExitDeviceFailed;
+  return allReset ? kExitDone : kExitDeviceFailed;
 }
 
 }  // namespace tredbox::cli

@@ -8,9 +8,7 @@
 
 namespace tredbox::cli {
 
-int RunRestore(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {});
-  if (!arguments.error.empty()) return UsageError(context, "restore", arguments.error);
+int RunRestore(const CommandContext& context, const CommandArguments& arguments) {
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "restore", error);
@@ -33,23 +31,17 @@ int RunRestore(const CommandContext& context) {
   }
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
   const std::uint8_t pedals = selected.found.pedals;
   if (const std::string misfit = CheckRecordsFitDevice(records, pedals, file); !misfit.empty()) {
     context.err << "tredbox-cli restore: " << misfit << "; nothing was sent\n";
     return kExitBadInput;
   }
 
-  TredboxState& state = session->State();
   for (const RestoreRecord& record : records) {
-    state.StoreRecord(record.index, record.record);
-    state.SelectedPedalNo = record.index;
-    const int failuresBefore = session->Messages().ExchangeFailures();
-    if (session->Operations().ProgramPedalSetting(record.index, true) ||
-        session->Messages().ExchangeFailures() != failuresBefore) {
+    if (session->Operations().ProgramPedalSetting(selected.found.number, record.index, record.record, true)) {
       context.err << "tredbox-cli restore: stopped at pedal " << record.index
                   << "; it and the pedals after it in the file may not hold the backup (run show)\n";
       return kExitDeviceFailed;

@@ -10,9 +10,7 @@
 
 namespace tredbox::cli {
 
-int RunSet(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {}, true);
-  if (!arguments.error.empty()) return UsageError(context, "set", arguments.error);
+int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "set", error);
@@ -24,10 +22,9 @@ int RunSet(const CommandContext& context) {
   const int p = static_cast<int>(*pedal);
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
   const std::uint8_t pedals = selected.found.pedals;
   if (p >= PedalLoopCount(pedals)) {
     context.err << "tredbox-cli set: foot switch No." << selected.found.number << " has " << int{pedals}
@@ -36,16 +33,11 @@ int RunSet(const CommandContext& context) {
   }
   // The current records first: the new mode writes only its own bytes, the rest go back
   // to the foot switch as it holds them.
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
-  TredboxState& state = session->State();
-  PedalRecord record = state.RecordOf(p);
+  PedalRecord record = selected.records[static_cast<std::size_t>(p)];
   EncodeSetting(record, *setting.request);
-  state.StoreRecord(p, record);
-  state.SelectedPedalNo = p;
-
-  const int failuresBefore = session->Messages().ExchangeFailures();
-  if (session->Operations().ProgramPedalSetting(p, true) || session->Messages().ExchangeFailures() != failuresBefore) {
+  if (session->Operations().ProgramPedalSetting(selected.found.number, p, record, true)) {
     context.err << "tredbox-cli set: pedal " << p << " was not programmed completely; run show to see what it holds\n";
     return kExitDeviceFailed;
   }

@@ -5,22 +5,19 @@
 
 namespace tredbox::cli {
 
-int RunShow(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {"json"});
-  if (!arguments.error.empty()) return UsageError(context, "show", arguments.error);
+int RunShow(const CommandContext& context, const CommandArguments& arguments) {
   if (!arguments.positional.empty()) return UsageError(context, "show", "takes no argument \"" + arguments.positional[0] + "\"");
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "show", error);
 
   int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
+  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
-  const DeviceSnapshot snapshot = SnapshotOf(*session, selected);
+  const DeviceSnapshot snapshot = SnapshotOf(selected);
   if (arguments.flags.count("json")) {
     context.out << PedalsDocument(snapshot).dump(2) << '\n';
     return kExitDone;

@@ -16,14 +16,23 @@ std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exit
   return CliSession::Open(context.global, context.err, exitCode);
 }
 
-DeviceSnapshot SnapshotOf(CliSession& session, const SelectedDevice& device) {
+std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number,
+                                       SelectedDevice& selected, int& exitCode) {
+  auto session = OpenSession(context, exitCode);
+  if (!session) return nullptr;
+  exitCode = SelectDevice(*session, number, context.err, selected);
+  if (exitCode != kExitDone) return nullptr;
+  return session;
+}
+
+DeviceSnapshot SnapshotOf(const SelectedDevice& device) {
   DeviceSnapshot snapshot;
   snapshot.device = device.found.number;
   snapshot.hardwareId = device.found.hardwareId;
   snapshot.firmware = device.found.firmware;
   snapshot.pedals = device.found.pedals;
   const int count = PedalLoopCount(device.found.pedals);
-  for (int p = 0; p < count; ++p) snapshot.pedalRecords.push_back({p, session.State().RecordOf(p)});
+  for (int p = 0; p < count; ++p) snapshot.pedalRecords.push_back({p, device.records[static_cast<std::size_t>(p)]});
   return snapshot;
 }
 

@@ -29,32 +29,29 @@ std::string PressedLine(std::uint8_t pressed, std::uint8_t pedalCount) {
 
 }  // namespace
 
-int RunWatch(const CommandContext& context) {
-  const CommandArguments arguments = ReadCommandArguments(context.arguments, {"device"}, {});
-  if (!arguments.error.empty()) return UsageError(context, "watch", arguments.error);
+int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
   if (!arguments.positional.empty()) return UsageError(context, "watch", "takes no argument \"" + arguments.positional[0] + "\"");
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "watch", error);
 
-  int exitCode = kExitDone;
-  const auto session = OpenSession(context, exitCode);
-  if (!session) return exitCode;
   const InterruptGuard guard;
+  int exitCode = kExitDone;
   SelectedDevice selected;
-  if (const int code = SelectDevice(*session, device, context.err, selected); code != kExitDone) return code;
+  const auto session = OpenDevice(context, device, selected, exitCode);
+  if (!session) return exitCode;
 
   bool first = true;
   std::uint8_t shown = 0;
   while (!guard.Interrupted()) {
-    std::uint8_t pressed = 0;
-    if (session->Operations().CheckPedal(pressed)) {
+    const PollResult poll = session->Operations().CheckPedal(selected.found.number);
+    if (poll.failure) {
       context.err << "tredbox-cli watch: foot switch No." << selected.found.number << " stopped answering\n";
       return kExitDeviceFailed;
     }
-    if (first || pressed != shown) {
-      context.out << PressedLine(pressed, selected.found.pedals) << std::endl;
-      shown = pressed;
+    if (first || poll.pressed != shown) {
+      context.out << PressedLine(poll.pressed, selected.found.pedals) << std::endl;
+      shown = poll.pressed;
       first = false;
     }
     std::this_thread::sleep_for(kPollInterval);

@@ -1,10 +1,14 @@
 #pragma once
-// The commands of tredbox-cli. Each reads its own arguments first (bad usage ends the
-// run before any device is touched), then works through a CliSession, and returns the
-// exit code.
+// The commands of tredbox-cli, in one table: name, usage line, options, whether the
+// command works on one selected foot switch (and so takes --device N), and the function
+// that runs it. The run reads the command's options from the table; each function checks
+// the rest of its arguments first (bad usage ends the run before any device is touched),
+// then works through a CliSession, and returns the exit code.
 
 #include <iosfwd>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,23 +26,47 @@ struct CommandContext {
   std::ostream& err;
 };
 
-int RunList(const CommandContext& context);
-int RunShow(const CommandContext& context);
-int RunDescribe(const CommandContext& context);
-int RunSet(const CommandContext& context);
-int RunPedals(const CommandContext& context);
-int RunReset(const CommandContext& context);
-int RunBackup(const CommandContext& context);
-int RunRestore(const CommandContext& context);
-int RunWatch(const CommandContext& context);
+using CommandFunction = int (*)(const CommandContext& context, const CommandArguments& arguments);
+
+struct CommandSpec {
+  std::string name;
+  std::string usage;  // the first line of the command's help
+  std::set<std::string> valueOptions;
+  std::set<std::string> flagOptions;
+  bool keepUnknownOptions = false;  // set: SETTING has options of its own
+  bool needsDevice = false;         // works on one selected foot switch; takes --device N
+  CommandFunction run = nullptr;
+
+  // The options the command's arguments are read with.
+  std::set<std::string> ValueOptions() const;
+};
+
+const std::vector<CommandSpec>& CommandTable();
+// nullptr for an unknown name.
+const CommandSpec* FindCommand(const std::string& name);
+
+int RunList(const CommandContext& context, const CommandArguments& arguments);
+int RunShow(const CommandContext& context, const CommandArguments& arguments);
+int RunDescribe(const CommandContext& context, const CommandArguments& arguments);
+int RunSet(const CommandContext& context, const CommandArguments& arguments);
+int RunPedals(const CommandContext& context, const CommandArguments& arguments);
+int RunReset(const CommandContext& context, const CommandArguments& arguments);
+int RunBackup(const CommandContext& context, const CommandArguments& arguments);
+int RunRestore(const CommandContext& context, const CommandArguments& arguments);
+int RunWatch(const CommandContext& context, const CommandArguments& arguments);
 
 // Shared by the commands: a usage error (printed with the hint to the command's help)
 // gives kExitBadInput.
 int UsageError(const CommandContext& context, const std::string& command, const std::string& problem);
 // Opens the session; nullptr after printing why (`exitCode` says how to end).
 std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exitCode);
-// The selected device's pedals, as read into the state: the pedals document's content.
-DeviceSnapshot SnapshotOf(CliSession& session, const SelectedDevice& device);
+// The device set-up of every command that works on one foot switch: opens the session,
+// searches and selects foot switch `number` (SelectDevice). nullptr after printing why,
+// with `exitCode` set.
+std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number,
+                                       SelectedDevice& selected, int& exitCode);
+// The selected device's pedals, as read: the pedals document's content.
+DeviceSnapshot SnapshotOf(const SelectedDevice& device);
 // "pedal 0  中央ペダル" followed by the record's description, one indented line each.
 void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record);
 

@@ -1,6 +1,6 @@
 #include "cli/pedal_names.h"
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 
 namespace tredbox::cli {
 

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "cli/pedal_names.h"
-#include "demo/hex_text.h"
-#include "demo/json_checker.h"
+#include "formats/hex_text.h"
+#include "formats/json_checker.h"
 #include "device/device_operations.h"
 #include "model/setting_description.h"
 

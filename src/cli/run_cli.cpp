@@ -1,7 +1,5 @@
 #include "cli/run_cli.h"
 
-#include <functional>
-#include <map>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -20,13 +18,12 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     err << "tredbox-cli: " << line.error << '\n';
     return kExitBadInput;
   }
-  static const std::map<std::string, std::function<int(const CommandContext&)>> commands{
-      {"list", RunList},     {"show", RunShow},     {"describe", RunDescribe},
-      {"set", RunSet},       {"pedals", RunPedals}, {"reset", RunReset},
-      {"backup", RunBackup}, {"restore", RunRestore}, {"watch", RunWatch},
-  };
+  const CommandSpec& command = *FindCommand(line.command);
   const CommandContext context{line.global, line.arguments, in, out, err};
-  const int code = commands.at(line.command)(context);
+  const CommandArguments read = ReadCommandArguments(context.arguments, command.ValueOptions(),
+                                                      command.flagOptions, command.keepUnknownOptions);
+  const int code = read.error.empty() ? command.run(context, read)
+                                      : UsageError(context, command.name, read.error);
   out.flush();
   return code;
 }

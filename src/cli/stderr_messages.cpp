@@ -1,7 +1,5 @@
 #include "cli/stderr_messages.h"
 
-#include "device/device_link.h"
-
 namespace tredbox::cli {
 
 std::string TerminalText(const std::string& text) {
@@ -15,10 +13,6 @@ std::string TerminalText(const std::string& text) {
 }
 
 MessageResult StderrMessages::Show(const UserMessage& message) {
-  if (message == ExchangeErrorMessage()) {
-    ++exchangeFailures_;
-    failedDevices_.insert(state_.SelectedTredbox);
-  }
   if (message.text != lastText_) {
     err_ << TerminalText(message.text) << '\n';
     err_.flush();

@@ -1,16 +1,12 @@
 #pragma once
-// The core's message boxes on a terminal: the text goes to standard error. Nobody can
-// press a button, so a question is answered with its preselected choice (Cancel when
-// Cancel is preselected). The same text shown twice in a row is printed once.
-// Exchange failures are counted, with the device each one addressed, so commands can
-// tell a failed exchange from a good one.
+// Message boxes on a terminal: the text goes to standard error. Nobody can press a
+// button, so a question is answered with its preselected choice (Cancel when Cancel is
+// preselected). The same text shown twice in a row is printed once.
 
 #include <ostream>
-#include <set>
 #include <string>
 
-#include "device/tredbox_state.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 namespace tredbox::cli {
 
@@ -19,20 +15,13 @@ std::string TerminalText(const std::string& text);
 
 class StderrMessages : public UserMessages {
  public:
-  StderrMessages(std::ostream& err, const TredboxState& state) : err_(err), state_(state) {}
+  explicit StderrMessages(std::ostream& err) : err_(err) {}
 
   MessageResult Show(const UserMessage& message) override;
 
-  int ExchangeFailures() const { return exchangeFailures_; }
-  // True when an exchange with device n failed since the program started.
-  bool DeviceFailed(int n) const { return failedDevices_.count(n) > 0; }
-
  private:
   std::ostream& err_;
-  const TredboxState& state_;
   std::string lastText_;
-  int exchangeFailures_ = 0;
-  std::set<int> failedDevices_;
 };
 
 }  // namespace tredbox::cli

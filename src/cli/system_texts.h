@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 
 namespace tredbox::cli {
 

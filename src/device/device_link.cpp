@@ -1,17 +1,10 @@
 #include "device/device_link.h"
 
+#include <algorithm>
+
 #include "device/command_set.h"
 
 namespace tredbox {
-
-UserMessage ExchangeErrorMessage() {
-  UserMessage message;
-  message.text = std::string("USB通信エラーが発生しました．\r\nフットスイッチの接続を確認し，[") +
-                 "フットスイッチを見つける" + "] ボタンをクリックして下さい．";
-  message.icon = MessageIcon::Warning;
-  message.buttons = MessageButtons::Ok;
-  return message;
-}
 
 std::string DeviceReplyLogLine(const Report& in) {
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
@@ -23,30 +16,36 @@ std::string DeviceReplyLogLine(const Report& in) {
   return line;
 }
 
-DeviceLink::DeviceLink(TredboxState& state, HidPlatform& platform, const DiagnosticLog& log,
-                       UserMessages& messages, std::chrono::milliseconds waitLimit)
-    : state_(state), platform_(platform), log_(log), messages_(messages), waitLimit_(waitLimit) {}
-
-Handle DeviceLink::WriteHandleOfSelected() const {
-  const int n = state_.SelectedTredbox;
-  return TredboxState::IsDeviceNumber(n) ? state_.WriteHandle[static_cast<std::size_t>(n)] : kInvalidHandle;
+std::string ExchangeFailureLogLine(const ExchangeFailure& failure) {
+  const std::string call = failure.phase == ExchangePhase::Write ? "WriteFile(...)" : "ReadFile(...)";
+  const std::string command = std::to_string(failure.command);
+  switch (failure.kind) {
+    case ExchangeFailureKind::StartFailed:
+      return "Error at " + call + " for Command " + command + " / ErrorStatus = " + std::to_string(failure.errorCode);
+    case ExchangeFailureKind::TimedOut:
+      return "WAIT_TIMEOUT at " + call + " for Command " + command;
+    case ExchangeFailureKind::WaitFailed:
+      break;
+  }
+  return "Undefined Error at " + call + " for Command " + command;
 }
 
-Handle DeviceLink::ReadHandleOfSelected() const {
-  const int n = state_.SelectedTredbox;
-  return TredboxState::IsDeviceNumber(n) ? state_.ReadHandle[static_cast<std::size_t>(n)] : kInvalidHandle;
+DeviceLink::DeviceLink(DeviceTables& tables, HidPlatform& platform, const DeviceLog& log, ExchangeObserver& observer,
+                       std::chrono::milliseconds waitLimit)
+    : tables_(tables), platform_(platform), log_(log), observer_(observer), waitLimit_(waitLimit) {}
+
+ExchangeResult DeviceLink::Fail(const ExchangeFailure& failure, bool messageOn) {
+  log_.WriteLog(ExchangeFailureLogLine(failure));
+  if (messageOn) observer_.ExchangeFailed(failure);
+  return failure;
 }
 
-bool DeviceLink::Fail(const std::string& logLine, bool messageOn) {
-  log_.WriteLog(logLine);
-  if (messageOn) messages_.Show(ExchangeErrorMessage());
-  return true;
-}
-
-bool DeviceLink::Communicate(int CommunicationCommand, bool MessageOn) {
-  const std::string command = std::to_string(CommunicationCommand);
-  const Handle writeHandle = WriteHandleOfSelected();
-  const Handle readHandle = ReadHandleOfSelected();
+ExchangeResult DeviceLink::Communicate(int CommunicationCommand, bool MessageOn) {
+  const int n = tables_.SelectedTredbox;
+  const bool known = DeviceTables::IsDeviceNumber(n);
+  const Handle writeHandle = known ? tables_.WriteHandle[static_cast<std::size_t>(n)] : kInvalidHandle;
+  const Handle readHandle = known ? tables_.ReadHandle[static_cast<std::size_t>(n)] : kInvalidHandle;
+  ExchangeFailure failure{n, CommunicationCommand, ExchangePhase::Write, ExchangeFailureKind::StartFailed, 0};
 
   OutputPacketBuffer[0] = 0;
   OutputPacketBuffer[1] = static_cast<std::uint8_t>(CommunicationCommand & 0xFF);
@@ -55,42 +54,30 @@ bool DeviceLink::Communicate(int CommunicationCommand, bool MessageOn) {
   // answer to this request.
   if (readHandle != kInvalidHandle) platform_.DiscardPendingInput(readHandle);
 
-  std::uint32_t code = platform_.StartWrite(writeHandle, OutputPacketBuffer);
-  if (code != status::Success && code != status::IoPending) {
-    return Fail("Error at WriteFile(...) for Command " + command + " / ErrorStatus = " + std::to_string(code),
-                MessageOn);
-  }
-  switch (platform_.Wait(waitLimit_)) {
-    case WaitOutcome::Done:
-      break;
-    case WaitOutcome::TimedOut:
-      platform_.Cancel(writeHandle);
-      return Fail("WAIT_TIMEOUT at WriteFile(...) for Command " + command, MessageOn);
-    case WaitOutcome::Failed:
-      platform_.Cancel(writeHandle);
-      return Fail("Undefined Error at WriteFile(...) for Command " + command, MessageOn);
-  }
-
-  InputPacketBuffer[0] = 0;
-  code = platform_.StartRead(readHandle, InputPacketBuffer);
-  if (code != status::Success && code != status::IoPending) {
-    return Fail("Error at ReadFile(...) for Command " + command + " / ErrorStatus = " + std::to_string(code),
-                MessageOn);
-  }
-  switch (platform_.Wait(waitLimit_)) {
-    case WaitOutcome::Done:
-      break;
-    case WaitOutcome::TimedOut:
-      platform_.Cancel(readHandle);
-      return Fail("WAIT_TIMEOUT at ReadFile(...) for Command " + command, MessageOn);
-    case WaitOutcome::Failed:
-      platform_.Cancel(readHandle);
-      return Fail("Undefined Error at ReadFile(...) for Command " + command, MessageOn);
+  // Both phases alike: start, then wait; a wait that ends badly cancels on its handle.
+  for (const ExchangePhase phase : {ExchangePhase::Write, ExchangePhase::Read}) {
+    failure.phase = phase;
+    const bool write = phase == ExchangePhase::Write;
+    const Handle handle = write ? writeHandle : readHandle;
+    if (!write) InputPacketBuffer[0] = 0;
+    const std::uint32_t code =
+        write ? platform_.StartWrite(handle, OutputPacketBuffer) : platform_.StartRead(handle, InputPacketBuffer);
+    if (code != status::Success && code != status::IoPending) {
+      failure.kind = ExchangeFailureKind::StartFailed;
+      failure.errorCode = code;
+      return Fail(failure, MessageOn);
+    }
+    const WaitOutcome outcome = platform_.Wait(waitLimit_);
+    if (outcome != WaitOutcome::Done) {
+      platform_.Cancel(handle);
+      failure.kind = outcome == WaitOutcome::TimedOut ? ExchangeFailureKind::TimedOut : ExchangeFailureKind::WaitFailed;
+      return Fail(failure, MessageOn);
+    }
   }
 
   const bool quietPoll = CommunicationCommand == ReadPressedPedals && InputPacketBuffer[3] == 0;
-  if (log_.DebugLogNeeded && !quietPoll) log_.WriteLog(DeviceReplyLogLine(InputPacketBuffer));
-  return false;
+  if (log_.LogsReplies() && !quietPoll) log_.WriteLog(DeviceReplyLogLine(InputPacketBuffer));
+  return std::nullopt;
 }
 
 }  // namespace tredbox

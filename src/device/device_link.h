@@ -1,27 +1,29 @@
 #pragma once
 // One exchange with the selected foot switch: write a 17-byte request, read the 17-byte
-// reply, each phase limited in time. Failures are logged, shown, and reported as true.
+// reply, each phase limited in time. A failure is logged, handed to the observer and
+// returned as a value.
 
 #include <chrono>
+#include <string>
 
+#include "device/device_log.h"
+#include "device/device_tables.h"
+#include "device/exchange_failure.h"
 #include "device/hid_platform.h"
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
-#include "shell/user_messages.h"
 
 namespace tredbox {
 
 inline constexpr std::chrono::milliseconds kExchangeWaitLimit{3000};
 
-// The user message of a failed exchange.
-UserMessage ExchangeErrorMessage();
 // The reply line of the log for reply `in`: "DeviceReply = " + byte 1 + bytes 2..2+byte2,
 // never past the end of the report.
 std::string DeviceReplyLogLine(const Report& in);
+// The log line of a failed exchange ("WAIT_TIMEOUT at ReadFile(...) for Command 149", ...).
+std::string ExchangeFailureLogLine(const ExchangeFailure& failure);
 
 class DeviceLink {
  public:
-  DeviceLink(TredboxState& state, HidPlatform& platform, const DiagnosticLog& log, UserMessages& messages,
+  DeviceLink(DeviceTables& tables, HidPlatform& platform, const DeviceLog& log, ExchangeObserver& observer,
              std::chrono::milliseconds waitLimit = kExchangeWaitLimit);
 
   // Request and reply buffers shared by every exchange. Bytes a request does not write
@@ -29,23 +31,21 @@ class DeviceLink {
   Report OutputPacketBuffer{};
   Report InputPacketBuffer{};
 
-  // Returns true when the exchange failed.
-  bool Communicate(int CommunicationCommand, bool MessageOn);
+  // One exchange with device SelectedTredbox. Empty on success; on failure the failure,
+  // already logged and, with MessageOn, handed to the observer.
+  ExchangeResult Communicate(int CommunicationCommand, bool MessageOn);
 
-  TredboxState& State() { return state_; }
+  DeviceTables& Tables() { return tables_; }
   HidPlatform& Platform() { return platform_; }
-  const DiagnosticLog& Log() const { return log_; }
-  UserMessages& Messages() { return messages_; }
+  const DeviceLog& Log() const { return log_; }
 
  private:
-  bool Fail(const std::string& logLine, bool messageOn);
-  Handle WriteHandleOfSelected() const;
-  Handle ReadHandleOfSelected() const;
+  ExchangeResult Fail(const ExchangeFailure& failure, bool messageOn);
 
-  TredboxState& state_;
+  DeviceTables& tables_;
   HidPlatform& platform_;
-  const DiagnosticLog& log_;
-  UserMessages& messages_;
+  const DeviceLog& log_;
+  ExchangeObserver& observer_;
   std::chrono::milliseconds waitLimit_;
 };
 

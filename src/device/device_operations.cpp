@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "device/command_set.h"
-
 namespace tredbox {
 
 int PedalLoopCount(std::uint8_t reportedPedals) { return std::min<int>(reportedPedals, kPedalSlots); }
@@ -28,96 +26,114 @@ void PutFactorySetting(PedalRecord& record, int p) {
   }
 }
 
-std::uint8_t DeviceOperations::PedalCountOfSelected() const {
-  const TredboxState& state = link_.State();
-  const int n = state.SelectedTredbox;
-  return TredboxState::IsDeviceNumber(n) ? state.NumberOfPedals[static_cast<std::size_t>(n)] : 0;
+void ApplyReading(PedalRecord& record, const PedalReading& reading) {
+  record.OutputMode = reading.OutputMode;
+  record.CommonData = reading.CommonData;
+  for (int k = 0; k < reading.chunksRead; ++k) {
+    const auto first = reading.AdditionalData.begin() + ChunkOffset(k);
+    std::copy(first, first + ChunkLength(k), record.AdditionalData.begin() + ChunkOffset(k));
+  }
 }
 
-void DeviceOperations::IdentifyDevice(int n) {
-  if (!TredboxState::IsDeviceNumber(n)) return;
-  const auto i = static_cast<std::size_t>(n);
-  link_.Communicate(ReadFirmwareVersion, true);
-  const FirmwareVersion version = TakeFirmwareVersion(link_.InputPacketBuffer);
-  State().VersionNumberMajor[i] = version.major;
-  State().VersionNumberMinor[i] = version.minor;
-  State().VersionNumberRevision[i] = version.revision;
-  link_.Communicate(ReadNumberOfPedals, true);
-  State().NumberOfPedals[i] = TakeNumberOfPedals(link_.InputPacketBuffer);
+Identification DeviceOperations::IdentifyDevice(int n) {
+  Select(n);
+  Identification result;
+  result.failure = link_.Communicate(ReadFirmwareVersion, true);
+  result.firmware = TakeFirmwareVersion(link_.InputPacketBuffer);
+  const ExchangeResult pedals = link_.Communicate(ReadNumberOfPedals, true);
+  if (!result.failure) result.failure = pedals;
+  result.pedals = TakeNumberOfPedals(link_.InputPacketBuffer);
+  return result;
 }
 
-bool DeviceOperations::CheckVersion() {
-  link_.Communicate(ReadFirmwareVersion, true);
-  return TakeFirmwareVersion(link_.InputPacketBuffer).major == 1;
+VersionCheck DeviceOperations::CheckVersion(int n) {
+  Select(n);
+  VersionCheck result;
+  result.failure = link_.Communicate(ReadFirmwareVersion, true);
+  result.firmware = TakeFirmwareVersion(link_.InputPacketBuffer);
+  result.accepted = result.firmware.major == 1;
+  return result;
 }
 
-bool DeviceOperations::ReadPedalSettings(const std::function<void(int)>& afterPedalRead) {
-  const int count = PedalLoopCount(PedalCountOfSelected());
+PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount,
+                                                  const std::function<void(const PedalReading&)>& afterPedalRead) {
+  Select(n);
+  PedalsReading result;
+  const int count = PedalLoopCount(pedalCount);
   for (int p = 0; p < count; ++p) {
-    State().SelectedPedalNo = p;
-    const auto i = static_cast<std::size_t>(p);
+    PedalReading reading;
+    reading.pedal = p;
     PutReadPedalSetting(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p));
-    link_.Communicate(ReadPedalSetting, true);
-    State().OutputMode[i] = TakeOutputMode(link_.InputPacketBuffer);
-    State().CommonData[i] = TakeCommonData(link_.InputPacketBuffer);
-    if (State().OutputMode[i] == PluralSimultaneousKeyOutput) {
+    reading.failure = link_.Communicate(ReadPedalSetting, true);
+    reading.OutputMode = TakeOutputMode(link_.InputPacketBuffer);
+    reading.CommonData = TakeCommonData(link_.InputPacketBuffer);
+    if (reading.OutputMode == PluralSimultaneousKeyOutput) {
       for (int k = 0; k < kChunkCount; ++k) {
         PutReadAdditionalChunk(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), k);
-        if (link_.Communicate(ReadAdditionalChunk, true)) return true;
-        TakeAdditionalChunk(link_.InputPacketBuffer, k, State().AdditionalData[i]);
+        if (ExchangeResult failed = link_.Communicate(ReadAdditionalChunk, true)) {
+          reading.failure = failed;
+          result.stopped = failed;
+          result.pedals.push_back(reading);
+          return result;
+        }
+        TakeAdditionalChunk(link_.InputPacketBuffer, k, reading.AdditionalData);
+        reading.chunksRead = k + 1;
       }
     }
-    if (afterPedalRead) afterPedalRead(p);
+    result.pedals.push_back(reading);
+    if (afterPedalRead) afterPedalRead(reading);
   }
-  State().SelectedPedalNo = count;
-  return false;
+  return result;
 }
 
-bool DeviceOperations::SendPedalSetting(int p) {
-  if (!TredboxState::IsPedalIndex(p)) return true;
-  const auto i = static_cast<std::size_t>(p);
-  PutWritePedalSetting(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), State().OutputMode[i],
-                       State().CommonData[i]);
+ExchangeResult DeviceOperations::SendPedalSetting(int n, int p, const PedalRecord& record) {
+  Select(n);
+  PutWritePedalSetting(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), record.OutputMode, record.CommonData);
   return link_.Communicate(WritePedalSetting, true);
 }
 
-bool DeviceOperations::ProgramPedalSetting(int p, bool fromAdvancedDialog) {
-  if (SendPedalSetting(p)) return true;
+ExchangeResult DeviceOperations::ProgramPedalSetting(int n, int p, const PedalRecord& record, bool fromAdvancedDialog) {
+  if (ExchangeResult failed = SendPedalSetting(n, p, record)) return failed;
   PutFinishPedalSetting(link_.OutputPacketBuffer);
-  if (link_.Communicate(FinishPedalSetting, true)) return true;
-  const auto i = static_cast<std::size_t>(p);
-  if (fromAdvancedDialog && State().OutputMode[i] == PluralSimultaneousKeyOutput) {
+  if (ExchangeResult failed = link_.Communicate(FinishPedalSetting, true)) return failed;
+  if (fromAdvancedDialog && record.OutputMode == PluralSimultaneousKeyOutput) {
     for (int k = 0; k < kChunkCount; ++k) {
-      PutWriteAdditionalChunk(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), k, State().AdditionalData[i]);
-      if (link_.Communicate(WriteAdditionalChunk, true)) return true;
+      PutWriteAdditionalChunk(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), k, record.AdditionalData);
+      if (ExchangeResult failed = link_.Communicate(WriteAdditionalChunk, true)) return failed;
     }
   }
-  return false;
+  return std::nullopt;
 }
 
-bool DeviceOperations::SetNumberOfPedals(int n) {
-  PutSetPedalCount(link_.OutputPacketBuffer, static_cast<std::uint8_t>(n));
+ExchangeResult DeviceOperations::SetNumberOfPedals(int n, int count) {
+  Select(n);
+  PutSetPedalCount(link_.OutputPacketBuffer, static_cast<std::uint8_t>(count));
   return link_.Communicate(SetPedalCount, true);
 }
 
-void DeviceOperations::ReturnToInitialState(const std::function<void(int)>& afterFactoryRecord,
-                                            const std::function<void(int)>& onSendFailed) {
-  const int count = PedalLoopCount(PedalCountOfSelected());
+std::vector<ResetStep> DeviceOperations::ReturnToInitialState(
+    int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
+    const std::function<void(int, const PedalRecord&)>& afterFactoryRecord,
+    const std::function<void(int, const ExchangeFailure&)>& onSendFailed) {
+  std::vector<ResetStep> steps;
+  const int count = PedalLoopCount(pedalCount);
   for (int p = 0; p < count; ++p) {
-    State().SelectedPedalNo = p;
-    PedalRecord record = State().RecordOf(p);
-    PutFactorySetting(record, p);
-    State().StoreRecord(p, record);
-    if (afterFactoryRecord) afterFactoryRecord(p);
-    if (SendPedalSetting(p) && onSendFailed) onSendFailed(p);
+    ResetStep step{records[static_cast<std::size_t>(p)], std::nullopt};
+    PutFactorySetting(step.record, p);
+    if (afterFactoryRecord) afterFactoryRecord(p, step.record);
+    step.failure = SendPedalSetting(n, p, step.record);
+    if (step.failure && onSendFailed) onSendFailed(p, *step.failure);
+    steps.push_back(step);
   }
-  State().SelectedPedalNo = count;
+  return steps;
 }
 
-bool DeviceOperations::CheckPedal(std::uint8_t& pressed) {
-  if (link_.Communicate(ReadPressedPedals, true)) return true;
-  pressed = TakePressedPedals(link_.InputPacketBuffer);
-  return false;
+PollResult DeviceOperations::CheckPedal(int n) {
+  Select(n);
+  PollResult result;
+  result.failure = link_.Communicate(ReadPressedPedals, true);
+  if (!result.failure) result.pressed = TakePressedPedals(link_.InputPacketBuffer);
+  return result;
 }
 
 }  // namespace tredbox

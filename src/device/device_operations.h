@@ -1,10 +1,15 @@
 #pragma once
-// The command sequences of everything the tool does with the selected device.
-// Exchange-level results follow the link's convention: true means a failure.
+// The command sequences of everything the tool does with a device. Each operation takes
+// the device number and the data it sends, and returns what it read together with the
+// failed exchange, if any (already logged and handed to the link's observer). No
+// operation keeps state: the caller decides what to keep.
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
+#include "device/command_set.h"
 #include "device/device_link.h"
 
 namespace tredbox {
@@ -15,35 +20,82 @@ int PedalLoopCount(std::uint8_t reportedPedals);
 // The factory setting of pedal p put into `record` (only the bytes it defines).
 void PutFactorySetting(PedalRecord& record, int p);
 
+// Identification: the bytes are taken whether or not the exchanges went well.
+struct Identification {
+  FirmwareVersion firmware;
+  std::uint8_t pedals = 0;
+  ExchangeResult failure;  // the first failed exchange
+};
+
+// The version check: judged on whatever the reply buffer holds, also after a failure.
+struct VersionCheck {
+  FirmwareVersion firmware;
+  bool accepted = false;  // major version 1
+  ExchangeResult failure;
+};
+
+// One pedal as read: mode and block from the read command (also when it failed, from
+// what the reply buffer held), and for mode 9 the additional data chunks read.
+struct PedalReading {
+  int pedal = 0;
+  std::uint8_t OutputMode = 0;
+  CommonBlock CommonData{};
+  AdditionalBlock AdditionalData{};
+  int chunksRead = 0;      // chunks of AdditionalData the device sent (mode 9 only)
+  ExchangeResult failure;  // the read command's failure (not acted on) or the chunk read's
+};
+// Puts what was read into `record`: mode and block, and only the chunks that were read.
+void ApplyReading(PedalRecord& record, const PedalReading& reading);
+
+struct PedalsReading {
+  std::vector<PedalReading> pedals;  // in order; the last one is incomplete when `stopped`
+  ExchangeResult stopped;            // the failed chunk read that ended the operation
+};
+
+struct ResetStep {
+  PedalRecord record;  // the factory setting as sent
+  ExchangeResult failure;
+};
+
+struct PollResult {
+  std::uint8_t pressed = 0;  // bits 0..2: pedals 0..2
+  ExchangeResult failure;
+};
+
 class DeviceOperations {
  public:
   explicit DeviceOperations(DeviceLink& link) : link_(link) {}
 
-  // Reads version and pedal count of device n (already selected); results unchecked.
-  void IdentifyDevice(int n);
-  // Asks the selected device for its version; true when it is accepted (major version 1).
-  bool CheckVersion();
-  // Reads pedals 0..count-1 of the selected device; `afterPedalRead(p)` runs right after
-  // pedal p. True when a chunk read failed and reading stopped.
-  bool ReadPedalSettings(const std::function<void(int)>& afterPedalRead = {});
-  // 148 for pedal p. True on failure.
-  bool SendPedalSetting(int p);
-  // 148, 146 and, from the advanced dialog in mode 9, five 151. True on failure.
-  bool ProgramPedalSetting(int p, bool fromAdvancedDialog);
-  // 153. True on failure.
-  bool SetNumberOfPedals(int n);
-  // Factory setting of every pedal: `afterFactoryRecord(p)` runs once the record is set,
-  // before it is sent; `onSendFailed(p)` after a failed send. Every pedal is tried.
-  void ReturnToInitialState(const std::function<void(int)>& afterFactoryRecord = {},
-                            const std::function<void(int)>& onSendFailed = {});
-  // 150. True on failure; otherwise `pressed` holds bits 0..2.
-  bool CheckPedal(std::uint8_t& pressed);
+  // ReadFirmwareVersion (144) and ReadNumberOfPedals (145) with device n.
+  Identification IdentifyDevice(int n);
+  // ReadFirmwareVersion (144) with device n.
+  VersionCheck CheckVersion(int n);
+  // Pedals 0..count-1 of device n: ReadPedalSetting (149) each, and for mode 9 five
+  // ReadAdditionalChunk (152). `afterPedalRead` runs right after each pedal read completely.
+  PedalsReading ReadPedalSettings(int n, std::uint8_t pedalCount,
+                                  const std::function<void(const PedalReading&)>& afterPedalRead = {});
+  // WritePedalSetting (148) for pedal p.
+  ExchangeResult SendPedalSetting(int n, int p, const PedalRecord& record);
+  // WritePedalSetting (148), FinishPedalSetting (146) and, from the advanced dialog in
+  // mode 9, five WriteAdditionalChunk (151); stops at the first failure.
+  ExchangeResult ProgramPedalSetting(int n, int p, const PedalRecord& record, bool fromAdvancedDialog);
+  // SetPedalCount (153).
+  ExchangeResult SetNumberOfPedals(int n, int count);
+  // The factory setting of every pedal, made from `records` (the pedals' current records)
+  // and sent with WritePedalSetting (148). `afterFactoryRecord(p, record)` runs before pedal p is sent,
+  // `onSendFailed(p, failure)` after a failed send; every pedal is tried.
+  std::vector<ResetStep> ReturnToInitialState(
+      int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
+      const std::function<void(int, const PedalRecord&)>& afterFactoryRecord = {},
+      const std::function<void(int, const ExchangeFailure&)>& onSendFailed = {});
+  // ReadPressedPedals (150).
+  PollResult CheckPedal(int n);
 
   DeviceLink& Link() { return link_; }
 
  private:
-  TredboxState& State() { return link_.State(); }
-  std::uint8_t PedalCountOfSelected() const;
+  // The link exchanges with the device its tables name as selected.
+  void Select(int n) { link_.Tables().SelectedTredbox = n; }
 
   DeviceLink& link_;
 };

@@ -20,22 +20,22 @@ bool IsFootSwitchHardwareId(const std::string& hardwareId) {
 }
 
 void DeviceSearch::CloseHandles() {
-  TredboxState& state = operations_.Link().State();
+  DeviceTables& tables = operations_.Link().Tables();
   HidPlatform& platform = operations_.Link().Platform();
   for (Handle handle : opened_) platform.Close(handle);
   opened_.clear();
-  state.WriteHandle.fill(kInvalidHandle);
-  state.ReadHandle.fill(kInvalidHandle);
+  tables.WriteHandle.fill(kInvalidHandle);
+  tables.ReadHandle.fill(kInvalidHandle);
 }
 
 SearchResult DeviceSearch::Search() {
   DeviceLink& link = operations_.Link();
-  TredboxState& state = link.State();
+  DeviceTables& tables = link.Tables();
   HidPlatform& platform = link.Platform();
-  const DiagnosticLog& log = link.Log();
+  const DeviceLog& log = link.Log();
 
   CloseHandles();
-  state.NumberOfTredboxes = 0;
+  tables.NumberOfTredboxes = 0;
   SearchResult result;
   platform.BeginEnumeration();
   for (int i = 0;; ++i) {
@@ -68,33 +68,33 @@ SearchResult DeviceSearch::Search() {
       break;
     }
     // The tables hold 127 devices; further foot switches are left out.
-    if (state.NumberOfTredboxes >= kMaxDevices) continue;
+    if (tables.NumberOfTredboxes >= kMaxDevices) continue;
 
-    const int n = ++state.NumberOfTredboxes;
+    const int n = ++tables.NumberOfTredboxes;
     const auto entry = static_cast<std::size_t>(n);
-    state.SelectedTredbox = n;
+    tables.SelectedTredbox = n;
     FoundDevice found;
     found.number = n;
     found.hardwareId = hardwareId;
     found.path = *path;
 
-    state.WriteHandle[entry] = platform.Open(*path, Access::Write, found.writeOpenError);
-    if (state.WriteHandle[entry] != kInvalidHandle) opened_.push_back(state.WriteHandle[entry]);
+    tables.WriteHandle[entry] = platform.Open(*path, Access::Write, found.writeOpenError);
+    if (tables.WriteHandle[entry] != kInvalidHandle) opened_.push_back(tables.WriteHandle[entry]);
     if (found.writeOpenError != 0) {
       log.WriteLog("Error at WriteHandle[" + std::to_string(n) +
                    "] = CreateFile(...). ErrorStatus = " + std::to_string(found.writeOpenError));
     }
-    state.ReadHandle[entry] = platform.Open(*path, Access::Read, found.readOpenError);
-    if (state.ReadHandle[entry] != kInvalidHandle) opened_.push_back(state.ReadHandle[entry]);
+    tables.ReadHandle[entry] = platform.Open(*path, Access::Read, found.readOpenError);
+    if (tables.ReadHandle[entry] != kInvalidHandle) opened_.push_back(tables.ReadHandle[entry]);
     if (found.readOpenError != 0) {
       log.WriteLog("Error at ReadHandle[" + std::to_string(n) +
                    "] = CreateFile(...). ErrorStatus = " + std::to_string(found.readOpenError));
     }
 
-    operations_.IdentifyDevice(n);
-    found.pedals = state.NumberOfPedals[entry];
-    found.firmware = {state.VersionNumberMajor[entry], state.VersionNumberMinor[entry],
-                      state.VersionNumberRevision[entry]};
+    const Identification identification = operations_.IdentifyDevice(n);
+    found.pedals = identification.pedals;
+    found.firmware = identification.firmware;
+    found.identificationFailure = identification.failure;
     result.devices.push_back(std::move(found));
   }
   platform.EndEnumeration();

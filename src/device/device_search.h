@@ -1,7 +1,8 @@
 #pragma once
 // Finding the foot switches: every present HID interface whose first hardware ID names
 // the device's vendor, product and interface 2 gets a device number from 1, two open
-// handles and an identification.
+// handles in the link's tables and an identification. The result is the one record of
+// what was found; the windows fill their tables from it.
 
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@ struct FoundDevice {
   std::string path;
   std::uint32_t writeOpenError = 0;  // non-zero: the handle did not open
   std::uint32_t readOpenError = 0;
+  ExchangeResult identificationFailure;  // set: the identification exchanges failed
 };
 
 struct SearchResult {
@@ -44,7 +46,8 @@ class DeviceSearch {
   DeviceSearch& operator=(const DeviceSearch&) = delete;
 
   // Numbers, opens and identifies the foot switches afresh. The handles of the previous
-  // search are closed first; the devices numbered before a failure keep theirs.
+  // search are closed first; the devices numbered before a failure keep theirs. Leaves
+  // NumberOfTredboxes at the count and SelectedTredbox at the last device found.
   SearchResult Search();
   // Closes every handle this search opened and marks the table entries invalid.
   void CloseHandles();

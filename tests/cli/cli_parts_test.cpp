@@ -6,11 +6,13 @@
 #include <sstream>
 
 #include "cli/backup_file.h"
+#include "cli/commands.h"
+#include "cli/help_texts.h"
 #include "cli/number_text.h"
 #include "cli/pedal_names.h"
 #include "cli/stderr_messages.h"
 #include "cli/terminal_confirmation.h"
-#include "device/device_link.h"
+#include "services/main_window_texts.h"
 #include "support/temp_dir.h"
 
 namespace tredbox::cli {
@@ -49,23 +51,29 @@ TEST(Confirmation, OnlyYesConfirms) {
   EXPECT_FALSE(AskYesNo("Q", "Go? ", nothing, ignored));
 }
 
-TEST(StderrMessages, PrintsTextsCountsExchangeFailuresAndAnswersWithTheDefault) {
-  TredboxState state;
+TEST(StderrMessages, PrintsTextsOnceInARowAndAnswersWithTheDefault) {
   std::ostringstream err;
-  StderrMessages messages(err, state);
-  state.SelectedTredbox = 2;
+  StderrMessages messages(err);
   EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
   EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
-  EXPECT_EQ(messages.ExchangeFailures(), 2);
-  EXPECT_TRUE(messages.DeviceFailed(2));
-  EXPECT_FALSE(messages.DeviceFailed(1));
   // The same text twice in a row is printed once, with terminal line ends.
   EXPECT_EQ(err.str(), TerminalText(ExchangeErrorMessage().text) + "\n");
   EXPECT_EQ(err.str().find('\r'), std::string::npos);
 
   UserMessage question{"Sure?", kMessageCaption, MessageIcon::Question, MessageButtons::OkCancel, true};
   EXPECT_EQ(messages.Show(question), MessageResult::Cancel);
-  EXPECT_EQ(messages.ExchangeFailures(), 2);
+  EXPECT_EQ(err.str(), TerminalText(ExchangeErrorMessage().text) + "\nSure?\n");
+}
+
+TEST(CommandTable, EachCommandsHelpBeginsWithItsUsageLine) {
+  for (const CommandSpec& command : CommandTable()) {
+    EXPECT_EQ(CommandHelp(command.name).rfind("Usage: " + command.usage + "\n", 0), 0u) << command.name;
+    EXPECT_TRUE(IsCommandName(command.name));
+    // Only a command that works on one foot switch takes --device.
+    EXPECT_EQ(command.ValueOptions().count("device") == 1, command.needsDevice) << command.name;
+  }
+  EXPECT_FALSE(IsCommandName("help"));
+  EXPECT_EQ(FindCommand("frobnicate"), nullptr);
 }
 
 TEST(PedalNames, AsTheMainWindowNamesThem) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "demo/hex_text.h"
+#include "formats/hex_text.h"
 
 namespace tredbox::cli {
 namespace {

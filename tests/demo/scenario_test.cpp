@@ -1,11 +1,11 @@
-#include "demo/scenario.h"
+#include "simulation/scenario.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "demo/hex_text.h"
-#include "demo/request_trace.h"
+#include "formats/hex_text.h"
+#include "simulation/request_trace.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/command_set.h"
+#include "services/main_window_texts.h"
 #include "support/link_fixture.h"
 
 namespace tredbox {
@@ -43,6 +44,7 @@ struct FailureRow {
   std::uint32_t code;
   const char* logLine;
   bool writeReached;  // the device took the request
+  ExchangeFailureKind failureKind;
   Cancelled cancelled;  // the handle whose pending operation must be ended
 };
 
@@ -78,16 +80,16 @@ class CancelSpy : public HidPlatform {
   HidPlatform& inner_;
 };
 
-class ExchangeFailure : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
+class FailedExchange : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
 
-TEST_P(ExchangeFailure, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
+TEST_P(FailedExchange, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
   const FailureRow row = GetParam();
   VirtualFootSwitchConfig config;
   config.fault.kind = row.kind;
   config.fault.code = row.code;
   Connect(1, config);
   CancelSpy spy(platform);
-  DeviceLink spied(state, spy, log, messages, std::chrono::milliseconds(0));
+  DeviceLink spied(state, spy, log, observer, std::chrono::milliseconds(0));
   EXPECT_TRUE(spied.Communicate(ReadPedalSetting, true));
   const std::vector<Handle> expected =
       row.cancelled == Cancelled::Write  ? std::vector<Handle>{state.WriteHandle[1]}
@@ -96,7 +98,7 @@ TEST_P(ExchangeFailure, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
   EXPECT_EQ(spy.cancelled, expected);
 }
 
-TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
+TEST_P(FailedExchange, LogsShowsAndReportsTrue) {
   const FailureRow row = GetParam();
   VirtualFootSwitchConfig config;
   config.fault.kind = row.kind;
@@ -104,8 +106,15 @@ TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
   VirtualFootSwitch& device = Connect(2, config);
   link.InputPacketBuffer = Report{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 
-  EXPECT_TRUE(link.Communicate(ReadPedalSetting, true));
+  const ExchangeResult failure = link.Communicate(ReadPedalSetting, true);
 
+  // The failure as a value: device, command, phase, kind and the platform's code.
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, (tredbox::ExchangeFailure{2, ReadPedalSetting,
+                                                row.writeReached ? ExchangePhase::Read : ExchangePhase::Write,
+                                                row.failureKind,
+                                                row.failureKind == ExchangeFailureKind::StartFailed ? row.code : 0}));
+  EXPECT_EQ(ExchangeFailureLogLine(*failure), row.logLine);
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -116,7 +125,7 @@ TEST_P(ExchangeFailure, LogsShowsAndReportsTrue) {
   EXPECT_EQ(link.InputPacketBuffer[1], 9);
 }
 
-TEST_P(ExchangeFailure, WithoutMessageOnlyTheMessageIsMissing) {
+TEST_P(FailedExchange, WithoutMessageOnlyTheMessageIsMissing) {
   const FailureRow row = GetParam();
   VirtualFootSwitchConfig config;
   config.fault.kind = row.kind;
@@ -128,21 +137,21 @@ TEST_P(ExchangeFailure, WithoutMessageOnlyTheMessageIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryPhase, ExchangeFailure,
+    EveryPhase, FailedExchange,
     ::testing::Values(
         FailureRow{"WriteError", Kind::WriteError, 1167, "Error at WriteFile(...) for Command 149 / ErrorStatus = 1167",
-                   false, Cancelled::Nothing},
+                   false, ExchangeFailureKind::StartFailed, Cancelled::Nothing},
         FailureRow{"WriteTimeout", Kind::WriteTimeout, 0, "WAIT_TIMEOUT at WriteFile(...) for Command 149", false,
-                   Cancelled::Write},
+                   ExchangeFailureKind::TimedOut, Cancelled::Write},
         FailureRow{"WriteWaitFails", Kind::WriteWaitFailure, 0, "Undefined Error at WriteFile(...) for Command 149",
-                   false, Cancelled::Write},
+                   false, ExchangeFailureKind::WaitFailed, Cancelled::Write},
         FailureRow{"ReadError", Kind::ReadError, 4294967295u,
                    "Error at ReadFile(...) for Command 149 / ErrorStatus = 4294967295", true,
-                   Cancelled::Nothing},
+                   ExchangeFailureKind::StartFailed, Cancelled::Nothing},
         FailureRow{"NoReply", Kind::NoReply, 0, "WAIT_TIMEOUT at ReadFile(...) for Command 149", true,
-                   Cancelled::Read},
+                   ExchangeFailureKind::TimedOut, Cancelled::Read},
         FailureRow{"ReadWaitFails", Kind::ReadWaitFailure, 0, "Undefined Error at ReadFile(...) for Command 149",
-                   true, Cancelled::Read}),
+                   true, ExchangeFailureKind::WaitFailed, Cancelled::Read}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {

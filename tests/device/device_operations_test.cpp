@@ -45,6 +45,15 @@ class Operations : public ::testing::Test, public testing::LinkFixture {
     operations.IdentifyDevice(1);
     return device;
   }
+
+  // Reads the pedals of device n into `records` as the main window keeps them.
+  PedalsReading ReadInto(int n, std::uint8_t pedals, const std::function<void(const PedalReading&)>& after = {}) {
+    PedalsReading reading = operations.ReadPedalSettings(n, pedals, after);
+    for (const PedalReading& pedal : reading.pedals) ApplyReading(records[static_cast<std::size_t>(pedal.pedal)], pedal);
+    return reading;
+  }
+
+  std::array<PedalRecord, 3> records{};
 };
 
 TEST_F(Operations, IdentifyStoresVersionAndPedalCount) {
@@ -52,11 +61,10 @@ TEST_F(Operations, IdentifyStoresVersionAndPedalCount) {
   config.firmware = {1, 7, 9};
   config.pedals = 2;
   Connect(4, config);
-  operations.IdentifyDevice(4);
-  EXPECT_EQ(state.VersionNumberMajor[4], 1);
-  EXPECT_EQ(state.VersionNumberMinor[4], 7);
-  EXPECT_EQ(state.VersionNumberRevision[4], 9);
-  EXPECT_EQ(state.NumberOfPedals[4], 2);
+  const Identification identified = operations.IdentifyDevice(4);
+  EXPECT_EQ(identified.firmware, (FirmwareVersion{1, 7, 9}));
+  EXPECT_EQ(identified.pedals, 2);
+  EXPECT_FALSE(identified.failure);
 }
 
 TEST_F(Operations, VersionCheckLooksOnlyAtTheMajorVersion) {
@@ -67,7 +75,7 @@ TEST_F(Operations, VersionCheckLooksOnlyAtTheMajorVersion) {
     VirtualFootSwitchConfig config;
     config.firmware = version;
     Connect(++n, config);
-    EXPECT_EQ(operations.CheckVersion(), accepted) << int(version.major);
+    EXPECT_EQ(operations.CheckVersion(n).accepted, accepted) << int(version.major);
   }
 }
 
@@ -75,25 +83,25 @@ TEST_F(Operations, VersionCheckOfASilentDeviceJudgesTheEarlierReply) {
   VirtualFootSwitchConfig config;
   config.fault = {Kind::NoReply, 1, 0, 0, {}};
   Connect(1, config);
-  EXPECT_TRUE(operations.CheckVersion());   // answered: version 1
-  EXPECT_TRUE(operations.CheckVersion());   // no answer: byte 3 still says 1
+  EXPECT_TRUE(operations.CheckVersion(1).accepted);  // answered: version 1
+  const VersionCheck silent = operations.CheckVersion(1);
+  EXPECT_TRUE(silent.accepted);  // no answer: byte 3 still says 1
+  ASSERT_TRUE(silent.failure);
+  EXPECT_EQ(silent.failure->command, ReadFirmwareVersion);
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(Operations, ReadingAMode9PedalCostsSixExchangesOthersOne) {
   VirtualFootSwitch& device = ConnectWith(3, {ClickRecord(1), Mode9Record(), ClickRecord(2)});
   std::vector<int> described;
-  EXPECT_FALSE(operations.ReadPedalSettings([&](int p) {
-    described.push_back(p);
-    EXPECT_EQ(state.SelectedPedalNo, p);
-  }));
+  records[0].AdditionalData.fill(0x55);
+  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped);
   EXPECT_EQ(described, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Commands(device), (std::vector<int>{144, 145, 149, 149, 152, 152, 152, 152, 152, 149}));
-  EXPECT_EQ(state.RecordOf(1), Mode9Record());
-  EXPECT_EQ(state.OutputMode[0], Click);
-  EXPECT_EQ(state.CommonData[2], ClickRecord(2).CommonData);
-  EXPECT_EQ(state.AdditionalData[0], AdditionalBlock{});  // read only for mode 9
-  EXPECT_EQ(state.SelectedPedalNo, 3);
+  EXPECT_EQ(records[1], Mode9Record());
+  EXPECT_EQ(records[0].OutputMode, Click);
+  EXPECT_EQ(records[2].CommonData, ClickRecord(2).CommonData);
+  EXPECT_EQ(records[0].AdditionalData[0], 0x55);  // read only for mode 9
   // The chunk requests name pedal and chunk number.
   EXPECT_EQ(device.Requests()[8][2], 1);
   EXPECT_EQ(device.Requests()[8][3], 4);
@@ -106,11 +114,10 @@ TEST_F(Operations, PedalLoopsStayInsideTheThreeRecords) {
     VirtualFootSwitchConfig config;
     config.pedals = pedals;
     VirtualFootSwitch& device = Connect(++n, config);
-    operations.IdentifyDevice(n);
-    operations.ReadPedalSettings();
-    operations.ReturnToInitialState();
+    const std::uint8_t reported = operations.IdentifyDevice(n).pedals;
+    EXPECT_EQ(operations.ReadPedalSettings(n, reported).pedals.size(), reads);
+    EXPECT_EQ(operations.ReturnToInitialState(n, reported, records).size(), reads);
     EXPECT_EQ(device.Requests().size(), 2 + 2 * reads) << int(pedals);
-    EXPECT_LE(state.SelectedPedalNo, 3);
   }
 }
 
@@ -118,9 +125,16 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
   // Exchange 4 is the second 152 of pedal 0.
   VirtualFootSwitch& device = ConnectWith(3, {Mode9Record(), ClickRecord(1), ClickRecord(2)}, {Kind::NoReply, 4, 1, 0, {}});
   int described = 0;
-  EXPECT_TRUE(operations.ReadPedalSettings([&](int) { ++described; }));
+  const PedalsReading stopped = ReadInto(1, 3, [&](const PedalReading&) { ++described; });
+  ASSERT_TRUE(stopped.stopped);
+  EXPECT_EQ(stopped.stopped->command, ReadAdditionalChunk);
   EXPECT_EQ(described, 0);
   EXPECT_EQ(Commands(device).size(), 5u);
+  // The chunk read before the failure is kept, the rest of the block is left alone.
+  ASSERT_EQ(stopped.pedals.size(), 1u);
+  EXPECT_EQ(stopped.pedals[0].chunksRead, 1);
+  EXPECT_EQ(records[0].AdditionalData[12], Mode9Record().AdditionalData[12]);
+  EXPECT_EQ(records[0].AdditionalData[13], 0);
 
   // Exchange 2 is the 149 of pedal 0: its failure is reported, reading goes on.
   VirtualFootSwitch& other =
@@ -128,16 +142,17 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
                                          0, 0, {Kind::NoReply, 2, 1, 0, {}}});
   operations.IdentifyDevice(2);
   described = 0;
-  EXPECT_FALSE(operations.ReadPedalSettings([&](int) { ++described; }));
+  const PedalsReading goneOn = ReadInto(2, 2, [&](const PedalReading&) { ++described; });
+  EXPECT_FALSE(goneOn.stopped);
+  EXPECT_TRUE(goneOn.pedals[0].failure);
   EXPECT_EQ(described, 2);
   EXPECT_EQ(Commands(other), (std::vector<int>{144, 145, 149, 149}));
-  EXPECT_EQ(state.CommonData[1], ClickRecord(2).CommonData);
+  EXPECT_EQ(records[1].CommonData, ClickRecord(2).CommonData);
 }
 
 TEST_F(Operations, ProgrammingMode9FromTheAdvancedDialogSendsSevenRequests) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  state.StoreRecord(2, Mode9Record());
-  EXPECT_FALSE(operations.ProgramPedalSetting(2, true));
+  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, Mode9Record(), true));
   const auto& r = device.Requests();
   ASSERT_EQ(Commands(device), (std::vector<int>{144, 145, 148, 146, 151, 151, 151, 151, 151}));
   const Report& write = r[2];
@@ -166,8 +181,7 @@ TEST_F(Operations, ProgrammingFromTheStandardDialogOrInOtherModesSendsTwo) {
   int n = 0;
   for (const auto& [record, advanced] : cases) {
     VirtualFootSwitch& device = Connect(++n);
-    state.StoreRecord(0, record);
-    EXPECT_FALSE(operations.ProgramPedalSetting(0, advanced));
+    EXPECT_FALSE(operations.ProgramPedalSetting(n, 0, record, advanced));
     EXPECT_EQ(Commands(device), (std::vector<int>{148, 146}));
   }
 }
@@ -179,8 +193,7 @@ TEST_F(Operations, ProgrammingStopsAtTheFirstFailure) {
     VirtualFootSwitchConfig config;
     config.fault = {Kind::WriteError, after, 0, 31, {}};
     VirtualFootSwitch& device = Connect(++n, config);
-    state.StoreRecord(1, Mode9Record());
-    EXPECT_TRUE(operations.ProgramPedalSetting(1, true));
+    EXPECT_TRUE(operations.ProgramPedalSetting(n, 1, Mode9Record(), true));
     EXPECT_EQ(device.Requests().size(), taken) << after;
   }
   EXPECT_EQ(messages.shown.size(), 3u);
@@ -188,11 +201,10 @@ TEST_F(Operations, ProgrammingStopsAtTheFirstFailure) {
 
 TEST_F(Operations, FactoryResetSendsOne148PerPedalAndKeepsTheOtherBytes) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  state.StoreRecord(0, Mode9Record());
-  state.StoreRecord(1, Mode9Record());
-  state.StoreRecord(2, Mode9Record());
+  records = {Mode9Record(), Mode9Record(), Mode9Record()};
   std::vector<int> described;
-  operations.ReturnToInitialState([&](int p) {
+  const std::vector<ResetStep> steps = operations.ReturnToInitialState(1, 3, records, [&](int p, const PedalRecord& record) {
+    EXPECT_EQ(record.OutputMode, p == 1 ? KeyOutput : Click);
     described.push_back(p);
     EXPECT_EQ(device.Requests().size(), 2u + static_cast<std::size_t>(p));  // described before it is sent
   });
@@ -212,33 +224,37 @@ TEST_F(Operations, FactoryResetSendsOne148PerPedalAndKeepsTheOtherBytes) {
       EXPECT_EQ(device.Record(1).CommonData[static_cast<std::size_t>(i)], original.CommonData[static_cast<std::size_t>(i)]);
     }
   }
-  EXPECT_EQ(state.AdditionalData[1], original.AdditionalData);
+  ASSERT_EQ(steps.size(), 3u);
+  for (int p = 0; p < 3; ++p) {
+    EXPECT_EQ(steps[static_cast<std::size_t>(p)].record.OutputMode, device.Record(p).OutputMode);
+    EXPECT_EQ(steps[static_cast<std::size_t>(p)].record.CommonData, device.Record(p).CommonData);
+  }
+  EXPECT_EQ(steps[1].record.AdditionalData, original.AdditionalData);
 }
 
 TEST_F(Operations, FactoryResetTriesEveryPedalWhenSendsFail) {
   ConnectWith(3, {}, {Kind::Unplug, 2, 0, 0, {}});
   std::vector<int> failed;
-  operations.ReturnToInitialState({}, [&](int p) { failed.push_back(p); });
+  operations.ReturnToInitialState(1, 3, records, {}, [&](int p, const ExchangeFailure&) { failed.push_back(p); });
   EXPECT_EQ(failed, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(messages.shown.size(), 3u);
 }
 
 TEST_F(Operations, PedalCountIsSentButTheTableKeepsTheOldCount) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  EXPECT_FALSE(operations.SetNumberOfPedals(2));
+  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2));
   EXPECT_EQ(device.Requests().back()[2], 2);
   EXPECT_EQ(device.PedalCount(), 2);
-  EXPECT_EQ(state.NumberOfPedals[1], 3);
 }
 
 TEST_F(Operations, PollDropsBitsAboveThePedals) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  std::uint8_t pressed = 0xFF;
   device.SetPressedPedals(0b11111010);
-  EXPECT_FALSE(operations.CheckPedal(pressed));
-  EXPECT_EQ(pressed, 0b010);
+  const PollResult poll = operations.CheckPedal(1);
+  EXPECT_FALSE(poll.failure);
+  EXPECT_EQ(poll.pressed, 0b010);
   device.Unplug();
-  EXPECT_TRUE(operations.CheckPedal(pressed));
+  EXPECT_TRUE(operations.CheckPedal(1).failure);
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ TEST_F(Search, NumbersMatchesFromOneInEnumerationOrderAndIdentifiesEach) {
   EXPECT_EQ(result.devices[1].pedals, 3);
   EXPECT_EQ(state.NumberOfTredboxes, 2);
   EXPECT_EQ(state.SelectedTredbox, 2);  // the last one found
-  EXPECT_EQ(state.NumberOfPedals[1], 2);
   const auto lines = Logged();
   int registryLines = 0;
   for (const auto& line : lines) registryLines += line.rfind("DeviceIDFromRegistry = ", 0) == 0;
@@ -150,7 +149,6 @@ TEST_F(Search, ASecondSearchRenumbersAndReleasesTheEarlierHandles) {
   ASSERT_EQ(again.devices.size(), 1u);
   EXPECT_EQ(again.devices[0].number, 1);
   EXPECT_EQ(again.devices[0].pedals, 2);
-  EXPECT_EQ(state.NumberOfPedals[1], 2);
   EXPECT_EQ(platform.OpenHandleCount(), 2);
 }
 

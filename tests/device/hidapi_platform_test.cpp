@@ -186,15 +186,16 @@ struct HidapiFixture : ::testing::Test {
   std::shared_ptr<FakeHid> backend = std::make_shared<FakeHid>();
   std::unique_ptr<HidapiPlatform> platform;
   testing::TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
   std::unique_ptr<DeviceLink> link;
 
   void SetUp() override {
     backend->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
     platform = std::make_unique<HidapiPlatform>(std::make_unique<FakeBackend>(backend));
-    link = std::make_unique<DeviceLink>(state, *platform, log, messages, std::chrono::milliseconds(60));
+    link = std::make_unique<DeviceLink>(state, *platform, log, observer, std::chrono::milliseconds(60));
     std::uint32_t error = 0;
     state.WriteHandle[1] = platform->Open("/dev/hidraw3", Access::Write, error);
     state.ReadHandle[1] = platform->Open("/dev/hidraw3", Access::Read, error);
@@ -296,9 +297,10 @@ std::chrono::milliseconds Since(Clock::time_point start) {
 struct Removal : ::testing::Test {
   std::shared_ptr<FakeHid> backend = std::make_shared<FakeHid>();
   testing::TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
   std::unique_ptr<HidapiPlatform> platform;
   std::unique_ptr<DeviceLink> link;
   std::unique_ptr<DeviceOperations> operations;
@@ -307,13 +309,13 @@ struct Removal : ::testing::Test {
   void SetUp() override {
     backend->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
     platform = std::make_unique<HidapiPlatform>(std::make_unique<FakeBackend>(backend), kCloseLimit);
-    link = std::make_unique<DeviceLink>(state, *platform, log, messages, kLimit);
+    link = std::make_unique<DeviceLink>(state, *platform, log, observer, kLimit);
     operations = std::make_unique<DeviceOperations>(*link);
     search = std::make_unique<DeviceSearch>(*operations);
     ASSERT_EQ(search->Search().devices.size(), 1u);
     state.SelectedTredbox = 1;
     std::uint8_t pressed = 0;
-    ASSERT_FALSE(operations->CheckPedal(pressed));  // polling works
+    ASSERT_FALSE(operations->CheckPedal(1).failure);  // polling works
     ASSERT_TRUE(messages.shown.empty());
   }
 
@@ -336,7 +338,7 @@ struct Removal : ::testing::Test {
     state.SelectedTredbox = 1;
     const std::size_t shown = messages.shown.size();
     std::uint8_t pressed = 0;
-    EXPECT_FALSE(operations->CheckPedal(pressed));
+    EXPECT_FALSE(operations->CheckPedal(1).failure);
     EXPECT_EQ(messages.shown.size(), shown);
     EXPECT_EQ(platform->OpenHandleCount(), 2);
   }
@@ -346,7 +348,7 @@ TEST_F(Removal, DeviceGoneMidPollFailsAtOnceLaterOpensFailAndTheNextSearchFindsN
   backend->Remove();
   std::uint8_t pressed = 0;
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   EXPECT_LT(Since(start), kLimit);  // a dead handle fails, it does not time out
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -373,7 +375,7 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
   });
   std::uint8_t pressed = 0;
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   unplug.join();
   EXPECT_LT(Since(start), kLimit);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -387,7 +389,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
   backend->holdWrites = true;
   std::uint8_t pressed = 0;
   auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   EXPECT_GE(Since(start), kLimit);
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "WAIT_TIMEOUT at WriteFile(...) for Command 150");
@@ -395,7 +397,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
   backend->Remove();  // the kernel lets go of the write with an error
   start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "Undefined Error at WriteFile(...) for Command 150");
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -410,7 +412,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 TEST_F(Removal, ANewSearchWhileAWriteIsStillBlockedWaitsNoLongerThanTheLimits) {
   backend->holdWrites = true;
   std::uint8_t pressed = 0;
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   // The same node is searched again: its identification queues behind the blocked write
   // and gives up in its turn (two exchanges, one limit each).
@@ -450,7 +452,7 @@ struct SafetyRelease {
 TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
   backend->holdWrites = true;
   std::uint8_t pressed = 0;
-  EXPECT_TRUE(operations->CheckPedal(pressed));
+  EXPECT_TRUE(operations->CheckPedal(1).failure);
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   SafetyRelease safety(*backend);
 
@@ -526,10 +528,11 @@ TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   if (!anyHidraw) GTEST_SKIP() << "no hidraw device on this machine";
   HidapiPlatform platform;
   testing::TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / "Tredbox.log"};
   testing::RecordingMessages messages;
-  DeviceLink link(state, platform, log, messages, std::chrono::milliseconds(100));
+  ExchangeMessageBox observer{messages};
+  DeviceLink link(state, platform, log, observer, std::chrono::milliseconds(100));
   DeviceOperations operations(link);
   DeviceSearch search(operations);
   const SearchResult result = search.Search();

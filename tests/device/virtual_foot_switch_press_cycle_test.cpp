@@ -5,7 +5,7 @@
 #include <chrono>
 #include <vector>
 
-#include "device/virtual_foot_switch.h"
+#include "simulation/virtual_foot_switch.h"
 
 namespace tredbox {
 namespace {

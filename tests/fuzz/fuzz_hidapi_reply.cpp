@@ -17,7 +17,7 @@
 #include "device/device_link.h"
 #include "device/hidapi_platform.h"
 #include "fuzz_support.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 using namespace tredbox;
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "demo/scenario.h"
+#include "simulation/scenario.h"
 #include "fuzz_support.h"
 
 using namespace tredbox;

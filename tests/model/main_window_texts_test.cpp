@@ -1,7 +1,7 @@
 // The pure texts and name rules of the main window.
 #include <gtest/gtest.h>
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 
 namespace tredbox {
 namespace {

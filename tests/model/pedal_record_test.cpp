@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 
 namespace tredbox {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,7 +1,7 @@
 // The program's command line: the real devices without arguments, the demo with them.
 #include <gtest/gtest.h>
 
-#include "shell/launch_options.h"
+#include "app/launch_options.h"
 
 namespace tredbox {
 namespace {

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "shell/single_instance.h"
+#include "app/single_instance.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "shell/single_instance.h"
+#include "app/single_instance.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {

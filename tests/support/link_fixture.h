@@ -1,12 +1,15 @@
 #pragma once
 // A device link wired to virtual foot switches, a log in a temporary directory and a
-// message recorder.
+// message recorder that receives the exchange error message of every failed exchange.
 
 #include <string>
 #include <vector>
 
 #include "device/device_link.h"
-#include "device/virtual_hid_platform.h"
+#include "device/device_tables.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "simulation/virtual_hid_platform.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 
@@ -30,11 +33,12 @@ inline std::vector<std::string> LogMessages(const std::filesystem::path& file) {
 
 struct LinkFixture {
   TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   VirtualHidPlatform platform;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   RecordingMessages messages;
-  DeviceLink link{state, platform, log, messages, std::chrono::milliseconds(0)};
+  ExchangeMessageBox observer{messages};
+  DeviceLink link{state, platform, log, observer, std::chrono::milliseconds(0)};
 
   // Adds a foot switch, opens it as device number n and selects it.
   VirtualFootSwitch& Connect(int n, VirtualFootSwitchConfig config = {}) {

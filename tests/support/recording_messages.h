@@ -5,7 +5,7 @@
 #include <deque>
 #include <vector>
 
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 namespace tredbox::testing {
 

@@ -10,8 +10,8 @@
 #include <array>
 #include <memory>
 
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
+#include "ui/common/tredbox_state.h"
+#include "services/diagnostic_log.h"
 #include "support/link_fixture.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

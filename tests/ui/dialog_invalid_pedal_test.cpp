@@ -16,9 +16,9 @@
 #include <memory>
 #include <ostream>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 #include "model/pedal_record.h"
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
 #include "ui/advanced/form_advanced_setting.h"

@@ -1,7 +1,7 @@
 // Pedal count, factory reset, the pedal-pressed indicator and closing.
 #include <algorithm>
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {
@@ -179,6 +179,35 @@ TEST_F(MainWindowTest, ExitClosesTheWindow) {
   window->ExitToolStripMenuItem->trigger();
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->timerCheckPedal->isActive());
+}
+
+}  // namespace
+}  // namespace tredbox::testing
+
+namespace tredbox::testing {
+namespace {
+
+// The window's hand-over state after its loops, as the dialogs find it: the records of
+// the device, and SelectedPedalNo left at the pedal count.
+TEST_F(MainWindowTest, ReadingAndResettingLeaveTheRecordsAndThePedalCountInTheState) {
+  VirtualFootSwitchConfig config = FootSwitch(2);
+  config.records[1].OutputMode = KeyOutput;
+  config.records[1].CommonData[1] = 9;
+  state.AdditionalData[0].fill(0x5A);  // not read for a pedal outside mode 9
+  Add(config);
+  Search();
+  EXPECT_EQ(state.SelectedPedalNo, 2);
+  EXPECT_EQ(state.RecordOf(1).CommonData[1], 9);
+  EXPECT_EQ(state.AdditionalData[0][0], 0x5A);
+  EXPECT_EQ(state.NumberOfPedals[1], 2);
+
+  messages.answers.push_back(MessageResult::Ok);
+  state.SelectedPedalNo = 0;
+  window->InitialStateToolStripMenuItem->trigger();
+  EXPECT_EQ(state.SelectedPedalNo, 2);
+  EXPECT_EQ(state.OutputMode[1], KeyOutput);
+  EXPECT_EQ(state.CommonData[1][1], 40);
+  EXPECT_EQ(state.OutputMode[0], Click);
 }
 
 }  // namespace

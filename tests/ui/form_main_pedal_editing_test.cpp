@@ -3,7 +3,7 @@
 #include <QRadioButton>
 
 #include "ui/advanced/form_advanced_setting.h"
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "ui/standard/form_standard_setting.h"
 #include "main_window_fixture.h"
 

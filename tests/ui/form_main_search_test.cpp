@@ -1,6 +1,6 @@
 // Searching and selecting a device: what the window shows for none, one and several
 // foot switches, the version check and the naming of the pedals.
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {

@@ -4,7 +4,7 @@
 
 #include "ui/common/ui_font.h"
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/standard/form_standard_setting.h"
 #include "main_window_fixture.h"

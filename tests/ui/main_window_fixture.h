@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "device/command_set.h"
-#include "device/virtual_hid_platform.h"
+#include "simulation/virtual_hid_platform.h"
 #include "support/link_fixture.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

@@ -49,8 +49,8 @@ RateFields RateOf(const PedalRecord& record) { return ReadRateFields(record.Comm
 
 // What the frame does with one tab at load: texts, lists, then the record or the defaults.
 template <class Tab>
-std::unique_ptr<Tab> Loaded(testing::RecordingMessages& messages, PedalRecord& record) {
-  auto tab = std::make_unique<Tab>(messages);
+std::unique_ptr<Tab> Loaded(PedalRecord& record) {
+  auto tab = std::make_unique<Tab>();
   tab->SetJapaneseTexts();
   tab->FillLists();
   if (tab->ClaimsMode(record.OutputMode))
@@ -68,7 +68,7 @@ class RateTabs : public ::testing::Test {
 // ---- one index control group ---------------------------------------------------------
 
 TEST_F(RateTabs, ControlsStartAsCreatedWithAccelerationOff) {
-  PointerMoveTab tab(messages);
+  PointerMoveTab tab;
   auto* bar = Find<QScrollBar>(&tab, "PM_hscrollbarThousandLogSpeedIndex");
   EXPECT_EQ(bar->value(), 0);
   EXPECT_EQ(bar->maximum(), 4000);
@@ -80,7 +80,7 @@ TEST_F(RateTabs, ControlsStartAsCreatedWithAccelerationOff) {
   EXPECT_FALSE(Find<QScrollBar>(&tab, "PM_hscrollbarThousandLogAccelerationIndex")->isEnabled());
   EXPECT_EQ(Find<QLabel>(&tab, "PM_labelSpeed")->text(), "Speed (Dots / Sec)");
 
-  ContinuousKeyOutputTab cko(messages);
+  ContinuousKeyOutputTab cko;
   auto* divided = Find<QDoubleSpinBox>(&cko, "CKO_numericupdownSpeedIndexDivided");
   EXPECT_DOUBLE_EQ(divided->value(), 0.1);
   EXPECT_DOUBLE_EQ(divided->minimum(), 0.1);
@@ -91,10 +91,10 @@ TEST_F(RateTabs, ControlsStartAsCreatedWithAccelerationOff) {
 }
 
 TEST_F(RateTabs, EveryGroupCarriesItsNamedControlsAndScale) {
-  ContinuousClickTab cc(messages);
-  WheelRotationTab wr(messages);
-  ContinuousKeyOutputTab cko(messages);
-  PointerMoveTab pm(messages);
+  ContinuousClickTab cc;
+  WheelRotationTab wr;
+  ContinuousKeyOutputTab cko;
+  PointerMoveTab pm;
   const std::vector<std::pair<const QWidget*, QString>> tabs = {{&pm, "PM_"}, {&wr, "WR_"}, {&cko, "CKO_"}, {&cc, "CC_"}};
   for (const auto& [tab, p] : tabs) {
     const bool tenths = p == "CKO_" || p == "CC_";
@@ -119,18 +119,18 @@ TEST_F(RateTabs, EveryGroupCarriesItsNamedControlsAndScale) {
 }
 
 TEST_F(RateTabs, ScrollingSnapsTheThumbOnlyWhenTheIndexChanges) {
-  PointerMoveTab tab(messages);
+  PointerMoveTab tab;
   auto* bar = Find<QScrollBar>(&tab, "PM_hscrollbarThousandLogSpeedIndex");
   auto* text = Find<QLineEdit>(&tab, "PM_textboxThousandLogSpeedIndex");
   auto* upDown = Find<QSpinBox>(&tab, "PM_numericupdownSpeedIndex");
 
   bar->setValue(140);  // a drag: the nearest index is still 1
-  EXPECT_EQ(tab.PM_SpeedIndex(), 1);
+  EXPECT_EQ(tab.Values().Rate.SpeedIndex, 1);
   EXPECT_EQ(bar->value(), 140);
   EXPECT_EQ(text->text(), "140");
 
   bar->setValue(160);  // nearest is now 2: the thumb jumps to 2's position
-  EXPECT_EQ(tab.PM_SpeedIndex(), 2);
+  EXPECT_EQ(tab.Values().Rate.SpeedIndex, 2);
   EXPECT_EQ(upDown->value(), 2);
   EXPECT_EQ(bar->value(), 301);
   EXPECT_EQ(text->text(), "301");
@@ -146,14 +146,14 @@ TEST_F(RateTabs, ScrollingSnapsTheThumbOnlyWhenTheIndexChanges) {
 
 TEST_F(RateTabs, SharedPositionsKeepTheTypedIndexUntilTheUserScrolls) {
   PedalRecord record = RecordOf(KeyOutput, {}, {});
-  auto tab = Loaded<PointerMoveTab>(messages, record);
+  auto tab = Loaded<PointerMoveTab>(record);
   auto* bar = Find<QScrollBar>(tab.get(), "PM_hscrollbarThousandLogSpeedIndex");
   auto* upDown = Find<QSpinBox>(tab.get(), "PM_numericupdownSpeedIndex");
 
   upDown->setValue(464);
   EXPECT_EQ(bar->value(), 2667);
   EXPECT_EQ(Find<QLineEdit>(tab.get(), "PM_textboxThousandLogSpeedIndex")->text(), "2667");
-  EXPECT_EQ(tab->PM_SpeedIndex(), 464);
+  EXPECT_EQ(tab->Values().Rate.SpeedIndex, 464);
   tab->Encode(record);
   EXPECT_EQ(RateOf(record).SpeedIndex, 464);
   EXPECT_EQ(RateOf(record).Addition, 464);
@@ -161,23 +161,23 @@ TEST_F(RateTabs, SharedPositionsKeepTheTypedIndexUntilTheUserScrolls) {
   bar->setValue(2666);  // index 463
   bar->setValue(2667);  // back to the shared position: the nearest index is 465
   EXPECT_EQ(upDown->value(), 465);
-  EXPECT_EQ(tab->PM_SpeedIndex(), 465);
+  EXPECT_EQ(tab->Values().Rate.SpeedIndex, 465);
 }
 
 TEST_F(RateTabs, DividedSpeedShowsTenthsAndEveryTenthGivesItsIndex) {
-  ContinuousClickTab tab(messages);
+  ContinuousClickTab tab;
   auto* upDown = Find<QDoubleSpinBox>(&tab, "CC_numericupdownSpeedIndexDivided");
   auto* bar = Find<QScrollBar>(&tab, "CC_hscrollbarThousandLogSpeedIndex");
   upDown->setValue(500.0);
-  EXPECT_EQ(tab.CC_SpeedIndex(), 5000);
+  EXPECT_EQ(tab.Values().Rate.SpeedIndex, 5000);
   EXPECT_EQ(bar->value(), 3699);
   upDown->setValue(0.1);
-  EXPECT_EQ(tab.CC_SpeedIndex(), 1);
+  EXPECT_EQ(tab.Values().Rate.SpeedIndex, 1);
   EXPECT_EQ(bar->value(), 0);
   // Every tenth the up-down can hold stands for exactly its index.
   for (int index = 1; index <= 5000; ++index) {
     upDown->setValue(index / 10.0);
-    ASSERT_EQ(tab.CC_SpeedIndex(), index);
+    ASSERT_EQ(tab.Values().Rate.SpeedIndex, index);
   }
   bar->setValue(2398);  // 10^2.398 = 250.0: the up-down shows 25.0
   EXPECT_DOUBLE_EQ(upDown->value(), 25.0);
@@ -187,7 +187,7 @@ TEST_F(RateTabs, DividedSpeedShowsTenthsAndEveryTenthGivesItsIndex) {
 
 TEST_F(RateTabs, AcceleratedCheckBoxSwitchesTheNineAccelerationControls) {
   PedalRecord record = RecordOf(KeyOutput, {}, {});
-  auto tab = Loaded<WheelRotationTab>(messages, record);
+  auto tab = Loaded<WheelRotationTab>(record);
   auto* box = Find<QCheckBox>(tab.get(), "WR_checkboxAccelerated");
   QStringList acceleration = {"WR_labelAcceleration", "WR_textboxThousandLogAccelerationIndex",
                               "WR_hscrollbarThousandLogAccelerationIndex", "WR_numericupdownAccelerationIndex"};
@@ -200,7 +200,7 @@ TEST_F(RateTabs, AcceleratedCheckBoxSwitchesTheNineAccelerationControls) {
   EXPECT_TRUE(box->isEnabled());
   EXPECT_TRUE(Find<QWidget>(tab.get(), "WR_hscrollbarThousandLogSpeedIndex")->isEnabled());
   EXPECT_TRUE(Find<QWidget>(tab.get(), "WR_numericupdownSpeedIndex")->isEnabled());
-  EXPECT_EQ(tab->WR_AccelerationIndex(), 500);  // kept while disabled
+  EXPECT_EQ(tab->Values().Rate.AccelerationIndex, 500);  // kept while disabled
 
   tab->Encode(record);
   EXPECT_EQ(RateOf(record).IncrementInterval, 10000);
@@ -218,10 +218,10 @@ TEST_F(RateTabs, AcceleratedCheckBoxSwitchesTheNineAccelerationControls) {
 
 TEST_F(RateTabs, RecordWithoutAccelerationShowsTheGroupOffAtIndexOne) {
   PedalRecord record = RecordOf(PointerMove, {1, 0}, {10, 1000, 0, 0, 10, 1});
-  auto tab = Loaded<PointerMoveTab>(messages, record);
+  auto tab = Loaded<PointerMoveTab>(record);
   EXPECT_FALSE(Find<QCheckBox>(tab.get(), "PM_checkboxAccelerated")->isChecked());
   EXPECT_FALSE(Find<QWidget>(tab.get(), "PM_numericupdownAccelerationIndex")->isEnabled());
-  EXPECT_EQ(tab->PM_AccelerationIndex(), 1);
+  EXPECT_EQ(tab->Values().Rate.AccelerationIndex, 1);
   EXPECT_EQ(Find<QScrollBar>(tab.get(), "PM_hscrollbarThousandLogAccelerationIndex")->value(), 0);
   EXPECT_EQ(Find<QLineEdit>(tab.get(), "PM_textboxThousandLogAccelerationIndex")->text(), "0");
 }
@@ -229,7 +229,7 @@ TEST_F(RateTabs, RecordWithoutAccelerationShowsTheGroupOffAtIndexOne) {
 TEST_F(RateTabs, DecodingBringsBarsAndTextBoxesToTheIndicesWhateverTheyShowedBefore) {
   // A group left with its bar between two index positions (index 1 at position 140) still
   // ends at the loaded index's position when that index is what the up-down already holds.
-  WheelRotationTab tab(messages);
+  WheelRotationTab tab;
   tab.SetJapaneseTexts();
   for (const char* quantity : {"Speed", "Acceleration"})
     Find<QScrollBar>(&tab, QString("WR_hscrollbarThousandLog") + quantity + "Index")->setValue(140);
@@ -254,15 +254,15 @@ struct DefaultsCase {
 
 TEST_F(RateTabs, TabsOfAnotherModeShowTheirDefaults) {
   const std::vector<DefaultsCase> cases = {
-      {"pointer move", [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<PointerMoveTab>(m, r)); },
+      {"pointer move", [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<PointerMoveTab>(r)); },
        "PM_", 10, 500},
-      {"wheel", [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<WheelRotationTab>(m, r)); }, "WR_",
+      {"wheel", [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<WheelRotationTab>(r)); }, "WR_",
        10, 500},
       {"continuous key",
-       [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousKeyOutputTab>(m, r)); }, "CKO_", 1.0,
+       [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousKeyOutputTab>(r)); }, "CKO_", 1.0,
        100},
       {"continuous click",
-       [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousClickTab>(m, r)); }, "CC_", 1.0,
+       [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousClickTab>(r)); }, "CC_", 1.0,
        100},
   };
   for (const auto& c : cases) {
@@ -287,16 +287,16 @@ TEST_F(RateTabs, TabsOfAnotherModeShowTheirDefaults) {
 
 TEST_F(RateTabs, OutOfRangeIndicesAreRepairedInControlsAndRecord) {
   PedalRecord wheel = RecordOf(WheelRotation, {1}, {10, 20, 1, 0, 0, 10001});
-  auto wr = Loaded<WheelRotationTab>(messages, wheel);
-  EXPECT_EQ(wr->WR_SpeedIndex(), 10);
-  EXPECT_EQ(wr->WR_AccelerationIndex(), 500);
+  auto wr = Loaded<WheelRotationTab>(wheel);
+  EXPECT_EQ(wr->Values().Rate.SpeedIndex, 10);
+  EXPECT_EQ(wr->Values().Rate.AccelerationIndex, 500);
   EXPECT_EQ(RateOf(wheel).SpeedIndex, 10);
   EXPECT_EQ(RateOf(wheel).AccelerationIndex, 500);
 
   // A continuous speed above 500.0 per second cannot be shown: the default takes its place.
   PedalRecord click = RecordOf(ContinuousClick, {1}, {10000, 10, 1, 0, 7000, 100});
-  auto cc = Loaded<ContinuousClickTab>(messages, click);
-  EXPECT_EQ(cc->CC_SpeedIndex(), 10);
+  auto cc = Loaded<ContinuousClickTab>(click);
+  EXPECT_EQ(cc->Values().Rate.SpeedIndex, 10);
   EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(cc.get(), "CC_numericupdownSpeedIndexDivided")->value(), 1.0);
   EXPECT_EQ(RateOf(click).SpeedIndex, 10);
 }
@@ -309,7 +309,7 @@ struct RepeatCase {
 TEST_F(RateTabs, RepeatsLoadIntoTheGroupAndTheCountFollowsTheChoice) {
   for (const RepeatCase c : {RepeatCase{0, true, 10}, RepeatCase{1, false, 1}, RepeatCase{65535, false, 65535}}) {
     PedalRecord record = RecordOf(PointerMove, {0, 1}, {10, 2, 1, c.stored, 10, 500});
-    auto tab = Loaded<PointerMoveTab>(messages, record);
+    auto tab = Loaded<PointerMoveTab>(record);
     auto* count = Find<QSpinBox>(tab.get(), "PM_numericupdownNumberOfRepeats");
     EXPECT_EQ(Find<QRadioButton>(tab.get(), "PM_radiobuttonUntilRelease")->isChecked(), c.untilRelease);
     EXPECT_EQ(Find<QRadioButton>(tab.get(), "PM_radiobuttonSetNumber")->isChecked(), !c.untilRelease);
@@ -317,7 +317,7 @@ TEST_F(RateTabs, RepeatsLoadIntoTheGroupAndTheCountFollowsTheChoice) {
     EXPECT_EQ(count->isEnabled(), !c.untilRelease);
   }
   PedalRecord record = RecordOf(PointerMove, {0, 1}, {10, 2, 1, 0, 10, 500});
-  auto tab = Loaded<PointerMoveTab>(messages, record);
+  auto tab = Loaded<PointerMoveTab>(record);
   Find<QRadioButton>(tab.get(), "PM_radiobuttonSetNumber")->click();
   EXPECT_TRUE(Find<QSpinBox>(tab.get(), "PM_numericupdownNumberOfRepeats")->isEnabled());
   tab->Encode(record);
@@ -337,7 +337,7 @@ TEST_F(RateTabs, PointerDirectionsLoadAndWriteBack) {
   for (const auto& [x, y, name] : directions) {
     PedalRecord record = RecordOf(PointerMove, {x, y}, {10, 2, 1, 0, 10, 500});
     const PedalRecord before = record;
-    auto tab = Loaded<PointerMoveTab>(messages, record);
+    auto tab = Loaded<PointerMoveTab>(record);
     EXPECT_TRUE(Find<QRadioButton>(tab.get(), name)->isChecked()) << name;
     tab->Encode(record);
     EXPECT_EQ(record, before) << name;
@@ -347,7 +347,7 @@ TEST_F(RateTabs, PointerDirectionsLoadAndWriteBack) {
 TEST_F(RateTabs, PointerPairThatIsNoDirectionIsRepairedToRight) {
   for (const auto& pair : {std::pair<std::uint8_t, std::uint8_t>{0, 0}, {2, 0}}) {
     PedalRecord record = RecordOf(PointerMove, {pair.first, pair.second}, {10, 2, 1, 0, 10, 500});
-    auto tab = Loaded<PointerMoveTab>(messages, record);
+    auto tab = Loaded<PointerMoveTab>(record);
     EXPECT_TRUE(Find<QRadioButton>(tab.get(), "PM_radiobuttonRight")->isChecked());
     EXPECT_EQ(record.CommonData[0], 1);
     EXPECT_EQ(record.CommonData[1], 0);
@@ -356,7 +356,7 @@ TEST_F(RateTabs, PointerPairThatIsNoDirectionIsRepairedToRight) {
 
 TEST_F(RateTabs, InvalidWheelDirectionShowsForwardUntilProgramWritesIt) {
   PedalRecord record = RecordOf(WheelRotation, {0}, {10, 20, 1, 0, 10, 500});
-  auto tab = Loaded<WheelRotationTab>(messages, record);
+  auto tab = Loaded<WheelRotationTab>(record);
   EXPECT_TRUE(Find<QRadioButton>(tab.get(), "WR_radiobuttonForward")->isChecked());
   EXPECT_EQ(record.CommonData[0], 0);
   tab->Encode(record);
@@ -376,15 +376,15 @@ TEST_F(RateTabs, ProgramWithTheDefaultsWritesTheDocumentedRecords) {
     RateFields rate;
   };
   const std::vector<Case> cases = {
-      {"pointer move", [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<PointerMoveTab>(m, r)); },
+      {"pointer move", [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<PointerMoveTab>(r)); },
        PointerMove, {1, 0}, {10, 2, 1, 0, 10, 500}},
-      {"wheel", [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<WheelRotationTab>(m, r)); },
+      {"wheel", [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<WheelRotationTab>(r)); },
        WheelRotation, {1}, {10, 20, 1, 0, 10, 500}},
       {"continuous key",
-       [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousKeyOutputTab>(m, r)); },
+       [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousKeyOutputTab>(r)); },
        ContinuousKeyOutput, {0, 79}, {10, 10, 1, 0, 10, 100}},
       {"continuous click",
-       [](auto& m, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousClickTab>(m, r)); },
+       [](auto&, auto& r) { return std::unique_ptr<AdvancedTab>(Loaded<ContinuousClickTab>(r)); },
        ContinuousClick, {1}, {10, 10, 1, 0, 10, 100}},
   };
   for (const auto& c : cases) {
@@ -403,12 +403,12 @@ TEST_F(RateTabs, ProgramWithTheDefaultsWritesTheDocumentedRecords) {
 
 TEST_F(RateTabs, ContinuousClickButtonOutsideOneButtonLoadsAsLeftAndIsRepaired) {
   PedalRecord record = RecordOf(ContinuousClick, {3}, {10, 10, 1, 0, 10, 100});
-  auto tab = Loaded<ContinuousClickTab>(messages, record);
+  auto tab = Loaded<ContinuousClickTab>(record);
   EXPECT_TRUE(Find<QRadioButton>(tab.get(), "CC_radiobuttonLeftClick")->isChecked());
   EXPECT_EQ(record.CommonData[0], 1);
 
   PedalRecord centre = RecordOf(ContinuousClick, {4}, {10, 10, 1, 0, 10, 100});
-  auto tab2 = Loaded<ContinuousClickTab>(messages, centre);
+  auto tab2 = Loaded<ContinuousClickTab>(centre);
   EXPECT_TRUE(Find<QRadioButton>(tab2.get(), "CC_radiobuttonCenterClick")->isChecked());
   Find<QRadioButton>(tab2.get(), "CC_radiobuttonRightClick")->click();
   tab2->Encode(centre);
@@ -417,7 +417,7 @@ TEST_F(RateTabs, ContinuousClickButtonOutsideOneButtonLoadsAsLeftAndIsRepaired) 
 
 TEST_F(RateTabs, SetNumberAtTwoAndAHalfPerSecondWritesItsRateFields) {
   PedalRecord record = RecordOf(KeyOutput, {}, {});
-  auto tab = Loaded<ContinuousClickTab>(messages, record);
+  auto tab = Loaded<ContinuousClickTab>(record);
   Find<QRadioButton>(tab.get(), "CC_radiobuttonSetNumber")->click();
   Find<QSpinBox>(tab.get(), "CC_numericupdownNumberOfRepeats")->setValue(5);
   Find<QDoubleSpinBox>(tab.get(), "CC_numericupdownSpeedIndexDivided")->setValue(2.5);
@@ -434,7 +434,7 @@ class ContinuousKeyTab : public RateTabs {
  protected:
   std::unique_ptr<ContinuousKeyOutputTab> Load(std::uint8_t modifiers, std::uint8_t usage) {
     record = RecordOf(ContinuousKeyOutput, {modifiers, usage}, {10, 10, 1, 0, 10, 100});
-    auto tab = Loaded<ContinuousKeyOutputTab>(messages, record);
+    auto tab = Loaded<ContinuousKeyOutputTab>(record);
     QObject::connect(tab.get(), &AdvancedTab::programEnabledChanged, [this](bool enabled) { programButton = enabled; });
     return tab;
   }
@@ -493,7 +493,7 @@ TEST_F(ContinuousKeyTab, ModifiersAloneDisableTheKeyListAndNoModifiersWritesNoth
   EXPECT_EQ(record.CommonData[1], 0);
 
   // The next new tab repairs that record.
-  auto next = Loaded<ContinuousKeyOutputTab>(messages, record);
+  auto next = Loaded<ContinuousKeyOutputTab>(record);
   EXPECT_EQ(record.CommonData[1], 79);
 }
 
@@ -580,14 +580,14 @@ TEST_F(ContinuousKeyTab, SpeedOfFiveHundredPerSecondWritesTheHighestAddition) {
 
 TEST_F(RateTabs, JapaneseTextsReplaceTheDesignerTexts) {
   PedalRecord record = RecordOf(KeyOutput, {}, {});
-  auto pm = Loaded<PointerMoveTab>(messages, record);
+  auto pm = Loaded<PointerMoveTab>(record);
   EXPECT_EQ(Find<QLabel>(pm.get(), "PM_labelSpeed")->text(), QString::fromUtf8("速度 (ドット / 秒)"));
   EXPECT_EQ(Find<QLabel>(pm.get(), "PM_labelAcceleration")->text(), QString::fromUtf8("加速度"));
   EXPECT_EQ(Find<QCheckBox>(pm.get(), "PM_checkboxAccelerated")->text(), QString::fromUtf8("加速あり"));
   EXPECT_EQ(Find<QAbstractButton>(pm.get(), "PM_radiobuttonLowerLeft")->text(), QString::fromUtf8("左下"));
   EXPECT_EQ(Find<QWidget>(pm.get(), "PM_groupboxRepeat")->property("title").toString(),
             QString::fromUtf8("移動の繰り返し"));
-  auto cc = Loaded<ContinuousClickTab>(messages, record);
+  auto cc = Loaded<ContinuousClickTab>(record);
   EXPECT_EQ(Find<QLabel>(cc.get(), "CC_labelSpeed")->text(), QString::fromUtf8("速度 (出力回数 / 秒)"));
   EXPECT_EQ(Find<QWidget>(cc.get(), "CC_groupboxRepeat")->property("title").toString(),
             QString::fromUtf8("出力の繰り返し"));

@@ -20,9 +20,9 @@
 #include <string>
 #include <vector>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 #include "model/key_catalogue.h"
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
 #include "support/link_fixture.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"

@@ -2,8 +2,8 @@
 // message box and ends without a window or a log line; another user's copy stops nothing.
 #include <QMessageBox>
 
-#include "shell/single_instance.h"
-#include "ui/main/window_program.h"
+#include "app/single_instance.h"
+#include "app/window_program.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {

@@ -34,7 +34,7 @@ constexpr ControlSpec kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "
 constexpr std::size_t kSingleClicks = 3;
 }  // namespace
 
-ClickTab::ClickTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+ClickTab::ClickTab(QWidget* parent) : AdvancedTab(parent) {
   auto* grid = new QGridLayout(this);
   auto* group = new QButtonGroup(this);
 

@@ -7,7 +7,6 @@
 #include <array>
 
 #include "model/click_setting.h"
-#include "shell/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QCheckBox;
@@ -17,7 +16,7 @@ class ClickTab : public AdvancedTab {
   Q_OBJECT
 
  public:
-  explicit ClickTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit ClickTab(QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;

@@ -26,7 +26,7 @@ constexpr std::array<ButtonChoice, 3> kButtons = {{
 
 }  // namespace
 
-ContinuousClickTab::ContinuousClickTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+ContinuousClickTab::ContinuousClickTab(QWidget* parent) : RateTab(parent) {
   auto* group = new QButtonGroup(this);
   group->setExclusive(true);
   auto* column = new QVBoxLayout;
@@ -65,38 +65,12 @@ void ContinuousClickTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-bool ContinuousClickTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::ContinuousClick; }
-
-void ContinuousClickTab::Decode(tredbox::PedalRecord& record) {
-  rate_->Prepare();
-  Show(tredbox::DecodeContinuousClick(record));
-}
-
-void ContinuousClickTab::SetDefaults() {
-  rate_->Prepare();
-  Show(tredbox::ContinuousClickDefaults());
-}
-
-void ContinuousClickTab::Show(const tredbox::ContinuousClickValues& values) {
+void ContinuousClickTab::ShowOwn(const tredbox::ContinuousClickValues& values) {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     if (kButtons[i].buttonCode == values.ButtonCode) buttons_[i]->setChecked(true);
-  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
-  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
 }
 
-tredbox::ContinuousClickValues ContinuousClickTab::Values() const {
-  tredbox::ContinuousClickValues values;
+void ContinuousClickTab::CollectOwn(tredbox::ContinuousClickValues& values) const {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     if (buttons_[i]->isChecked()) values.ButtonCode = kButtons[i].buttonCode;
-  rate_->Collect(values.Rate);
-  values.Rate.UntilRelease = repeat_->UntilRelease();
-  values.Rate.RepeatCount = repeat_->Count();
-  return values;
 }
-
-void ContinuousClickTab::Encode(tredbox::PedalRecord& record) const {
-  tredbox::EncodeContinuousClick(record, Values());
-}
-
-std::uint16_t ContinuousClickTab::CC_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
-std::uint16_t ContinuousClickTab::CC_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

@@ -6,36 +6,32 @@
 #include <cstdint>
 
 #include "model/continuous_click_setting.h"
-#include "shell/user_messages.h"
-#include "ui/advanced/advanced_tab.h"
+#include "ui/advanced/rate_tab.h"
 
 class QRadioButton;
-class RateControls;
-class RepeatGroup;
 
-class ContinuousClickTab : public AdvancedTab {
+// The model's functions of the tab's output mode.
+struct ContinuousClickMode {
+  using Values = tredbox::ContinuousClickValues;
+  static constexpr std::uint8_t kMode = tredbox::ContinuousClick;
+  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeContinuousClick(record); }
+  static Values Defaults() { return tredbox::ContinuousClickDefaults(); }
+  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeContinuousClick(record, values); }
+};
+
+class ContinuousClickTab : public RateTab<ContinuousClickMode> {
   Q_OBJECT
 
  public:
-  explicit ContinuousClickTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit ContinuousClickTab(QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
-  bool ClaimsMode(std::uint8_t mode) const override;
-  void Decode(tredbox::PedalRecord& record) override;
-  void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
   // Every combination of this tab's controls can be written.
   bool ProgramEnabled() const override { return true; }
 
-  tredbox::ContinuousClickValues Values() const;
-
-  std::uint16_t CC_SpeedIndex() const;
-  std::uint16_t CC_AccelerationIndex() const;
-
  private:
-  void Show(const tredbox::ContinuousClickValues& values);
+  void ShowOwn(const tredbox::ContinuousClickValues& values) override;
+  void CollectOwn(tredbox::ContinuousClickValues& values) const override;
 
   std::array<QRadioButton*, 3> buttons_{};  // left, right, centre
-  RepeatGroup* repeat_ = nullptr;
-  RateControls* rate_ = nullptr;
 };

@@ -37,8 +37,8 @@ constexpr std::array<ModifierBox, ContinuousKeyOutputTab::kModifierCount> kModif
 
 }  // namespace
 
-ContinuousKeyOutputTab::ContinuousKeyOutputTab(tredbox::UserMessages& /*messages*/, QWidget* parent)
-    : AdvancedTab(parent) {
+ContinuousKeyOutputTab::ContinuousKeyOutputTab(QWidget* parent)
+    : RateTab(parent) {
   keys_ = new QListWidget(this);
   keys_->setObjectName("CKO_listboxKeys");
   keys_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -120,8 +120,6 @@ void ContinuousKeyOutputTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-bool ContinuousKeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::ContinuousKeyOutput; }
-
 void ContinuousKeyOutputTab::FillLists() {
   // Once per dialog instance: a second call must not double the list.
   if (keys_->count() != 0) return;
@@ -129,17 +127,7 @@ void ContinuousKeyOutputTab::FillLists() {
     keys_->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
 }
 
-void ContinuousKeyOutputTab::Decode(tredbox::PedalRecord& record) {
-  rate_->Prepare();
-  Show(tredbox::DecodeContinuousKeyOutput(record));
-}
-
-void ContinuousKeyOutputTab::SetDefaults() {
-  rate_->Prepare();
-  Show(tredbox::ContinuousKeyOutputDefaults());
-}
-
-void ContinuousKeyOutputTab::Show(const tredbox::ContinuousKeyOutputValues& values) {
+void ContinuousKeyOutputTab::ShowOwn(const tredbox::ContinuousKeyOutputValues& values) {
   if (values.ModifierByte == 0) {
     noModifiers_->setChecked(true);
   } else {
@@ -154,8 +142,6 @@ void ContinuousKeyOutputTab::Show(const tredbox::ContinuousKeyOutputValues& valu
   }
   if (values.ModifierByte != 0 && values.UsageId != 0) withModifiers_->setChecked(true);
 
-  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
-  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
 }
 
 int ContinuousKeyOutputTab::SelectedKeyPosition() const {
@@ -207,8 +193,7 @@ std::uint8_t ContinuousKeyOutputTab::TickedModifiers() const {
   return sum;
 }
 
-tredbox::ContinuousKeyOutputValues ContinuousKeyOutputTab::Values() const {
-  tredbox::ContinuousKeyOutputValues values;
+void ContinuousKeyOutputTab::CollectOwn(tredbox::ContinuousKeyOutputValues& values) const {
   // Before any radio button is checked, both the boxes and the key count, as under With.
   if (noModifiers_->isChecked())
     values.Form = tredbox::ModifierForm::NoModifiers;
@@ -218,15 +203,4 @@ tredbox::ContinuousKeyOutputValues ContinuousKeyOutputTab::Values() const {
     values.Form = tredbox::ModifierForm::WithModifiers;
   values.ModifierByte = TickedModifiers();
   values.UsageId = static_cast<std::uint8_t>(SelectedKeyPosition() + 1);  // 0 with no entry selected
-  rate_->Collect(values.Rate);
-  values.Rate.UntilRelease = repeat_->UntilRelease();
-  values.Rate.RepeatCount = repeat_->Count();
-  return values;
 }
-
-void ContinuousKeyOutputTab::Encode(tredbox::PedalRecord& record) const {
-  tredbox::EncodeContinuousKeyOutput(record, Values());
-}
-
-std::uint16_t ContinuousKeyOutputTab::CKO_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
-std::uint16_t ContinuousKeyOutputTab::CKO_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

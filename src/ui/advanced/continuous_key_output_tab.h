@@ -7,38 +7,35 @@
 #include <cstdint>
 
 #include "model/continuous_key_output_setting.h"
-#include "shell/user_messages.h"
-#include "ui/advanced/advanced_tab.h"
+#include "ui/advanced/rate_tab.h"
 
 class QCheckBox;
 class QGroupBox;
 class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
-class RateControls;
-class RepeatGroup;
 
-class ContinuousKeyOutputTab : public AdvancedTab {
+// The model's functions of the tab's output mode.
+struct ContinuousKeyOutputMode {
+  using Values = tredbox::ContinuousKeyOutputValues;
+  static constexpr std::uint8_t kMode = tredbox::ContinuousKeyOutput;
+  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeContinuousKeyOutput(record); }
+  static Values Defaults() { return tredbox::ContinuousKeyOutputDefaults(); }
+  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeContinuousKeyOutput(record, values); }
+};
+
+class ContinuousKeyOutputTab : public RateTab<ContinuousKeyOutputMode> {
   Q_OBJECT
 
  public:
   static constexpr int kModifierCount = 8;
 
-  explicit ContinuousKeyOutputTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit ContinuousKeyOutputTab(QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
-  bool ClaimsMode(std::uint8_t mode) const override;
   // The key list: usage IDs 1..231, position p standing for usage ID p + 1.
   void FillLists() override;
-  void Decode(tredbox::PedalRecord& record) override;
-  void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
   bool ProgramEnabled() const override { return CKO_buttonProgramTredbox_Enabled; }
-
-  tredbox::ContinuousKeyOutputValues Values() const;
-
-  std::uint16_t CKO_SpeedIndex() const;
-  std::uint16_t CKO_AccelerationIndex() const;
 
   // Handlers and rule procedures.
   void CKO_listboxKeys_SelectedIndexChanged();
@@ -48,7 +45,8 @@ class ContinuousKeyOutputTab : public AdvancedTab {
   void Change_CKO_buttonProgramTredbox_Enabled();
 
  private:
-  void Show(const tredbox::ContinuousKeyOutputValues& values);
+  void ShowOwn(const tredbox::ContinuousKeyOutputValues& values) override;
+  void CollectOwn(tredbox::ContinuousKeyOutputValues& values) const override;
   // The selected key list position; -1 when no key is selected.
   int SelectedKeyPosition() const;
   std::uint8_t TickedModifiers() const;
@@ -56,11 +54,9 @@ class ContinuousKeyOutputTab : public AdvancedTab {
   bool CKO_buttonProgramTredbox_Enabled = false;
   QListWidget* keys_ = nullptr;
   QPlainTextEdit* explanation_ = nullptr;
-  RepeatGroup* repeat_ = nullptr;
   QGroupBox* modifierGroup_ = nullptr;
   QRadioButton* noModifiers_ = nullptr;
   QRadioButton* withModifiers_ = nullptr;
   QRadioButton* onlyModifiers_ = nullptr;
   std::array<QCheckBox*, kModifierCount> modifiers_{};  // bit order
-  RateControls* rate_ = nullptr;
 };

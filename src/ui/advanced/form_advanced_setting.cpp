@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 #include "model/advanced_dialog_caption.h"
-#include "shell/diagnostic_log.h"
+#include "services/diagnostic_log.h"
 #include "ui/advanced/advanced_tab.h"
 #include "ui/advanced/click_tab.h"
 #include "ui/advanced/continuous_click_tab.h"
@@ -70,10 +70,10 @@ void formAdvancedSettingC::BuildWindow() {
 
   pluralTab_ = new PluralSimultaneousKeyOutputTab(messages_);
   tabs_ = {
-      new KeyOutputTab(messages_),        new ClickTab(messages_),
-      new PointerMoveTab(messages_),      new WheelRotationTab(messages_),
-      new ModifierPlusClickTab(messages_), new ContinuousKeyOutputTab(messages_),
-      new ContinuousClickTab(messages_),  pluralTab_,
+      new KeyOutputTab(),        new ClickTab(),
+      new PointerMoveTab(),      new WheelRotationTab(),
+      new ModifierPlusClickTab(), new ContinuousKeyOutputTab(),
+      new ContinuousClickTab(),  pluralTab_,
   };
   for (int i = 0; i < kTabCount; ++i) {
     AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];

@@ -89,9 +89,6 @@ class RateControls : public QWidget {
 
   void checkboxAccelerated_CheckedChanged();
 
-  IndexControlGroup* SpeedGroup() const { return speed_; }
-  IndexControlGroup* AccelerationGroup() const { return acceleration_; }
-  QCheckBox* AcceleratedCheckBox() const { return accelerated_; }
   // First and last controls in keyboard order.
   QWidget* FirstInFocusChain() const;
   QWidget* LastInFocusChain() const;

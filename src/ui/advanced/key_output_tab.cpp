@@ -13,7 +13,7 @@
 #include "model/key_catalogue.h"
 #include "ui/advanced/modifier_check_boxes.h"
 
-KeyOutputTab::KeyOutputTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+KeyOutputTab::KeyOutputTab(QWidget* parent) : AdvancedTab(parent) {
   auto* layout = new QVBoxLayout(this);
 
   KO_labelSelectKey = new QLabel("Select a Key", this);

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "model/key_output_setting.h"
-#include "shell/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QLabel;
@@ -19,7 +18,7 @@ class KeyOutputTab : public AdvancedTab {
   Q_OBJECT
 
  public:
-  explicit KeyOutputTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit KeyOutputTab(QWidget* parent = nullptr);
   ~KeyOutputTab() override;
 
   void SetJapaneseTexts() override;

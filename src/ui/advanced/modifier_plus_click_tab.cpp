@@ -28,7 +28,7 @@ constexpr RadioSpec kRadios[6] = {
 };
 }  // namespace
 
-ModifierPlusClickTab::ModifierPlusClickTab(tredbox::UserMessages& /*messages*/, QWidget* parent)
+ModifierPlusClickTab::ModifierPlusClickTab(QWidget* parent)
     : AdvancedTab(parent) {
   auto* layout = new QVBoxLayout(this);
   auto* boxes = new QGridLayout;

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "model/modifier_plus_click_setting.h"
-#include "shell/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QRadioButton;
@@ -17,7 +16,7 @@ class ModifierPlusClickTab : public AdvancedTab {
   Q_OBJECT
 
  public:
-  explicit ModifierPlusClickTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit ModifierPlusClickTab(QWidget* parent = nullptr);
   ~ModifierPlusClickTab() override;
 
   void SetJapaneseTexts() override;

@@ -14,7 +14,7 @@
 #include <array>
 
 #include "model/plural_key_outputs.h"
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 #include "ui/advanced/advanced_tab.h"
 
 class QCheckBox;

@@ -35,7 +35,7 @@ constexpr std::array<DirectionButton, tredbox::kPointerDirectionCount> kDirectio
 
 }  // namespace
 
-PointerMoveTab::PointerMoveTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+PointerMoveTab::PointerMoveTab(QWidget* parent) : RateTab(parent) {
   auto* rose = new QGridLayout;
   directionGroup_ = new QButtonGroup(this);
   directionGroup_->setExclusive(true);
@@ -89,36 +89,12 @@ void PointerMoveTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-bool PointerMoveTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::PointerMove; }
-
-void PointerMoveTab::Decode(tredbox::PedalRecord& record) {
-  rate_->Prepare();
-  Show(tredbox::DecodePointerMove(record));
-}
-
-void PointerMoveTab::SetDefaults() {
-  rate_->Prepare();
-  Show(tredbox::PointerMoveDefaults());
-}
-
-void PointerMoveTab::Show(const tredbox::PointerMoveValues& values) {
+void PointerMoveTab::ShowOwn(const tredbox::PointerMoveValues& values) {
   directions_[static_cast<std::size_t>(values.Direction)]->setChecked(true);
-  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
-  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
 }
 
-tredbox::PointerMoveValues PointerMoveTab::Values() const {
-  tredbox::PointerMoveValues values;
+void PointerMoveTab::CollectOwn(tredbox::PointerMoveValues& values) const {
   // One direction is always checked once the tab has been initialised.
   const int checked = directionGroup_->checkedId();
   values.Direction = checked < 0 ? tredbox::PointerDirection::Right : static_cast<tredbox::PointerDirection>(checked);
-  rate_->Collect(values.Rate);
-  values.Rate.UntilRelease = repeat_->UntilRelease();
-  values.Rate.RepeatCount = repeat_->Count();
-  return values;
 }
-
-void PointerMoveTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodePointerMove(record, Values()); }
-
-std::uint16_t PointerMoveTab::PM_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
-std::uint16_t PointerMoveTab::PM_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

@@ -6,42 +6,37 @@
 #include <cstdint>
 
 #include "model/pointer_move_setting.h"
-#include "shell/user_messages.h"
-#include "ui/advanced/advanced_tab.h"
+#include "ui/advanced/rate_tab.h"
 
 class QButtonGroup;
 class QLabel;
 class QRadioButton;
-class RateControls;
-class RepeatGroup;
 
-class PointerMoveTab : public AdvancedTab {
+// The model's functions of the tab's output mode.
+struct PointerMoveMode {
+  using Values = tredbox::PointerMoveValues;
+  static constexpr std::uint8_t kMode = tredbox::PointerMove;
+  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodePointerMove(record); }
+  static Values Defaults() { return tredbox::PointerMoveDefaults(); }
+  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodePointerMove(record, values); }
+};
+
+class PointerMoveTab : public RateTab<PointerMoveMode> {
   Q_OBJECT
 
  public:
-  explicit PointerMoveTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit PointerMoveTab(QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
-  bool ClaimsMode(std::uint8_t mode) const override;
-  void Decode(tredbox::PedalRecord& record) override;
-  void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
   // Every combination of this tab's controls can be written.
   bool ProgramEnabled() const override { return true; }
 
-  // What the controls show, as the model's values.
-  tredbox::PointerMoveValues Values() const;
-
-  std::uint16_t PM_SpeedIndex() const;
-  std::uint16_t PM_AccelerationIndex() const;
-
  private:
-  void Show(const tredbox::PointerMoveValues& values);
+  void ShowOwn(const tredbox::PointerMoveValues& values) override;
+  void CollectOwn(tredbox::PointerMoveValues& values) const override;
 
   std::array<QRadioButton*, tredbox::kPointerDirectionCount> directions_{};
   QButtonGroup* directionGroup_ = nullptr;
   QLabel* labelDirection1_ = nullptr;
   QLabel* labelDirection2_ = nullptr;
-  RepeatGroup* repeat_ = nullptr;
-  RateControls* rate_ = nullptr;
 };

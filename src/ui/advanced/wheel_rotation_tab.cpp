@@ -10,7 +10,7 @@
 #include "ui/advanced/index_control_group.h"
 #include "ui/advanced/repeat_group.h"
 
-WheelRotationTab::WheelRotationTab(tredbox::UserMessages& /*messages*/, QWidget* parent) : AdvancedTab(parent) {
+WheelRotationTab::WheelRotationTab(QWidget* parent) : RateTab(parent) {
   forward_ = new QRadioButton(QStringLiteral("Forward"), this);
   forward_->setObjectName("WR_radiobuttonForward");
   backward_ = new QRadioButton(QStringLiteral("Backward"), this);
@@ -59,34 +59,10 @@ void WheelRotationTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-bool WheelRotationTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::WheelRotation; }
-
-void WheelRotationTab::Decode(tredbox::PedalRecord& record) {
-  rate_->Prepare();
-  Show(tredbox::DecodeWheelRotation(record));
-}
-
-void WheelRotationTab::SetDefaults() {
-  rate_->Prepare();
-  Show(tredbox::WheelRotationDefaults());
-}
-
-void WheelRotationTab::Show(const tredbox::WheelRotationValues& values) {
+void WheelRotationTab::ShowOwn(const tredbox::WheelRotationValues& values) {
   (values.Backward ? backward_ : forward_)->setChecked(true);
-  repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
-  rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
 }
 
-tredbox::WheelRotationValues WheelRotationTab::Values() const {
-  tredbox::WheelRotationValues values;
+void WheelRotationTab::CollectOwn(tredbox::WheelRotationValues& values) const {
   values.Backward = backward_->isChecked();
-  rate_->Collect(values.Rate);
-  values.Rate.UntilRelease = repeat_->UntilRelease();
-  values.Rate.RepeatCount = repeat_->Count();
-  return values;
 }
-
-void WheelRotationTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodeWheelRotation(record, Values()); }
-
-std::uint16_t WheelRotationTab::WR_SpeedIndex() const { return rate_->SpeedGroup()->Index(); }
-std::uint16_t WheelRotationTab::WR_AccelerationIndex() const { return rate_->AccelerationGroup()->Index(); }

@@ -5,40 +5,36 @@
 #include <cstdint>
 
 #include "model/wheel_rotation_setting.h"
-#include "shell/user_messages.h"
-#include "ui/advanced/advanced_tab.h"
+#include "ui/advanced/rate_tab.h"
 
 class QLabel;
 class QRadioButton;
-class RateControls;
-class RepeatGroup;
 
-class WheelRotationTab : public AdvancedTab {
+// The model's functions of the tab's output mode.
+struct WheelRotationMode {
+  using Values = tredbox::WheelRotationValues;
+  static constexpr std::uint8_t kMode = tredbox::WheelRotation;
+  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeWheelRotation(record); }
+  static Values Defaults() { return tredbox::WheelRotationDefaults(); }
+  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeWheelRotation(record, values); }
+};
+
+class WheelRotationTab : public RateTab<WheelRotationMode> {
   Q_OBJECT
 
  public:
-  explicit WheelRotationTab(tredbox::UserMessages& messages, QWidget* parent = nullptr);
+  explicit WheelRotationTab(QWidget* parent = nullptr);
 
   void SetJapaneseTexts() override;
-  bool ClaimsMode(std::uint8_t mode) const override;
-  void Decode(tredbox::PedalRecord& record) override;
-  void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
   // Every combination of this tab's controls can be written.
   bool ProgramEnabled() const override { return true; }
 
-  tredbox::WheelRotationValues Values() const;
-
-  std::uint16_t WR_SpeedIndex() const;
-  std::uint16_t WR_AccelerationIndex() const;
-
  private:
-  void Show(const tredbox::WheelRotationValues& values);
+  void ShowOwn(const tredbox::WheelRotationValues& values) override;
+  void CollectOwn(tredbox::WheelRotationValues& values) const override;
 
   QRadioButton* forward_ = nullptr;
   QRadioButton* backward_ = nullptr;
   QLabel* labelDirection1_ = nullptr;
   QLabel* labelDirection2_ = nullptr;
-  RepeatGroup* repeat_ = nullptr;
-  RateControls* rate_ = nullptr;
 };

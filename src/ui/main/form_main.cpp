@@ -17,7 +17,7 @@
 #include "model/setting_description.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/common/ui_font.h"
-#include "model/main_window_texts.h"
+#include "services/main_window_texts.h"
 #include "ui/main/qt_user_messages.h"
 #include "ui/standard/form_standard_setting.h"
 
@@ -64,7 +64,8 @@ formMain::formMain(tredbox::TredboxState& state, const tredbox::DiagnosticLog& l
       state_(state),
       log_(log),
       messages_(messages),
-      link_(state, platform, log, messages, exchangeWaitLimit),
+      exchangeMessageBox_(messages),
+      link_(state, platform, log, exchangeMessageBox_, exchangeWaitLimit),
       operations_(link_),
       search_(operations_) {
   setObjectName(QStringLiteral("formMain"));
@@ -307,6 +308,14 @@ void formMain::buttonSearch_Click() {
   InitializeControls();
 
   const tredbox::SearchResult result = search_.Search();
+  // The search's result fills the window's tables of the devices it numbered.
+  for (const tredbox::FoundDevice& device : result.devices) {
+    const auto n = static_cast<std::size_t>(device.number);
+    state_.VersionNumberMajor[n] = device.firmware.major;
+    state_.VersionNumberMinor[n] = device.firmware.minor;
+    state_.VersionNumberRevision[n] = device.firmware.revision;
+    state_.NumberOfPedals[n] = device.pedals;
+  }
   // The devices of an earlier search are gone (their handles are closed), so their
   // entries go whether or not this search gets as far as presenting its result.
   listboxTredboxes->clear();
@@ -348,7 +357,7 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   timerCheckPedal->stop();
   state_.SelectedTredbox = row + 1;
 
-  if (!operations_.CheckVersion()) {
+  if (!operations_.CheckVersion(state_.SelectedTredbox).accepted) {
     InitializeControls();
     richtextboxMessage->clear();
     messages_.Show(tredbox::UnsupportedDeviceMessage());
@@ -363,10 +372,19 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.NumberOfTredboxes, pedalCount))
     SetMessageArea(*guidance);
 
-  if (operations_.ReadPedalSettings([this](int p) { AfterPedalRead(p); })) {
+  const tredbox::PedalsReading reading =
+      operations_.ReadPedalSettings(state_.SelectedTredbox, pedalCount, [this](const tredbox::PedalReading& pedal) {
+        StoreReading(pedal);
+        AfterPedalRead(pedal.pedal);
+      });
+  if (reading.stopped) {
+    // The pedal whose chunk read failed keeps what was read of it.
+    StoreReading(reading.pedals.back());
     InitializeControls();
     return;
   }
+  // The loop leaves the pedal count behind, as the dialogs' readers expect nothing else.
+  state_.SelectedPedalNo = tredbox::PedalLoopCount(pedalCount);
 
   state_.AdvancedSettingExisting0 = false;
   state_.AdvancedSettingExisting1 = false;
@@ -413,6 +431,13 @@ void formMain::EnablePedalColumn(int p, bool enabled) {
   buttonSetPedalAdvanced_[i]->setEnabled(enabled);
 }
 
+void formMain::StoreReading(const tredbox::PedalReading& reading) {
+  state_.SelectedPedalNo = reading.pedal;
+  tredbox::PedalRecord record = state_.RecordOf(reading.pedal);
+  tredbox::ApplyReading(record, reading);
+  state_.StoreRecord(reading.pedal, record);
+}
+
 void formMain::AfterPedalRead(int p) {
   WritePedalContents();
   EnablePedalColumn(p, true);
@@ -428,25 +453,38 @@ void formMain::SetNumberOfPedals(int n) {
   // With several foot switches listed and none picked, no foot switch is "the selected
   // one": changing the last one found would change a device the user never chose.
   if (listboxTredboxes->count() >= 2 && SelectedListRow() < 0) return;
-  if (operations_.SetNumberOfPedals(n)) InitializeControls();
+  if (operations_.SetNumberOfPedals(state_.SelectedTredbox, n)) InitializeControls();
 }
 
 void formMain::InitialStateToolStripMenuItem_Click() {
   if (messages_.Show(tredbox::FactoryResetConfirmation()) != tredbox::MessageResult::Ok) return;
   log_.WriteLog(tredbox::kFactoryResetLogLine);
   timerCheckPedal->stop();
-  operations_.ReturnToInitialState([this](int) { WritePedalContents(); }, [this](int) { InitializeControls(); });
+  const int n = state_.SelectedTredbox;
+  const std::uint8_t pedalCount =
+      tredbox::TredboxState::IsDeviceNumber(n) ? state_.NumberOfPedals[static_cast<std::size_t>(n)] : 0;
+  const std::array<tredbox::PedalRecord, tredbox::kPedalSlots> records{state_.RecordOf(0), state_.RecordOf(1),
+                                                                       state_.RecordOf(2)};
+  operations_.ReturnToInitialState(
+      n, pedalCount, records,
+      [this](int p, const tredbox::PedalRecord& record) {
+        state_.SelectedPedalNo = p;
+        state_.StoreRecord(p, record);
+        WritePedalContents();
+      },
+      [this](int, const tredbox::ExchangeFailure&) { InitializeControls(); });
+  state_.SelectedPedalNo = tredbox::PedalLoopCount(pedalCount);
   timerCheckPedal->start();
 }
 
 void formMain::timerCheckPedal_Tick() {
   timerCheckPedal->stop();
-  std::uint8_t pressed = 0;
-  if (operations_.CheckPedal(pressed)) {
+  const tredbox::PollResult poll = operations_.CheckPedal(state_.SelectedTredbox);
+  if (poll.failure) {
     InitializeControls();
     return;
   }
-  for (int p = 0; p < 3; ++p) ShowPedalPressed(p, (pressed >> p) & 1);
+  for (int p = 0; p < 3; ++p) ShowPedalPressed(p, (poll.pressed >> p) & 1);
   timerCheckPedal->start();
 }
 
@@ -515,7 +553,7 @@ void formMain::buttonSetPedalStandard_Click(QPushButton* clicked) {
   state_.SelectedPedalNo = p;
   WritePedalContents();
   timerCheckPedal->stop();
-  if (operations_.ProgramPedalSetting(p, false)) {
+  if (operations_.ProgramPedalSetting(state_.SelectedTredbox, p, state_.RecordOf(p), false)) {
     InitializeControls();
   } else {
     messages_.Show(tredbox::PedalProgrammedMessage(pedalName));
@@ -544,7 +582,7 @@ void formMain::buttonSetPedalAdvanced_Click(QPushButton* clicked) {
   state_.SelectedPedalNo = p;
   WritePedalContents();
   timerCheckPedal->stop();
-  if (operations_.ProgramPedalSetting(p, true)) {
+  if (operations_.ProgramPedalSetting(state_.SelectedTredbox, p, state_.RecordOf(p), true)) {
     InitializeControls();
     timerCheckPedal->start();
   } else {

@@ -13,9 +13,10 @@
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "device/hid_platform.h"
-#include "device/tredbox_state.h"
-#include "shell/diagnostic_log.h"
-#include "shell/user_messages.h"
+#include "ui/common/tredbox_state.h"
+#include "services/diagnostic_log.h"
+#include "services/exchange_message_box.h"
+#include "services/user_messages.h"
 
 class QAction;
 class QLabel;
@@ -75,6 +76,8 @@ class formMain : public QMainWindow {
   void NamePedals(std::uint8_t pedalCount);
   void ClearPedalColumns();
   void EnablePedalColumn(int p, bool enabled);
+  // Puts a pedal as read into its record and makes it the selected pedal.
+  void StoreReading(const tredbox::PedalReading& reading);
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The selected device list entry; -1 when none is selected.
@@ -85,6 +88,7 @@ class formMain : public QMainWindow {
   tredbox::TredboxState& state_;
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
+  tredbox::ExchangeMessageBox exchangeMessageBox_;
   tredbox::DeviceLink link_;
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;

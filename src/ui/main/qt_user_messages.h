@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/user_messages.h"
+#include "services/user_messages.h"
 
 class QtUserMessages : public tredbox::UserMessages {
  public:

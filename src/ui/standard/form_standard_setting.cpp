@@ -14,10 +14,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "device/tredbox_state.h"
+#include "ui/common/tredbox_state.h"
 #include "model/standard_setting.h"
-#include "shell/diagnostic_log.h"
-#include "shell/user_messages.h"
+#include "services/diagnostic_log.h"
+#include "services/user_messages.h"
 #include "ui/common/ui_font.h"
 
 namespace {

@@ -1,0 +1,48 @@
+#pragma once
+// The program's command line. Without arguments the program talks to the real foot
+// switches. The demo options put virtual foot switches in their place:
+//   --simulate          the built-in demo device
+//   --simulate=FILE     the devices of a scenario file
+//   --trace=FILE        every request the virtual devices receive, one JSON line each
+//   --help, --version   print and end, without a window
+// Hidden helpers for the screenshot and benchmark scripts:
+//   --search            clicks the search button once the window is shown
+//   --quit-after=MS     closes the window MS milliseconds after it is shown
+//   --screenshot=FILE   saves a picture of the window just before closing it
+// Qt's own options (-platform NAME, -style NAME, ...) are left to Qt. Anything else is
+// refused, so that a mistyped option never opens the window on the real foot switches.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "simulation/demo_options.h"
+
+namespace tredbox {
+
+struct LaunchOptions : DemoOptions {
+  bool help = false;
+  bool version = false;
+  bool searchAtStart = false;
+  std::optional<int> quitAfterMs;
+  std::string screenshotFile;
+
+  bool Demo() const { return simulate; }
+};
+
+struct ParsedLaunchOptions {
+  LaunchOptions options;
+  std::string error;  // non-empty: the command line cannot be used (says why)
+};
+
+// `arguments` without the program name.
+ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments);
+
+// What `tredbox --help` prints.
+std::string LaunchHelpText();
+
+// What the demo adds to the window's caption, so a virtual device is never taken for a
+// real one.
+inline constexpr const char* kDemoCaptionSuffix = " [デモ: 仮想フットスイッチ / Demo: virtual foot switch]";
+
+}  // namespace tredbox

@@ -1,0 +1,139 @@
+// Program entry: refuses a second copy, then runs the main window until it closes.
+// With --simulate the window talks to virtual foot switches instead of real ones.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if !defined(_WIN32)
+#include <signal.h>
+#include <unistd.h>
+#endif
+
+#include "app/launch_options.h"
+#include "app/window_program.h"
+#include "services/diagnostic_log.h"
+#include "simulation/program_platform.h"
+#include "ui/main/form_main.h"
+#include "ui/main/qt_user_messages.h"
+
+namespace {
+
+// Exit code of a command line or demo file that cannot be used.
+constexpr int kUnusableArguments = 2;
+// Exit code when there is no display for the window.
+constexpr int kNoDisplay = 1;
+
+// Qt aborts when it cannot reach a display; say so plainly instead. A platform chosen
+// explicitly (QT_QPA_PLATFORM or -platform) is left to Qt.
+bool DisplayAvailable(int argc, char** argv) {
+#if defined(_WIN32)
+  (void)argc;
+  (void)argv;
+  return true;
+#else
+  auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]) == "-platform") return true;
+  return false;
+#endif
+}
+
+// The scripts' helpers: search once shown, picture and close after a while.
+void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
+  if (options.searchAtStart) QTimer::singleShot(0, &window, [&window] { window.buttonSearch->click(); });
+  if (!options.quitAfterMs && options.screenshotFile.empty()) return;
+  const int delay = options.quitAfterMs.value_or(500);
+  const QString picture = QString::fromStdString(options.screenshotFile);
+  QTimer::singleShot(delay, &window, [&window, picture] {
+    if (!picture.isEmpty() && !window.grab().save(picture))
+      std::cerr << "tredbox: cannot save the picture " << picture.toStdString() << "\n";
+    window.close();
+  });
+}
+
+#if !defined(_WIN32)
+// SIGINT and SIGTERM end the message loop as closing the window does, so that the demo's
+// trace still gets each device's final state. The handler only writes to a pipe; the loop
+// reads it.
+int signalPipe[2] = {-1, -1};
+
+void OnStopSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+void QuitOnStopSignals(QApplication& app) {
+  if (::pipe(signalPipe) != 0) return;
+  auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+    char byte = 0;
+    [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
+    QApplication::quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::cerr << "tredbox: " << parsed.error << "\n";
+    return kUnusableArguments;
+  }
+  const tredbox::LaunchOptions& options = parsed.options;
+  if (options.help) {
+    std::cout << tredbox::LaunchHelpText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "tredbox " << TREDBOX_VERSION << "\n";
+    return 0;
+  }
+  if (!DisplayAvailable(argc, argv)) {
+    std::cerr << "tredbox: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                 "Start it from a desktop session, or use tredbox-cli in a terminal.\n";
+    return kNoDisplay;
+  }
+
+  // A demo file that cannot be used is refused before any window opens.
+  std::unique_ptr<tredbox::ProgramPlatform> platform;
+  try {
+    platform = std::make_unique<tredbox::ProgramPlatform>(options);
+  } catch (const std::exception& error) {
+    std::cerr << "tredbox: " << error.what() << "\n";
+    return kUnusableArguments;
+  }
+
+  QApplication app(argc, argv);
+#if !defined(_WIN32)
+  if (options.Demo() && !options.traceFile.empty()) QuitOnStopSignals(app);
+#endif
+  QtUserMessages messages;
+  const tredbox::DiagnosticLog log;
+  WindowProgramSetup setup;
+  setup.afterShow = [&options](formMain& window) { ScheduleHelpers(options, window); };
+  if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
+  const int exitCode = RunWindowProgram(platform->Platform(), messages, log, setup);
+  platform->Finish();
+  return exitCode;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The single-instance guard: a second copy of the program, recognised by the file name
+// of its executable (without extension), refuses to start. On Linux the running
+// processes are read from the process table under /proc; a process's short name there
+// is cut at 15 characters, so the executable's full file name is compared instead.
+// Only the same user's copies count: on a shared machine another user's copy, in a
+// session this user cannot see, must not keep this user's window from opening.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "services/user_messages.h"
+
+namespace tredbox {
+
+inline constexpr long kUnknownUser = -1;
+
+struct RunningProcess {
+  int pid = 0;
+  std::string executable;  // full path as the process table gives it
+  long user = kUnknownUser;  // real user ID from the process's status; kUnknownUser when unreadable
+  friend bool operator==(const RunningProcess&, const RunningProcess&) = default;
+};
+
+// The name a process goes by: its executable's file name without the extension, with a
+// " (deleted)" mark (the file was replaced while it ran) taken off.
+std::string ProcessNameOf(const std::string& executable);
+
+// Every process of the table under `procRoot` whose executable can be told: from the
+// exe link, or else (another user's process) from the first word of its command line;
+// with its real user ID.
+std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& procRoot = "/proc");
+
+// The processes whose name equals `name`.
+std::vector<RunningProcess> ProcessesNamed(const std::vector<RunningProcess>& processes, const std::string& name);
+
+// This process's executable as the process table names it; empty when unknown.
+std::string OwnExecutable(const std::filesystem::path& procRoot = "/proc");
+
+// The real user ID in the "Uid:" line of a process's status file; kUnknownUser when unreadable.
+long ProcessUser(const std::filesystem::path& processDir);
+
+// True when two or more processes of this user (this one included) carry this program's
+// name. When this process's user cannot be read, every process with the name counts.
+bool AnotherCopyIsRunning(const std::filesystem::path& procRoot = "/proc");
+
+// What a second copy shows before it ends.
+UserMessage AlreadyRunningMessage();
+
+}  // namespace tredbox

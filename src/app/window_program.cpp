@@ -1,0 +1,27 @@
+#include "app/window_program.h"
+
+#include <QApplication>
+
+#include "ui/common/tredbox_state.h"
+#include "app/single_instance.h"
+#include "ui/main/form_main.h"
+#include "ui/main/qt_user_messages.h"
+
+int RunWindowProgram(tredbox::HidPlatform& platform, tredbox::UserMessages& messages, const tredbox::DiagnosticLog& log,
+                     const WindowProgramSetup& setup) {
+  if (tredbox::AnotherCopyIsRunning(setup.procRoot)) {
+    messages.Show(tredbox::AlreadyRunningMessage());
+    return 0;
+  }
+
+  tredbox::TredboxState state;
+  formMain window(state, log, messages, platform);
+  auto* onScreen = dynamic_cast<QtUserMessages*>(&messages);
+  if (onScreen != nullptr) onScreen->SetFallbackParent(&window);
+  window.setWindowTitle(window.windowTitle() + QString::fromUtf8(setup.captionSuffix));
+  window.show();
+  if (setup.afterShow) setup.afterShow(window);
+  QApplication::exec();
+  if (onScreen != nullptr) onScreen->SetFallbackParent(nullptr);
+  return 0;
+}

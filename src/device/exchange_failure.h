@@ -1,0 +1,39 @@
+#pragma once
+// A failed exchange as a value: which device, which command, in which phase, how, and the
+// platform's error code. The link returns it and hands it to the observer the program
+// injects: the windows show their message box, the command-line tool records it.
+
+#include <cstdint>
+#include <optional>
+
+namespace tredbox {
+
+enum class ExchangePhase { Write, Read };
+
+enum class ExchangeFailureKind {
+  StartFailed,  // WriteFile / ReadFile left an error code other than 0 and 997
+  TimedOut,     // the wait ran out (the pending operation was cancelled)
+  WaitFailed,   // the wait gave another result (the pending operation was cancelled)
+};
+
+struct ExchangeFailure {
+  int device = 0;   // the device number addressed
+  int command = 0;  // the command code sent
+  ExchangePhase phase = ExchangePhase::Write;
+  ExchangeFailureKind kind = ExchangeFailureKind::StartFailed;
+  std::uint32_t errorCode = 0;  // StartFailed only
+  friend bool operator==(const ExchangeFailure&, const ExchangeFailure&) = default;
+};
+
+// Empty when the exchange (or the whole operation) went well. Tested as a condition it is
+// true on failure, the device exchanges' convention.
+using ExchangeResult = std::optional<ExchangeFailure>;
+
+class ExchangeObserver {
+ public:
+  virtual ~ExchangeObserver() = default;
+  // Called once per failed exchange made with MessageOn, after its log line.
+  virtual void ExchangeFailed(const ExchangeFailure& failure) = 0;
+};
+
+}  // namespace tredbox

@@ -1,0 +1,130 @@
+#include "services/main_window_texts.h"
+
+namespace tredbox {
+
+std::optional<std::array<PedalColumnTexts, 3>> PedalColumnTextsFor(std::uint8_t pedalCount) {
+  const auto named = [](const std::string& name) {
+    return PedalColumnTexts{name, name + "の設定（標準）", name + "の設定（高度）"};
+  };
+  const PedalColumnTexts unused{"-----", "-----", "-----"};
+  switch (pedalCount) {
+    case 1:
+      return std::array<PedalColumnTexts, 3>{named("ペダル"), unused, unused};
+    case 2:
+      return std::array<PedalColumnTexts, 3>{named("右ペダル"), named("左ペダル"), unused};
+    case 3:
+      return std::array<PedalColumnTexts, 3>{named("中央ペダル"), named("左ペダル"), named("右ペダル")};
+    default:
+      return std::nullopt;
+  }
+}
+
+std::string StartGuidance() {
+  return std::string("フットスイッチを接続し，[") + kSearchButtonText +
+         "]ボタンをクリックして下さい．\r\n2台以上を接続することもできます．" + kExitHint;
+}
+
+std::string OneDeviceFoundText() { return "接続されたフットスイッチの数 : 1"; }
+
+std::string SeveralDevicesFoundText(int count) {
+  return "接続されたフットスイッチの数 : " + std::to_string(count) + "\r\n右のリストから中から一つ選択して下さい．" +
+         kExitHint;
+}
+
+std::string DeviceListEntry(int number, std::uint8_t pedalCount) {
+  return "フットスイッチ No." + std::to_string(number) + " （ペダル数 " + std::to_string(pedalCount) + "）";
+}
+
+std::optional<std::string> SelectedDeviceGuidance(int numberOfTredboxes, std::uint8_t pedalCount) {
+  std::string howToChange;
+  switch (pedalCount) {
+    case 1:
+      howToChange = "\r\n設定を変更する場合，[ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．";
+      break;
+    case 2:
+      howToChange =
+          "\r\n設定を変更する場合，[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックしてフット"
+          "スイッチの出力を設定して下さい．";
+      break;
+    case 3:
+      howToChange =
+          "\r\n設定を変更する場合，[左ペダルの設定(標準)]ボタン，[中央ペダルの設定(標準)]ボタンまたは[右ペダルの設定("
+          "標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．";
+      break;
+    default:
+      return std::nullopt;
+  }
+  const std::string first = numberOfTredboxes == 1 ? "フットスイッチの現在の設定が下に表示されています．"
+                                                   : "選択されたフットスイッチの現在の設定が下に表示されています．";
+  return first + howToChange + "\r\nご希望の設定ができない場合，高度な設定をお試し下さい．" +
+         "\r\nフットスイッチの設定を完了した場合または行わない場合，このプログラムを終了して下さい．";
+}
+
+std::string RejectedVersionGuidance(int numberOfTredboxes) {
+  if (numberOfTredboxes == 1) return StartGuidance();
+  return std::string("別のフットスイッチを選んで下さい．") + kExitHint;
+}
+
+std::string FirmwareVersionText(const FirmwareVersion& version) {
+  return "Firmware Version: " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
+         std::to_string(version.revision);
+}
+
+namespace {
+UserMessage Warning(std::string text) {
+  UserMessage message;
+  message.text = std::move(text);
+  message.icon = MessageIcon::Warning;
+  message.buttons = MessageButtons::Ok;
+  return message;
+}
+}  // namespace
+
+UserMessage ExchangeErrorMessage() {
+  UserMessage message;
+  message.text = std::string("USB通信エラーが発生しました．\r\nフットスイッチの接続を確認し，[") + kSearchButtonText +
+                 "] ボタンをクリックして下さい．";
+  message.icon = MessageIcon::Warning;
+  message.buttons = MessageButtons::Ok;
+  return message;
+}
+
+UserMessage NoDeviceFoundMessage() {
+  return Warning("フットスイッチが見つかりません．\r\n1つ以上のヴェルキン製フットスイッチを接続して下さい．");
+}
+
+UserMessage UnsupportedDeviceMessage() {
+  return Warning(
+      "このフットスイッチには対応しておりません。\r\nバージョンが異なるようです。\r\nこのフットスイッチ用のアプリケー"
+      "ションを使って下さい。");
+}
+
+UserMessage FactoryResetConfirmation() {
+  UserMessage message;
+  message.text =
+      "このフットスイッチの設定を工場出荷状態に戻します．よろしいですか？\r\n工場出荷状態に戻す場合は [OK]，何も行わ"
+      "ない場合は [キャンセル] をクリックして下さい．";
+  message.icon = MessageIcon::Question;
+  message.buttons = MessageButtons::OkCancel;
+  message.cancelIsDefault = true;
+  return message;
+}
+
+UserMessage PedalProgrammedMessage(const std::string& pedalName) {
+  UserMessage message;
+  message.text = "フットスイッチの" + pedalName + "の設定が正常に終わりました。";
+  message.icon = MessageIcon::Information;
+  message.buttons = MessageButtons::Ok;
+  return message;
+}
+
+std::optional<int> PedalIndexOfControlName(const std::string& controlName) {
+  const std::string marker = "Pedal";
+  const std::size_t at = controlName.find(marker);
+  if (at == std::string::npos || at + marker.size() >= controlName.size()) return std::nullopt;
+  const char digit = controlName[at + marker.size()];
+  if (digit < '0' || digit > '2') return std::nullopt;
+  return digit - '0';
+}
+
+}  // namespace tredbox

@@ -1,0 +1,35 @@
+#include "simulation/demo_options.h"
+
+namespace tredbox {
+
+std::optional<std::string> OptionValue(const std::string& argument, const std::string& name) {
+  const std::string prefix = "--" + name + "=";
+  if (argument.rfind(prefix, 0) != 0) return std::nullopt;
+  return argument.substr(prefix.size());
+}
+
+bool TakeDemoOption(const std::string& argument, DemoOptions& options, std::string& error) {
+  if (argument == "--simulate") {
+    options.simulate = true;
+  } else if (const auto file = OptionValue(argument, "simulate")) {
+    if (file->empty()) {
+      error = "--simulate= needs a scenario file name";
+    } else {
+      options.simulate = true;
+      options.scenarioFile = *file;
+    }
+  } else if (argument == "--trace") {
+    error = "--trace needs a file name: --trace=FILE";
+  } else if (const auto trace = OptionValue(argument, "trace")) {
+    if (trace->empty()) {
+      error = "--trace= needs a file name";
+    } else {
+      options.traceFile = *trace;
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tredbox

@@ -1,0 +1,30 @@
+#include "simulation/program_platform.h"
+
+#include "device/native_hid_platform.h"
+#include "simulation/scenario.h"
+
+namespace tredbox {
+
+ProgramPlatform::ProgramPlatform(const DemoOptions& options) {
+  if (!options.simulate) {
+    platform_ = MakeNativeHidPlatform();
+    return;
+  }
+  const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
+  auto simulated = std::make_unique<VirtualHidPlatform>();
+  PopulatePlatform(*simulated, scenario);
+  virtualPlatform_ = simulated.get();
+  platform_ = std::move(simulated);
+  if (!options.traceFile.empty()) {
+    trace_ = std::make_unique<RequestTrace>(options.traceFile);
+    trace_->Attach(*virtualPlatform_);
+  }
+}
+
+void ProgramPlatform::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);
+}
+
+}  // namespace tredbox

@@ -1,0 +1,35 @@
+#pragma once
+// The HID platform a program talks through, set up the same way for the window and the
+// command-line tool: the foot switches on the USB (hidapi, or the Windows HID calls), or with --simulate the virtual
+// foot switches of the built-in demo or a scenario file, with the trace of every request
+// they receive when --trace asks for it.
+
+#include <memory>
+
+#include "device/hid_platform.h"
+#include "simulation/demo_options.h"
+#include "simulation/request_trace.h"
+#include "simulation/virtual_hid_platform.h"
+
+namespace tredbox {
+
+class ProgramPlatform {
+ public:
+  // Throws what the scenario file or the trace file throws when either cannot be used.
+  explicit ProgramPlatform(const DemoOptions& options);
+  ~ProgramPlatform() { Finish(); }
+  ProgramPlatform(const ProgramPlatform&) = delete;
+  ProgramPlatform& operator=(const ProgramPlatform&) = delete;
+
+  HidPlatform& Platform() { return *platform_; }
+  // Writes the trace's final device states (once; the destructor does it otherwise).
+  void Finish();
+
+ private:
+  std::unique_ptr<HidPlatform> platform_;
+  VirtualHidPlatform* virtualPlatform_ = nullptr;
+  std::unique_ptr<RequestTrace> trace_;
+  bool finished_ = false;
+};
+
+}  // namespace tredbox

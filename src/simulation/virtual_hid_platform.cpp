@@ -1,0 +1,186 @@
+#include "simulation/virtual_hid_platform.h"
+
+namespace tredbox {
+
+VirtualFootSwitch& VirtualHidPlatform::AddFootSwitch(VirtualFootSwitchConfig config) {
+  auto entry = std::make_unique<Interface>();
+  if (config.path.empty()) config.path = "virtual:/foot-switch/" + std::to_string(interfaces_.size());
+  entry->hardwareIds = config.hardwareIds;
+  entry->path = config.path;
+  entry->footSwitch = std::make_unique<VirtualFootSwitch>(std::move(config));
+  interfaces_.push_back(std::move(entry));
+  return *interfaces_.back()->footSwitch;
+}
+
+void VirtualHidPlatform::AddOtherInterface(std::vector<std::string> hardwareIds, std::string path) {
+  auto entry = std::make_unique<Interface>();
+  entry->hardwareIds = std::move(hardwareIds);
+  entry->path = path.empty() ? "virtual:/other/" + std::to_string(interfaces_.size()) : std::move(path);
+  interfaces_.push_back(std::move(entry));
+}
+
+void VirtualHidPlatform::Clear() {
+  pending_.reset();
+  handles_.clear();
+  interfaces_.clear();
+}
+
+void VirtualHidPlatform::RemoveInterface(std::string path) {
+  for (auto it = interfaces_.begin(); it != interfaces_.end(); ++it) {
+    if ((*it)->path != path) continue;
+    for (auto handle = handles_.begin(); handle != handles_.end();) {
+      if (handle->second.target == it->get()) {
+        if (pending_ && pending_->handle == handle->first) pending_.reset();
+        handle = handles_.erase(handle);
+      } else {
+        ++handle;
+      }
+    }
+    interfaces_.erase(it);
+    return;
+  }
+}
+
+std::vector<VirtualFootSwitch*> VirtualHidPlatform::FootSwitches() {
+  std::vector<VirtualFootSwitch*> all;
+  for (auto& entry : interfaces_)
+    if (entry->footSwitch) all.push_back(entry->footSwitch.get());
+  return all;
+}
+
+VirtualFootSwitch* VirtualHidPlatform::FootSwitchAt(const std::string& path) {
+  for (auto& entry : interfaces_)
+    if (entry->path == path) return entry->footSwitch.get();
+  return nullptr;
+}
+
+void VirtualHidPlatform::BeginEnumeration() {}
+void VirtualHidPlatform::EndEnumeration() {}
+
+bool VirtualHidPlatform::EnumerateInterface(int index, std::uint32_t& lastError) {
+  if (auto failure = enumerationFailures_.find(index); failure != enumerationFailures_.end()) {
+    lastError = failure->second;
+    return false;
+  }
+  if (index < 0 || index >= static_cast<int>(interfaces_.size())) {
+    lastError = status::NoMoreItems;
+    return false;
+  }
+  lastError = status::Success;
+  return true;
+}
+
+std::optional<std::vector<std::string>> VirtualHidPlatform::HardwareIds(int index) {
+  if (hardwareIdBufferFailures_.count(index) || index < 0 || index >= static_cast<int>(interfaces_.size()))
+    return std::nullopt;
+  return interfaces_[static_cast<std::size_t>(index)]->hardwareIds;
+}
+
+std::optional<std::string> VirtualHidPlatform::DevicePath(int index) {
+  if (devicePathBufferFailures_.count(index) || index < 0 || index >= static_cast<int>(interfaces_.size()))
+    return std::nullopt;
+  return interfaces_[static_cast<std::size_t>(index)]->path;
+}
+
+Handle VirtualHidPlatform::Open(const std::string& path, Access access, std::uint32_t& lastError) {
+  if (auto failure = openFailures_.find({path, access}); failure != openFailures_.end()) {
+    lastError = failure->second;
+    return kInvalidHandle;
+  }
+  for (auto& entry : interfaces_) {
+    if (entry->path != path) continue;
+    if (entry->footSwitch && entry->footSwitch->Unplugged()) break;
+    const Handle handle = nextHandle_++;
+    handles_[handle] = OpenFile{entry.get(), access};
+    lastError = status::Success;
+    return handle;
+  }
+  lastError = status::FileNotFound;
+  return kInvalidHandle;
+}
+
+void VirtualHidPlatform::Close(Handle handle) {
+  if (pending_ && pending_->handle == handle) pending_.reset();
+  handles_.erase(handle);
+}
+
+VirtualHidPlatform::OpenFile* VirtualHidPlatform::Find(Handle handle) {
+  auto found = handles_.find(handle);
+  return found == handles_.end() ? nullptr : &found->second;
+}
+
+void VirtualHidPlatform::DiscardPendingInput(Handle readHandle) {
+  if (OpenFile* file = Find(readHandle); file && file->target->footSwitch) file->target->footSwitch->DiscardReplies();
+}
+
+std::uint32_t VirtualHidPlatform::StartWrite(Handle writeHandle, const Report& report) {
+  OpenFile* file = Find(writeHandle);
+  if (file == nullptr || file->access != Access::Write) return status::InvalidHandle;
+  pending_ = Pending{writeHandle, WaitOutcome::Done, nullptr, std::nullopt};
+  VirtualFootSwitch* device = file->target->footSwitch.get();
+  if (device == nullptr) return completeAtOnce_ ? status::Success : status::IoPending;
+  switch (device->TakeRequest(report)) {
+    case ExchangeFate::Unplugged:
+      pending_.reset();
+      return status::DeviceNotConnected;
+    case ExchangeFate::WriteError:
+      pending_.reset();
+      return device->Config().fault.code;
+    case ExchangeFate::WriteTimeout:
+      pending_->outcome = WaitOutcome::TimedOut;
+      return status::IoPending;
+    case ExchangeFate::WriteWaitFailure:
+      pending_->outcome = WaitOutcome::Failed;
+      return status::IoPending;
+    default:
+      return completeAtOnce_ ? status::Success : status::IoPending;
+  }
+}
+
+std::uint32_t VirtualHidPlatform::StartRead(Handle readHandle, Report& report) {
+  OpenFile* file = Find(readHandle);
+  if (file == nullptr || file->access != Access::Read) return status::InvalidHandle;
+  VirtualFootSwitch* device = file->target->footSwitch.get();
+  pending_ = Pending{readHandle, WaitOutcome::TimedOut, &report, std::nullopt};
+  if (device == nullptr) return status::IoPending;
+  if (device->Unplugged()) {
+    pending_.reset();
+    return status::DeviceNotConnected;
+  }
+  // The fate of this exchange was decided when its request was written.
+  const ExchangeFate fate = device->CurrentFate();
+  auto reply = device->NextReply();
+  if (fate == ExchangeFate::ReadError) {
+    pending_.reset();
+    return device->Config().fault.code;
+  }
+  if (fate == ExchangeFate::ReadWaitFailure) {
+    pending_->outcome = WaitOutcome::Failed;
+    return status::IoPending;
+  }
+  if (!reply) return status::IoPending;  // nothing will come: the wait times out
+  if (completeAtOnce_) {
+    report = *reply;
+    pending_->outcome = WaitOutcome::Done;
+    return status::Success;
+  }
+  pending_->outcome = WaitOutcome::Done;
+  pending_->data = reply;
+  return status::IoPending;
+}
+
+WaitOutcome VirtualHidPlatform::Wait(std::chrono::milliseconds) {
+  if (!pending_) return WaitOutcome::Done;  // completed at once: the event is already set
+  const Pending done = *pending_;
+  if (done.outcome != WaitOutcome::Done) return done.outcome;  // stays pending until cancelled
+  if (done.readInto && done.data) *done.readInto = *done.data;
+  pending_.reset();
+  return WaitOutcome::Done;
+}
+
+void VirtualHidPlatform::Cancel(Handle handle) {
+  if (pending_ && pending_->handle == handle) pending_.reset();
+  if (OpenFile* file = Find(handle); file && file->target->footSwitch) file->target->footSwitch->DeliverLateReply();
+}
+
+}  // namespace tredbox

@@ -1,0 +1,82 @@
+#pragma once
+// A HID platform made of virtual foot switches and other interfaces, for tests and the
+// demo. Operations never wait in real time: a reply that will not come times out at once.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "device/hid_platform.h"
+#include "simulation/virtual_foot_switch.h"
+
+namespace tredbox {
+
+class VirtualHidPlatform : public HidPlatform {
+ public:
+  // Adds a foot switch as the next interface; the platform keeps it.
+  VirtualFootSwitch& AddFootSwitch(VirtualFootSwitchConfig config = {});
+  // Adds an interface that is no foot switch (opens, never answers).
+  void AddOtherInterface(std::vector<std::string> hardwareIds, std::string path = {});
+  // Removes every interface (as if all were unplugged and forgotten).
+  void Clear();
+  // Removes one interface, as when its device is unplugged; its open handles stop working.
+  void RemoveInterface(std::string path);
+
+  // Failure injection for the search.
+  void FailEnumerationAt(int index, std::uint32_t code) { enumerationFailures_[index] = code; }
+  void FailHardwareIdBufferAt(int index) { hardwareIdBufferFailures_.insert(index); }
+  void FailDevicePathBufferAt(int index) { devicePathBufferFailures_.insert(index); }
+  void FailOpen(const std::string& path, Access access, std::uint32_t code) { openFailures_[{path, access}] = code; }
+  // Writes and reads complete at once (Success) instead of pending (IoPending).
+  void SetCompleteAtOnce(bool atOnce) { completeAtOnce_ = atOnce; }
+
+  std::vector<VirtualFootSwitch*> FootSwitches();
+  VirtualFootSwitch* FootSwitchAt(const std::string& path);
+  int OpenHandleCount() const { return static_cast<int>(handles_.size()); }
+
+  void BeginEnumeration() override;
+  bool EnumerateInterface(int index, std::uint32_t& lastError) override;
+  std::optional<std::vector<std::string>> HardwareIds(int index) override;
+  std::optional<std::string> DevicePath(int index) override;
+  void EndEnumeration() override;
+  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
+  void Close(Handle handle) override;
+  void DiscardPendingInput(Handle readHandle) override;
+  std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
+  std::uint32_t StartRead(Handle readHandle, Report& report) override;
+  WaitOutcome Wait(std::chrono::milliseconds limit) override;
+  void Cancel(Handle handle) override;
+
+ private:
+  struct Interface {
+    std::vector<std::string> hardwareIds;
+    std::string path;
+    std::unique_ptr<VirtualFootSwitch> footSwitch;  // null: not a foot switch
+  };
+  struct OpenFile {
+    Interface* target;
+    Access access;
+  };
+  struct Pending {
+    Handle handle = kInvalidHandle;
+    WaitOutcome outcome = WaitOutcome::Done;
+    Report* readInto = nullptr;
+    std::optional<Report> data;
+  };
+
+  OpenFile* Find(Handle handle);
+
+  std::vector<std::unique_ptr<Interface>> interfaces_;
+  std::map<Handle, OpenFile> handles_;
+  Handle nextHandle_ = 100;
+  std::optional<Pending> pending_;
+  std::map<int, std::uint32_t> enumerationFailures_;
+  std::set<int> hardwareIdBufferFailures_;
+  std::set<int> devicePathBufferFailures_;
+  std::map<std::pair<std::string, Access>, std::uint32_t> openFailures_;
+  bool completeAtOnce_ = false;
+};
+
+}  // namespace tredbox

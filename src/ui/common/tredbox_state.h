@@ -1,0 +1,66 @@
+#pragma once
+// The device and pedal state the main window and the dialogs hand to each other. The
+// main window writes it from what the device operations return; the dialogs read and
+// edit the selected pedal's record in it. One object, created by its owner (the program
+// or a test) and passed by reference.
+
+#include <array>
+#include <cstdint>
+
+#include "device/device_tables.h"
+#include "model/pedal_record.h"
+
+namespace tredbox {
+
+// The handle tables, NumberOfTredboxes and SelectedTredbox come from DeviceTables.
+struct TredboxState : DeviceTables {
+  // Per-device tables, indexed by device number, filled from the search's result.
+  std::array<std::uint8_t, kDeviceTableSize> VersionNumberMajor{};
+  std::array<std::uint8_t, kDeviceTableSize> VersionNumberMinor{};
+  std::array<std::uint8_t, kDeviceTableSize> VersionNumberRevision{};
+  std::array<std::uint8_t, kDeviceTableSize> NumberOfPedals{};
+
+  // Records of the selected device's pedals.
+  std::int32_t SelectedPedalNo = 0;
+  std::array<std::uint8_t, kPedalSlots> OutputMode{};
+  std::array<CommonBlock, kPedalSlots> CommonData{};
+  std::array<AdditionalBlock, kPedalSlots> AdditionalData{};
+
+  // Hand-over between the main window and the dialogs.
+  bool SettingEnabled = false;
+  bool AdvancedSettingExisting0 = false;
+  bool AdvancedSettingExisting1 = false;
+  bool AdvancedSettingExisting2 = false;
+
+  // The reuse flag of pedal p; callers pass 0..2 (anything else lands on pedal 0's flag).
+  bool& AdvancedSettingExisting(int p) {
+    return p == 1 ? AdvancedSettingExisting1 : p == 2 ? AdvancedSettingExisting2 : AdvancedSettingExisting0;
+  }
+
+  // True when pedal index p addresses one of the three records.
+  static bool IsPedalIndex(int p) { return p >= 0 && p < kPedalSlots; }
+
+  // The 16-bit accessors of the selected pedal's parameter block.
+  void IntoTwoCommonData(std::uint16_t value16, int i) {
+    if (IsPedalIndex(SelectedPedalNo))
+      tredbox::IntoTwoCommonData(CommonData[static_cast<std::size_t>(SelectedPedalNo)], value16, i);
+  }
+  std::uint16_t IntoValue16(int i) const {
+    if (!IsPedalIndex(SelectedPedalNo)) return 0;
+    return tredbox::IntoValue16(CommonData[static_cast<std::size_t>(SelectedPedalNo)], i);
+  }
+
+  // Pedal p's record as a value, and back. p must satisfy IsPedalIndex.
+  PedalRecord RecordOf(int p) const {
+    const auto i = static_cast<std::size_t>(p);
+    return PedalRecord{OutputMode[i], CommonData[i], AdditionalData[i]};
+  }
+  void StoreRecord(int p, const PedalRecord& record) {
+    const auto i = static_cast<std::size_t>(p);
+    OutputMode[i] = record.OutputMode;
+    CommonData[i] = record.CommonData;
+    AdditionalData[i] = record.AdditionalData;
+  }
+};
+
+}  // namespace tredbox
