@@ -11,7 +11,7 @@ seconds=${1:-180}
 targets=(device_reply pedals_document scenario_file cli_arguments hidapi_reply)
 
 bash scripts/install-fuzz-deps.sh
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_FUZZ=ON \
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_FUZZ=ON -DTREDBOX_WERROR=ON \
   -DTREDBOX_GUI=OFF -DTREDBOX_TESTS=OFF -DTREDBOX_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]/#/fuzz_}"
 

@@ -17,7 +17,8 @@
 #include "device/device_link.h"
 #include "device/hidapi_platform.h"
 #include "fuzz_support.h"
-#include "services/user_messages.h"
+#include "device/device_tables.h"
+#include "services/diagnostic_log.h"
 
 using namespace tredbox;
 
@@ -63,18 +64,18 @@ class ScriptedBackend : public HidBackend {
   std::atomic<int> inFlight{0};
 };
 
-class NoMessages : public UserMessages {
+class NoObserver : public ExchangeObserver {
  public:
-  MessageResult Show(const UserMessage&) override { return MessageResult::Ok; }
+  void ExchangeFailed(const ExchangeFailure&) override {}
 };
 
 struct Rig {
   ScriptedBackend* backend = nullptr;
   HidapiPlatform platform;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{std::filesystem::temp_directory_path() / "tredbox-fuzz-hidapi.log"};
-  NoMessages messages;
-  DeviceLink link{state, platform, log, messages, std::chrono::milliseconds(20)};
+  NoObserver observer;
+  DeviceLink link{state, platform, log, observer, std::chrono::milliseconds(20)};
 
   explicit Rig(std::unique_ptr<ScriptedBackend> scripted)
       : backend(scripted.get()), platform(std::move(scripted)) {
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.backend->reads = reads;
   }
   rig.link.InputPacketBuffer.fill(0xCD);
-  const bool failed = rig.link.Communicate(149, false);
+  const bool failed = rig.link.Communicate(149, false).has_value();
   if (answering == reads.size()) {
     FUZZ_CHECK(failed);  // nothing came: the read phase timed out
   } else if (reads[answering].count < 0) {
