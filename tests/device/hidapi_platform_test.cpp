@@ -314,7 +314,6 @@ struct Removal : ::testing::Test {
     search = std::make_unique<DeviceSearch>(*operations);
     ASSERT_EQ(search->Search().devices.size(), 1u);
     state.SelectedTredbox = 1;
-    std::uint8_t pressed = 0;
     ASSERT_FALSE(operations->CheckPedal(1).failure);  // polling works
     ASSERT_TRUE(messages.shown.empty());
   }
@@ -337,7 +336,6 @@ struct Removal : ::testing::Test {
     EXPECT_EQ(again.devices[0].writeOpenError, 0u);
     state.SelectedTredbox = 1;
     const std::size_t shown = messages.shown.size();
-    std::uint8_t pressed = 0;
     EXPECT_FALSE(operations->CheckPedal(1).failure);
     EXPECT_EQ(messages.shown.size(), shown);
     EXPECT_EQ(platform->OpenHandleCount(), 2);
@@ -346,7 +344,6 @@ struct Removal : ::testing::Test {
 
 TEST_F(Removal, DeviceGoneMidPollFailsAtOnceLaterOpensFailAndTheNextSearchFindsNothing) {
   backend->Remove();
-  std::uint8_t pressed = 0;
   const auto start = Clock::now();
   EXPECT_TRUE(operations->CheckPedal(1).failure);
   EXPECT_LT(Since(start), kLimit);  // a dead handle fails, it does not time out
@@ -373,7 +370,6 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
     Eventually([this, before] { return backend->CompletedWrites() > before; });
     backend->Remove();
   });
-  std::uint8_t pressed = 0;
   const auto start = Clock::now();
   EXPECT_TRUE(operations->CheckPedal(1).failure);
   unplug.join();
@@ -387,7 +383,6 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
 
 TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
   backend->holdWrites = true;
-  std::uint8_t pressed = 0;
   auto start = Clock::now();
   EXPECT_TRUE(operations->CheckPedal(1).failure);
   EXPECT_GE(Since(start), kLimit);
@@ -411,7 +406,6 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
 TEST_F(Removal, ANewSearchWhileAWriteIsStillBlockedWaitsNoLongerThanTheLimits) {
   backend->holdWrites = true;
-  std::uint8_t pressed = 0;
   EXPECT_TRUE(operations->CheckPedal(1).failure);
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   // The same node is searched again: its identification queues behind the blocked write
@@ -451,7 +445,6 @@ struct SafetyRelease {
 
 TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
   backend->holdWrites = true;
-  std::uint8_t pressed = 0;
   EXPECT_TRUE(operations->CheckPedal(1).failure);
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   SafetyRelease safety(*backend);
