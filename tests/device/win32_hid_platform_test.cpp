@@ -65,9 +65,10 @@ TEST(SetupApiEnumeration, ABufferThatCannotBeHadIsReported) {
 
 struct SearchFixture {
   TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
   std::vector<Handle> flushed;
   std::unique_ptr<Win32HidPlatform> platform;
   std::unique_ptr<DeviceLink> link;
@@ -77,7 +78,7 @@ struct SearchFixture {
   explicit SearchFixture(std::unique_ptr<HidInterfaceList> list, InputFlush flush = nullptr) {
     if (!flush) flush = [this](Handle handle) { flushed.push_back(handle); };
     platform = std::make_unique<Win32HidPlatform>(std::move(list), std::move(flush));
-    link = std::make_unique<DeviceLink>(state, *platform, log, messages, kShortLimit);
+    link = std::make_unique<DeviceLink>(state, *platform, log, observer, kShortLimit);
     operations = std::make_unique<DeviceOperations>(*link);
     search = std::make_unique<DeviceSearch>(*operations);
   }
@@ -201,7 +202,7 @@ class PipeFootSwitch {
 
   // Opens the two handles as the search does, each on its own pipe instance: the request
   // side first, so the roles are known.
-  void Connect(Win32HidPlatform& platform, TredboxState& state, int n, DWORD requestBuffer = 4096) {
+  void Connect(Win32HidPlatform& platform, DeviceTables& state, int n, DWORD requestBuffer = 4096) {
     instances_[kRequests] = NewInstance(requestBuffer);
     std::uint32_t error = 0;
     state.WriteHandle[static_cast<std::size_t>(n)] = platform.Open(path_, Access::Write, error);
@@ -337,16 +338,17 @@ using Answer = PipeFootSwitch::Answer;
 class PipeExchange : public ::testing::Test {
  protected:
   TempDir dir;
-  TredboxState state;
+  DeviceTables state;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
   std::vector<Handle> flushed;
   Win32HidPlatform platform{std::make_unique<ListedInterfaces>(std::vector<ListedInterfaces::Entry>{}),
                             [this](Handle handle) {
                               flushed.push_back(handle);
                               PipeFootSwitch::Drain(handle);
                             }};
-  DeviceLink link{state, platform, log, messages, kShortLimit};
+  DeviceLink link{state, platform, log, observer, kShortLimit};
   PipeFootSwitch device;
 
   void SetUp() override {

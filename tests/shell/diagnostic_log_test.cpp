@@ -1,9 +1,11 @@
 #include "services/diagnostic_log.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <ctime>
 
@@ -98,7 +100,11 @@ TEST(LocalClock, GivesTheLocalTimeOfDayAndDate) {
     const LocalDateTime t = SystemLocalDateTime();
     if (std::time(nullptr) != before) continue;
     std::tm local{};
+#if defined(_WIN32)
+    localtime_s(&local, &before);
+#else
     localtime_r(&before, &local);
+#endif
     EXPECT_EQ(t.year, local.tm_year + 1900);
     EXPECT_EQ(t.month, local.tm_mon + 1);
     EXPECT_EQ(t.day, local.tm_mday);
@@ -111,6 +117,10 @@ TEST(LocalClock, GivesTheLocalTimeOfDayAndDate) {
   }
   FAIL() << "the clock never held still for a second";
 }
+
+#if !defined(_WIN32)
+// Left out of the Windows build: these faults are made with /dev/full, a working folder
+// removed under the process, and a child process that gives up root.
 
 // Faults of the place the log is written to. Each breaks the log, checks that a line and
 // a whole device exchange go on without it, then (where it can) heals the fault and
@@ -209,6 +219,7 @@ TEST_F(LogFault, ReadOnlyFileKeepsWhatItHeld) {
   log.WriteLog("after");
   EXPECT_EQ(testing::LogMessages(file), (std::vector<std::string>{"kept", "after"}));
 }
+#endif
 
 }  // namespace
 }  // namespace tredbox
