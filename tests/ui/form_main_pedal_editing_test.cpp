@@ -73,10 +73,14 @@ TEST_F(PedalEditingTest, StandardProgramWritesThePedalAndNamesItInTheSuccessMess
 
 TEST_F(PedalEditingTest, StandardCancelSendsNothingAndMakesTheNextAdvancedDialogNew) {
   VirtualFootSwitch& device = Connect();
-  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  QPointer<formAdvancedSettingC> first;
+  WhenShown<formAdvancedSettingC>([&first](formAdvancedSettingC* dialog) {
+    first = dialog;
+    Click(dialog, "buttonCancel");
+  });
   window->buttonSetPedal0Advanced->click();
   ASSERT_TRUE(state.AdvancedSettingExisting0);
-  QPointer<formAdvancedSettingC> first = window->AdvancedDialogOf(0);
+  ASSERT_FALSE(first.isNull());  // hidden, kept for reuse
 
   const std::size_t before = device.Requests().size();
   WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
@@ -85,17 +89,24 @@ TEST_F(PedalEditingTest, StandardCancelSendsNothingAndMakesTheNextAdvancedDialog
   EXPECT_TRUE(messages.shown.empty());
   EXPECT_FALSE(state.AdvancedSettingExisting0);
 
-  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  QPointer<formAdvancedSettingC> second;
+  WhenShown<formAdvancedSettingC>([&second](formAdvancedSettingC* dialog) {
+    second = dialog;
+    Click(dialog, "buttonCancel");
+  });
   window->buttonSetPedal0Advanced->click();
   EXPECT_TRUE(first.isNull());
-  EXPECT_NE(window->AdvancedDialogOf(0), nullptr);
+  EXPECT_FALSE(second.isNull());
 }
 
 TEST_F(PedalEditingTest, EachStandardClickMakesANewDialog) {
   Connect();
-  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  QPointer<formStandardSettingC> first;
+  WhenShown<formStandardSettingC>([&first](formStandardSettingC* dialog) {
+    first = dialog;
+    Click(dialog, "buttonCancel");
+  });
   window->buttonSetPedal0Standard->click();
-  QPointer<formStandardSettingC> first = window->StandardDialogOf(0);
   ASSERT_FALSE(first.isNull());
   WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
   window->buttonSetPedal0Standard->click();

@@ -523,14 +523,6 @@ std::unique_ptr<formAdvancedSettingC>& formMain::AdvancedDialogSlot(int p) {
   return p == 1 ? formAdvancedSetting1 : p == 2 ? formAdvancedSetting2 : formAdvancedSetting0;
 }
 
-formStandardSettingC* formMain::StandardDialogOf(int p) const {
-  return const_cast<formMain*>(this)->StandardDialogSlot(p).get();
-}
-
-formAdvancedSettingC* formMain::AdvancedDialogOf(int p) const {
-  return const_cast<formMain*>(this)->AdvancedDialogSlot(p).get();
-}
-
 void formMain::buttonSetPedalStandard_Click(QPushButton* clicked) {
   const auto pedal = tredbox::PedalIndexOfControlName(clicked->objectName().toStdString());
   if (!pedal) return;

@@ -60,10 +60,6 @@ class formMain : public QMainWindow {
   void buttonSetPedalStandard_Click(QPushButton* clicked);
   void buttonSetPedalAdvanced_Click(QPushButton* clicked);
 
-  // The kept dialogs of pedal p (null when none has been made).
-  formStandardSettingC* StandardDialogOf(int p) const;
-  formAdvancedSettingC* AdvancedDialogOf(int p) const;
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
