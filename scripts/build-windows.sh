@@ -16,18 +16,7 @@ packages=(
   googletest                   # GoogleTest's sources, built below with the cross compiler
   nlohmann-json3-dev           # header-only, used as it is
 )
-missing=()
-for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-packages.sh "${packages[@]}"
 
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 deps=$PWD/$dir/deps

@@ -88,22 +88,4 @@ long ProcessUser(const std::filesystem::path& processDir) {
   return kUnknownUser;
 }
 
-bool AnotherCopyIsRunning(const std::filesystem::path& procRoot) {
-  const std::string own = OwnExecutable(procRoot);
-  if (own.empty()) return false;
-  const long ownUser = ProcessUser(procRoot / "self");
-  std::size_t sameUser = 0;
-  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(procRoot), ProcessNameOf(own)))
-    if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
-  return sameUser >= 2;
-}
-
-UserMessage AlreadyRunningMessage() {
-  UserMessage message;
-  message.text = "既に起動しています．";
-  message.icon = MessageIcon::Warning;
-  message.buttons = MessageButtons::Ok;
-  return message;
-}
-
 }  // namespace tredbox

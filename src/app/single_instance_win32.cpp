@@ -83,22 +83,4 @@ long ProcessUser(const std::filesystem::path& processDir) {
   return name.empty() ? kUnknownUser : SessionOf(pid);
 }
 
-bool AnotherCopyIsRunning(const std::filesystem::path&) {
-  const std::string own = OwnExecutable();
-  if (own.empty()) return false;
-  const long ownUser = ProcessUser("self");
-  std::size_t sameUser = 0;
-  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(), ProcessNameOf(own)))
-    if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
-  return sameUser >= 2;
-}
-
-UserMessage AlreadyRunningMessage() {
-  UserMessage message;
-  message.text = "既に起動しています．";
-  message.icon = MessageIcon::Warning;
-  message.buttons = MessageButtons::Ok;
-  return message;
-}
-
 }  // namespace tredbox
