@@ -8,13 +8,64 @@ namespace tredbox::cli {
 
 bool IsCommandName(const std::string& name) { return FindCommand(name) != nullptr; }
 
+namespace {
+
+// An option placed before the command that belongs after it: the hint shows the command
+// line with the option moved, e.g. "tredbox-cli set --device 2 0 key a".
+std::string MisplacedOptionError(const std::vector<std::string>& arguments, std::size_t at) {
+  const std::string& argument = arguments[at];
+  std::string name = argument.substr(2);
+  name = name.substr(0, name.find('='));
+  const CommandSpec* owner = nullptr;
+  std::size_t commandAt = arguments.size();
+  for (std::size_t i = at + 1; i < arguments.size() && !owner; ++i) {
+    owner = FindCommand(arguments[i]);
+    commandAt = i;
+  }
+  const auto takes = [&](const CommandSpec& command) {
+    return command.ValueOptions().count(name) > 0 || command.flagOptions.count(name) > 0;
+  };
+  bool known = false;
+  for (const CommandSpec& command : CommandTable()) known = known || takes(command);
+  if (!known) return "unknown option " + argument + " (see tredbox-cli --help)";
+  if (!owner) return argument + " is an option of a command; put it after the command (see tredbox-cli --help)";
+  if (!takes(*owner))
+    return "tredbox-cli " + owner->name + " takes no " + "--" + name + " (see tredbox-cli " + owner->name + " --help)";
+  // The option and its value (when it takes one and "=" does not carry it) move to just
+  // after the command.
+  const bool separateValue = owner->ValueOptions().count(name) > 0 && argument.find('=') == std::string::npos &&
+                             at + 1 < commandAt;
+  std::vector<std::string> moved;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (i == at || (separateValue && i == at + 1)) continue;
+    moved.push_back(arguments[i]);
+    if (i == commandAt) {
+      moved.push_back(argument);
+      if (separateValue) moved.push_back(arguments[at + 1]);
+    }
+  }
+  std::string line = "tredbox-cli";
+  for (const std::string& word : moved) line.append(" ").append(word);
+  return argument + " goes after the command: " + line;
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   GlobalOptions& global = line.global;
   bool helpCommand = false;
-  for (const std::string& argument : arguments) {
+  for (std::size_t at = 0; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "--trace" && at + 1 < arguments.size() && arguments[at + 1].rfind("-", 0) != 0 &&
+        !IsCommandName(arguments[at + 1])) {
+      line.error = "a file is given with '=': --trace=" + arguments[at + 1];
+      return line;
+    }
     if (TakeDemoOption(argument, global, line.error)) {
       if (!line.error.empty()) return line;
+    } else if (argument == "--version") {
+      line.version = true;
     } else if (argument == "--log") {
       global.log = true;
     } else if (const auto wait = OptionValue(argument, "wait-ms")) {
@@ -31,10 +82,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       if (argument == "help") {
         helpCommand = true;
         line.help = true;
+      } else if (argument.rfind("--", 0) == 0) {
+        line.error = MisplacedOptionError(arguments, at);
+        return line;
       } else if (argument.rfind("-", 0) == 0) {
         line.error = "unknown option " + argument + " (see tredbox-cli --help)";
         return line;
       } else if (!IsCommandName(argument)) {
+        // "--simulate demo.json": the file was meant as the option's value.
+        if (at > 0 && (arguments[at - 1] == "--simulate" || arguments[at - 1] == "--trace")) {
+          line.error = "a file is given with '=': " + arguments[at - 1] + "=" + argument;
+          return line;
+        }
         line.error = "unknown command \"" + argument + "\" (see tredbox-cli --help)";
         return line;
       } else {
@@ -50,7 +109,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
       line.arguments.push_back(argument);
     }
   }
-  if (line.help) return line;
+  if (line.help || line.version) return line;
   if (!global.traceFile.empty() && !global.simulate) {
     line.error = "--trace records what virtual foot switches receive; it needs --simulate";
   } else if (line.command.empty()) {

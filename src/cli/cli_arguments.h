@@ -3,6 +3,7 @@
 //   tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--log] COMMAND [ARGS...]
 // The global options may also stand after the command. --help (or -h) asks for the
 // tool's help, or the command's when a command is given; "help COMMAND" does the same.
+// --version asks for the tool's version.
 // Hidden, for tests: --wait-ms=N, the wait limit of each exchange phase (3000 by default).
 
 #include <map>
@@ -27,7 +28,8 @@ struct CommandLine {
   std::string command;  // empty: none given
   std::vector<std::string> arguments;
   bool help = false;
-  std::string error;  // non-empty: unusable (says why)
+  bool version = false;  // --version: print the version and end
+  std::string error;     // non-empty: unusable (says why, with one hint at most)
 };
 
 // `arguments` without the program name.

@@ -2,7 +2,7 @@
 
 #include "cli/device_list.h"
 #include "cli/exit_codes.h"
-#include "cli/system_texts.h"
+#include "cli/cli_texts.h"
 
 namespace tredbox::cli {
 
@@ -20,11 +20,13 @@ std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::
 
 CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
     : platform_(options),
-      messages_(err),
-      failures_(messages_),
+      failures_(err, options.waitMs),
       link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
       search_(operations_) {
+  // A reply that does not answer its request is a failed exchange here: it is never
+  // shown, saved or sent back as if it were the foot switch's data.
+  link_.CheckReplies(true);
   log_.DebugLogNeeded = options.log;
   if (options.log) log_.StartLog();
 }
@@ -41,11 +43,11 @@ void CliSession::Finish() {
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected) {
   const SearchResult result = session.Search().Search();
   if (result.outcome != SearchOutcome::Completed) {
-    err << "tredbox-cli: the device search failed part-way (run with --log and see Tredbox.log)\n";
+    PrintSearchFailed(err);
     return kExitDeviceFailed;
   }
   if (result.devices.empty()) {
-    session.Messages().Show(UserMessage{NoFootSwitchText()});
+    PrintNoFootSwitch(err);
     return kExitNoDevice;
   }
   const FoundDevice* chosen = nullptr;
@@ -55,12 +57,12 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     if (!chosen) {
       err << "tredbox-cli: there is no foot switch No." << *number << "; " << result.devices.size()
           << (result.devices.size() == 1 ? " was" : " were") << " found (see tredbox-cli list)\n";
-      return kExitNoDevice;
+      return kExitBadInput;
     }
   } else if (result.devices.size() > 1) {
     err << "tredbox-cli: " << result.devices.size() << " foot switches were found; choose one with --device N:\n";
     for (const FoundDevice& device : result.devices)
-      err << "  " << DeviceListLine({device, !device.identificationFailure}) << '\n';
+      err << "tredbox-cli:   " << DeviceListLine({device, !device.identificationFailure}) << '\n';
     return kExitBadInput;
   } else {
     chosen = &result.devices.front();
@@ -71,20 +73,19 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     return kExitDeviceFailed;
   }
   if (chosen->identificationFailure) {
-    err << "tredbox-cli: foot switch No." << chosen->number << " did not answer its identification\n";
+    err << "tredbox-cli: foot switch No." << chosen->number
+        << " did not answer its identification; check the cable, then run tredbox-cli list\n";
     return kExitDeviceFailed;
   }
 
   const VersionCheck version = session.Operations().CheckVersion(chosen->number);
   if (version.failure) {
-    err << "tredbox-cli: foot switch No." << chosen->number << " did not answer the version check\n";
+    err << "tredbox-cli: foot switch No." << chosen->number
+        << " did not answer the version check; check the cable, then run tredbox-cli list\n";
     return kExitDeviceFailed;
   }
   if (!version.accepted) {
-    session.Messages().Show(UserMessage{UnsupportedVersionText()});
-    const FirmwareVersion& firmware = version.firmware;
-    err << "tredbox-cli: foot switch No." << chosen->number << " reports firmware " << int{firmware.major} << "."
-        << int{firmware.minor} << "." << int{firmware.revision} << "; this tool supports major version 1\n";
+    PrintUnsupportedFirmware(err, chosen->number, version.firmware);
     return kExitDeviceFailed;
   }
   selected.found = *chosen;
@@ -101,7 +102,7 @@ int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& select
   }
   if (!failed) return kExitDone;
   err << "tredbox-cli: the pedals of foot switch No." << selected.found.number
-      << " could not be read; nothing was changed\n";
+      << " could not be read; nothing was changed (check the cable and try again)\n";
   return kExitDeviceFailed;
 }
 

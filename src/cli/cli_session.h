@@ -1,8 +1,9 @@
 #pragma once
 // Everything one run of tredbox-cli talks to a foot switch through: the HID platform
 // (hidapi, or virtual foot switches with --simulate), the request trace, the diagnostic
-// log (written only with --log), the link's device tables, the device link and
-// operations, and the search. Also the device selection every device command starts with.
+// log (written only with --log), the link's device tables, the device link (which checks
+// every reply it uses) and operations, and the search. Also the device selection every
+// device command starts with.
 
 #include <array>
 #include <memory>
@@ -10,11 +11,10 @@
 #include <ostream>
 
 #include "cli/cli_arguments.h"
-#include "cli/stderr_messages.h"
+#include "cli/terminal_exchange_report.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "services/diagnostic_log.h"
-#include "services/exchange_message_box.h"
 #include "simulation/program_platform.h"
 
 namespace tredbox::cli {
@@ -33,7 +33,6 @@ class CliSession {
 
   DeviceOperations& Operations() { return operations_; }
   DeviceSearch& Search() { return search_; }
-  StderrMessages& Messages() { return messages_; }
   const DiagnosticLog& Log() const { return log_; }
 
  private:
@@ -42,8 +41,7 @@ class CliSession {
   ProgramPlatform platform_;
   DiagnosticLog log_;
   DeviceTables tables_;
-  StderrMessages messages_;
-  ExchangeMessageBox failures_;  // the exchange error message, on standard error
+  TerminalExchangeReport failures_;  // one line on standard error per failed exchange
   DeviceLink link_;
   DeviceOperations operations_;
   DeviceSearch search_;
@@ -59,7 +57,8 @@ struct SelectedDevice {
 
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that
 // it opened and answered, and runs the version check. Returns kExitDone with `selected`
-// filled, or the exit code after printing why.
+// filled, or the exit code after printing why: a number no foot switch has is a usage
+// error, like a missing --device among several.
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected);
 
 // Reads every pedal of the selected device into `selected.records`. kExitDone, or

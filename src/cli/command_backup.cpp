@@ -11,12 +11,13 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "backup", error);
-  if (arguments.positional.size() != 1) return UsageError(context, "backup", "needs one FILE");
+  if (arguments.positional.size() != 1) return UsageError(context, "backup", "needs one FILE (- for standard output)");
+  const bool toOutput = arguments.positional[0] == "-";
   const std::filesystem::path file = arguments.positional[0];
   const bool force = arguments.flags.count("force") > 0;
   // Refused before the foot switch is touched; the write itself checks again.
   std::error_code ignored;
-  if (!force && std::filesystem::exists(file, ignored)) {
+  if (!toOutput && !force && std::filesystem::exists(file, ignored)) {
     context.err << "tredbox-cli backup: " << file.string() << ": exists already; give --force to replace it\n";
     return kExitBadInput;
   }
@@ -28,6 +29,11 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
   const DeviceSnapshot snapshot = SnapshotOf(selected);
+  if (toOutput) {
+    // The document is the result; the confirmation would only be in its way.
+    context.out << PedalsDocument(snapshot).dump(2) << '\n';
+    return kExitDone;
+  }
   const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);
   if (!problem.empty()) {
     context.err << "tredbox-cli backup: " << problem << '\n';

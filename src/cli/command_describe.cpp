@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -10,6 +11,8 @@
 namespace tredbox::cli {
 
 int RunDescribe(const CommandContext& context, const CommandArguments& arguments) {
+  if (arguments.flags.count("exact") && arguments.flags.count("json"))
+    return UsageError(context, "describe", "--exact and --json cannot be used together");
   const auto& words = arguments.positional;
   if (words.size() < 2 || words.size() > 3)
     return UsageError(context, "describe", "needs MODE COMMON_HEX and optionally ADDITIONAL_HEX");
@@ -32,7 +35,12 @@ int RunDescribe(const CommandContext& context, const CommandArguments& arguments
 
   const std::string description = DescribeSetting(record);
   if (description.empty()) context.err << "tredbox-cli describe: output mode " << *mode << " has no description\n";
-  if (arguments.flags.count("exact")) {
+  if (arguments.flags.count("json")) {
+    nlohmann::ordered_json result;
+    result["mode"] = *mode;
+    result["lines"] = SplitDescriptionLines(description);
+    context.out << result.dump(2) << '\n';
+  } else if (arguments.flags.count("exact")) {
     context.out << description;
   } else {
     for (const std::string& line : SplitDescriptionLines(description)) context.out << line << '\n';

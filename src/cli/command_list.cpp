@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 #include "cli/device_list.h"
 #include "cli/exit_codes.h"
-#include "cli/system_texts.h"
+#include "cli/cli_texts.h"
 
 namespace tredbox::cli {
 
@@ -27,11 +27,11 @@ int RunList(const CommandContext& context, const CommandArguments& arguments) {
   context.out.flush();
 
   if (result.outcome != SearchOutcome::Completed) {
-    context.err << "tredbox-cli: the device search failed part-way (run with --log and see Tredbox.log)\n";
+    PrintSearchFailed(context.err);
     return kExitDeviceFailed;
   }
   if (devices.empty()) {
-    session->Messages().Show(UserMessage{NoFootSwitchText()});
+    PrintNoFootSwitch(context.err);
     return kExitNoDevice;
   }
   for (const ListedDevice& device : devices)

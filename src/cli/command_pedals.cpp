@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include <ostream>
 
 #include "cli/commands.h"
@@ -21,11 +22,20 @@ int RunPedals(const CommandContext& context, const CommandArguments& arguments) 
 
   if (session->Operations().SetNumberOfPedals(selected.found.number, static_cast<int>(*count))) {
     context.err << "tredbox-cli pedals: the pedal count of foot switch No." << selected.found.number
-                << " was not set\n";
+                << " was not set (check the cable and try again)\n";
     return kExitDeviceFailed;
   }
-  context.out << "No." << selected.found.number << ": pedal count set to " << *count
-              << "; the foot switch reports it from the next search\n";
+  if (arguments.flags.count("json")) {
+    nlohmann::ordered_json result;
+    result["action"] = "pedals";
+    result["device"] = selected.found.number;
+    result["previous_pedals"] = selected.found.pedals;
+    result["pedals"] = *count;
+    context.out << result.dump(2) << '\n';
+  } else {
+    context.out << "No." << selected.found.number << ": pedal count set to " << *count << " (it was "
+                << int{selected.found.pedals} << "); the foot switch reports it from the next search\n";
+  }
   return kExitDone;
 }
 

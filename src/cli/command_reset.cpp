@@ -1,9 +1,11 @@
 #include <ostream>
 
+#include "cli/change_report.h"
+#include "cli/cli_texts.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/system_texts.h"
 #include "cli/terminal_confirmation.h"
+#include "services/main_window_texts.h"
 
 namespace tredbox::cli {
 
@@ -27,27 +29,26 @@ int RunReset(const CommandContext& context, const CommandArguments& arguments) {
   // as the foot switch holds it, so it has to be read first.
   if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
-  if (!confirmed &&
-      !AskYesNo(FactoryResetQuestionText(),
-                "Reset foot switch No." + std::to_string(selected.found.number) + "? [y/N] ", context.in, context.err)) {
+  const std::uint8_t pedals = selected.found.pedals;
+  if (!confirmed && !AskYesNo(FactoryResetPrompt(selected.found.number, PedalLoopCount(pedals)), context.in,
+                              context.err)) {
     context.err << "tredbox-cli reset: nothing was changed\n";
     return kExitBadInput;
   }
 
   session->Log().WriteLog(kFactoryResetLogLine);
-  const std::uint8_t pedals = selected.found.pedals;
   const std::vector<ResetStep> steps =
       session->Operations().ReturnToInitialState(selected.found.number, pedals, selected.records);
-  bool allReset = true;
+  ChangeReport report{"reset", "reset to its factory setting", selected.found.number, pedals, false, {}};
   for (std::size_t p = 0; p < steps.size(); ++p) {
+    report.changes.push_back({static_cast<int>(p), steps[p].record, !steps[p].failure});
     if (steps[p].failure) {
-      context.err << "tredbox-cli reset: pedal " << p << " was not reset\n";
-      allReset = false;
-    } else {
-      PrintPedal(context.out, pedals, static_cast<int>(p), steps[p].record);
+      context.err << "tredbox-cli reset: pedal " << p << " was not reset (check the cable and try again)\n";
+      exitCode = kExitDeviceFailed;
     }
   }
-  return allReset ? kExitDone : kExitDeviceFailed;
+  PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+  return exitCode;
 }
 
 }  // namespace tredbox::cli

@@ -2,9 +2,9 @@
 #include <iterator>
 #include <ostream>
 
+#include "cli/change_report.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
-#include "cli/pedal_names.h"
 
 namespace tredbox::cli {
 
@@ -12,19 +12,26 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   std::string error;
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "restore", error);
-  if (arguments.positional.size() != 1) return UsageError(context, "restore", "needs one FILE");
+  if (arguments.positional.size() != 1) return UsageError(context, "restore", "needs one FILE (- for standard input)");
   const std::string file = arguments.positional[0];
+  const bool fromInput = file == "-";
+  const std::string source = fromInput ? "standard input" : file;
 
   // All of the file is checked before the foot switch is touched.
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    context.err << "tredbox-cli restore: " << file << ": cannot be read (missing or no permission)\n";
-    return kExitBadInput;
+  std::string text;
+  if (fromInput) {
+    text.assign(std::istreambuf_iterator<char>(context.in), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+      context.err << "tredbox-cli restore: " << file << ": cannot be read (missing or no permission)\n";
+      return kExitBadInput;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<RestoreRecord> records;
   try {
-    records = ReadPedalsDocument(text, file);
+    records = ReadPedalsDocument(text, source);
   } catch (const PedalsDocumentError& fault) {
     context.err << "tredbox-cli restore: " << fault.what() << "; nothing was sent\n";
     return kExitBadInput;
@@ -35,20 +42,26 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   const auto session = OpenDevice(context, device, selected, exitCode);
   if (!session) return exitCode;
   const std::uint8_t pedals = selected.found.pedals;
-  if (const std::string misfit = CheckRecordsFitDevice(records, pedals, file); !misfit.empty()) {
+  if (const std::string misfit = CheckRecordsFitDevice(records, pedals, source); !misfit.empty()) {
     context.err << "tredbox-cli restore: " << misfit << "; nothing was sent\n";
     return kExitBadInput;
   }
 
+  const bool dryRun = arguments.flags.count("dry-run") > 0;
+  ChangeReport report{"restore", "restored from " + source, selected.found.number, pedals, dryRun, {}};
   for (const RestoreRecord& record : records) {
+    report.changes.push_back({record.index, record.record, false});
+    if (dryRun) continue;
     if (session->Operations().ProgramPedalSetting(selected.found.number, record.index, record.record, true)) {
       context.err << "tredbox-cli restore: stopped at pedal " << record.index
-                  << "; it and the pedals after it in the file may not hold the backup (run show)\n";
-      return kExitDeviceFailed;
+                  << "; it and the pedals after it in the file may not hold the backup (run tredbox-cli show)\n";
+      exitCode = kExitDeviceFailed;
+      break;
     }
-    context.out << "pedal " << record.index << "  " << PedalName(pedals, record.index) << "  restored\n";
+    report.changes.back().sent = true;
   }
-  return kExitDone;
+  PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+  return exitCode;
 }
 
 }  // namespace tredbox::cli

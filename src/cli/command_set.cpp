@@ -1,12 +1,11 @@
 #include <ostream>
 
+#include "cli/change_report.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/number_text.h"
-#include "cli/pedal_names.h"
 #include "cli/setting_encoding.h"
 #include "cli/setting_parser.h"
-#include "cli/system_texts.h"
 
 namespace tredbox::cli {
 
@@ -20,6 +19,7 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   const ParsedSetting setting = ParseSetting({arguments.positional.begin() + 1, arguments.positional.end()});
   if (!setting.request) return UsageError(context, "set", setting.error);
   const int p = static_cast<int>(*pedal);
+  const bool dryRun = arguments.flags.count("dry-run") > 0;
 
   int exitCode = kExitDone;
   SelectedDevice selected;
@@ -28,7 +28,8 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   const std::uint8_t pedals = selected.found.pedals;
   if (p >= PedalLoopCount(pedals)) {
     context.err << "tredbox-cli set: foot switch No." << selected.found.number << " has " << int{pedals}
-                << (pedals == 1 ? " pedal" : " pedals") << "; there is no pedal " << p << '\n';
+                << (pedals == 1 ? " pedal" : " pedals") << "; there is no pedal " << p
+                << " (tredbox-cli show lists them)\n";
     return kExitBadInput;
   }
   // The current records first: the new mode writes only its own bytes, the rest go back
@@ -37,13 +38,17 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
 
   PedalRecord record = selected.records[static_cast<std::size_t>(p)];
   EncodeSetting(record, *setting.request);
-  if (session->Operations().ProgramPedalSetting(selected.found.number, p, record, true)) {
-    context.err << "tredbox-cli set: pedal " << p << " was not programmed completely; run show to see what it holds\n";
-    return kExitDeviceFailed;
+  ChangeReport report{"set", "programmed", selected.found.number, pedals, dryRun, {{p, record, false}}};
+  if (!dryRun) {
+    report.changes[0].sent = !session->Operations().ProgramPedalSetting(selected.found.number, p, record, true);
+    if (!report.changes[0].sent) {
+      context.err << "tredbox-cli set: pedal " << p
+                  << " was not programmed completely; run tredbox-cli show to see what it holds\n";
+      exitCode = kExitDeviceFailed;
+    }
   }
-  session->Messages().Show(UserMessage{ProgramSuccessText(PedalName(pedals, p)), kMessageCaption, MessageIcon::Information});
-  PrintPedal(context.out, pedals, p, record);
-  return kExitDone;
+  PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+  return exitCode;
 }
 
 }  // namespace tredbox::cli

@@ -12,14 +12,16 @@ const std::vector<CommandSpec>& CommandTable() {
   static const std::vector<CommandSpec> table{
       {"list", "tredbox-cli list [--json]", {}, {"json"}, false, false, RunList},
       {"show", "tredbox-cli show [--device N] [--json]", {}, {"json"}, false, true, RunShow},
-      {"describe", "tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact]", {}, {"exact"}, false, false,
-       RunDescribe},
-      {"set", "tredbox-cli set [--device N] PEDAL SETTING", {}, {}, true, true, RunSet},
-      {"pedals", "tredbox-cli pedals [--device N] COUNT", {}, {}, false, true, RunPedals},
-      {"reset", "tredbox-cli reset [--device N] [--yes]", {}, {"yes"}, false, true, RunReset},
-      {"backup", "tredbox-cli backup [--device N] [--force] FILE", {}, {"force"}, false, true, RunBackup},
-      {"restore", "tredbox-cli restore [--device N] FILE", {}, {}, false, true, RunRestore},
-      {"watch", "tredbox-cli watch [--device N]", {}, {}, false, true, RunWatch},
+      {"describe", "tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact | --json]", {}, {"exact", "json"},
+       false, false, RunDescribe},
+      {"set", "tredbox-cli set [--device N] [--dry-run] [--json] PEDAL SETTING", {}, {"dry-run", "json"}, true, true,
+       RunSet},
+      {"pedals", "tredbox-cli pedals [--device N] [--json] COUNT", {}, {"json"}, false, true, RunPedals},
+      {"reset", "tredbox-cli reset [--device N] [--yes] [--json]", {}, {"yes", "json"}, false, true, RunReset},
+      {"backup", "tredbox-cli backup [--device N] [--force] FILE|-", {}, {"force"}, false, true, RunBackup},
+      {"restore", "tredbox-cli restore [--device N] [--dry-run] [--json] FILE|-", {}, {"dry-run", "json"}, false, true,
+       RunRestore},
+      {"watch", "tredbox-cli watch [--device N] [--json]", {}, {"json"}, false, true, RunWatch},
   };
   return table;
 }

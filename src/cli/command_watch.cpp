@@ -1,4 +1,5 @@
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
 
@@ -27,6 +28,19 @@ std::string PressedLine(std::uint8_t pressed, std::uint8_t pedalCount) {
   return any ? line : line + " none";
 }
 
+// {"pressed": [0, 2], "names": ["中央ペダル", "右ペダル"]} on one line.
+std::string PressedJson(std::uint8_t pressed, std::uint8_t pedalCount) {
+  nlohmann::ordered_json line;
+  line["pressed"] = nlohmann::ordered_json::array();
+  line["names"] = nlohmann::ordered_json::array();
+  for (int p = 0; p < kPedalSlots; ++p) {
+    if (!(pressed & (1u << p))) continue;
+    line["pressed"].push_back(p);
+    line["names"].push_back(PedalName(pedalCount, p));
+  }
+  return line.dump();
+}
+
 }  // namespace
 
 int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
@@ -41,16 +55,21 @@ int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
   const auto session = OpenDevice(context, device, selected, exitCode);
   if (!session) return exitCode;
 
+  const bool json = arguments.flags.count("json") > 0;
   bool first = true;
   std::uint8_t shown = 0;
   while (!guard.Interrupted()) {
     const PollResult poll = session->Operations().CheckPedal(selected.found.number);
     if (poll.failure) {
-      context.err << "tredbox-cli watch: foot switch No." << selected.found.number << " stopped answering\n";
+      context.err << "tredbox-cli watch: foot switch No." << selected.found.number
+                  << " stopped answering; check the cable, then run tredbox-cli list\n";
       return kExitDeviceFailed;
     }
     if (first || poll.pressed != shown) {
-      context.out << PressedLine(poll.pressed, selected.found.pedals) << std::endl;
+      // Flushed per line: a pipe's reader sees each change as it happens.
+      context.out << (json ? PressedJson(poll.pressed, selected.found.pedals)
+                           : PressedLine(poll.pressed, selected.found.pedals))
+                  << std::endl;
       shown = poll.pressed;
       first = false;
     }

@@ -24,12 +24,17 @@ std::string KeyNameList() {
 
 std::string SetHelp() {
   std::string text =
-      "Usage: tredbox-cli set [--device N] PEDAL SETTING\n"
+      "Usage: tredbox-cli set [--device N] [--dry-run] [--json] PEDAL SETTING\n"
       "\n"
       "Programs pedal PEDAL (0, 1 or 2; see show for which physical pedal that is) with\n"
-      "SETTING, encoded as the advanced settings dialog encodes it. Bytes the new mode\n"
-      "does not use keep what the foot switch holds. Values outside the dialog's ranges\n"
-      "are refused, never clamped; nothing is sent for a setting that is refused.\n"
+      "SETTING, encoded as the window program's advanced settings encode it. Bytes the\n"
+      "new mode does not use keep what the foot switch holds. Values outside the ranges\n"
+      "below are refused, never clamped; nothing is sent for a setting that is refused.\n"
+      "  --dry-run  read the foot switch and print what would be sent; send nothing.\n"
+      "  --json     print what was sent as JSON: {\"action\": \"set\", \"device\": 1,\n"
+      "             \"dry_run\": false, \"pedal_records\": [{\"index\": 0, \"name\": \"...\",\n"
+      "             \"mode\": 0, \"common\": \"...\", \"additional\": \"...\",\n"
+      "             \"description\": [\"...\"], \"sent\": true}]}\n"
       "\n"
       "SETTING:\n"
       "  key [MODS+]KEY                               a key (with modifiers) (mode 0)\n"
@@ -49,7 +54,7 @@ std::string SetHelp() {
       "  RATE is [--accel N | --no-accel] [--repeats N].\n"
       "  PER_SEC: outputs per second, 0.1 to 500.0 (one decimal). DOTS and N: 1 to 10000.\n"
       "  --accel N: acceleration index 1 to 10000; without --accel or --no-accel the rate\n"
-      "    accelerates with the dialog's default index (500 for move and wheel, 100 for\n"
+      "    accelerates with the default index (500 for move and wheel, 100 for\n"
       "    repeatkey and repeatclick).\n"
       "  --repeats N: 1 to 65535 repetitions; without it the output repeats until the\n"
       "    pedal is released.\n"
@@ -65,11 +70,11 @@ std::string SetHelp() {
       "\n"
       "    (ctrl, shift, alt and win are the left-hand keys).\n"
       "  KEY: a name below (letter case ignored) or usage:N for any usage ID 1 to 231 of\n"
-      "    the key catalogue (the advanced dialog's key lists show it as (UsageID:N)).\n"
+      "    the key catalogue (the window program's key lists show it as (UsageID:N)).\n"
       "    Symbol keys go by the catalogue's Japanese-layout names:\n" +
       KeyNameList() +
       "\n"
-      "After programming, the new setting is described on standard output.\n"
+      "After programming, standard output names the pedal and describes its new setting.\n"
       "\n"
       "Examples:\n"
       "  tredbox-cli set 0 key ctrl+c\n"
@@ -85,7 +90,7 @@ const std::map<std::string, std::string>& Helps() {
       {"list",
        "Usage: tredbox-cli list [--json]\n"
        "\n"
-       "Searches for foot switches as the main window's search does and prints one line\n"
+       "Searches for foot switches and prints one line\n"
        "each: number, pedal count, firmware version and hardware ID. A foot switch that\n"
        "cannot be opened is marked, with what to do about it.\n"
        "  --json  a JSON list: [{\"device\": 1, \"pedals\": 3, \"firmware\": [1, 2, 3],\n"
@@ -95,8 +100,8 @@ const std::map<std::string, std::string>& Helps() {
        "Usage: tredbox-cli show [--device N] [--json]\n"
        "\n"
        "Selects the foot switch (its firmware must have major version 1), reads every\n"
-       "pedal and prints each pedal's name as the main window names it and its setting\n"
-       "description. --device may be left out when only one foot switch is connected.\n"
+       "pedal and prints each pedal's name and its setting description. --device may be\n"
+       "left out when only one foot switch is connected.\n"
        "  --json  the pedals document (the same as backup writes):\n"
        "          {\"format\": \"tredbox-pedals\", \"version\": 1, \"device\": 1,\n"
        "           \"hardware_id\": \"...\", \"firmware\": [1, 2, 3], \"pedals\": 3,\n"
@@ -104,48 +109,56 @@ const std::map<std::string, std::string>& Helps() {
        "             \"common\": \"<26 hex digits>\", \"additional\": \"<126 hex digits>\",\n"
        "             \"description\": [\"...\"]}]}\n"},
       {"describe",
-       "Usage: tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact]\n"
+       "Usage: tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact | --json]\n"
        "\n"
        "Prints the setting description of a pedal setting record without any foot switch:\n"
        "MODE is the output mode (0 to 255), COMMON_HEX the 13-byte parameter block as 26\n"
        "hex digits, ADDITIONAL_HEX the 63-byte extension block as 126 hex digits (zeros\n"
        "when left out). One line per description line.\n"
-       "  --exact  the text exactly as the main window's contents box holds it: CR LF\n"
-       "           between lines, nothing added at the end.\n"
+       "  --exact  the text exactly as the window program shows it: CR LF between\n"
+       "           lines, nothing added at the end.\n"
+       "  --json   {\"mode\": 0, \"lines\": [\"...\"]}\n"
        "Example: tredbox-cli describe 0 01060000000000000000000000\n"},
       {"set", ""},
       {"pedals",
-       "Usage: tredbox-cli pedals [--device N] COUNT\n"
+       "Usage: tredbox-cli pedals [--device N] [--json] COUNT\n"
        "\n"
-       "Sets the foot switch's number of pedals to COUNT (1, 2 or 3), as the Set 1, Set 2\n"
-       "and Set 3 buttons do. The foot switch reports the new count from the next search.\n"},
+       "Sets the foot switch's number of pedals to COUNT (1, 2 or 3). The foot switch\n"
+       "reports the new count from the next search.\n"
+       "  --json  {\"action\": \"pedals\", \"device\": 1, \"previous_pedals\": 3, \"pedals\": 2}\n"},
       {"reset",
-       "Usage: tredbox-cli reset [--device N] [--yes]\n"
+       "Usage: tredbox-cli reset [--device N] [--yes] [--json]\n"
        "\n"
-       "Returns every pedal to its factory setting as the main window's menu item does:\n"
-       "pedal 0 clicks the left button, pedal 1 sends Enter, pedal 2 clicks the right\n"
-       "button. Without --yes it asks on the terminal first, and refuses when standard\n"
-       "input is not a terminal.\n"
-       "  --yes  reset without asking.\n"},
+       "Returns every pedal to its factory setting: pedal 0 clicks the left button,\n"
+       "pedal 1 sends Enter, pedal 2 clicks the right button. Without --yes it asks on\n"
+       "the terminal first, and refuses when standard input is not a terminal.\n"
+       "  --yes   reset without asking.\n"
+       "  --json  what was sent, as set --json prints it (\"action\": \"reset\").\n"},
       {"backup",
-       "Usage: tredbox-cli backup [--device N] [--force] FILE\n"
+       "Usage: tredbox-cli backup [--device N] [--force] FILE|-\n"
        "\n"
        "Reads every pedal and writes the pedals document (as show --json prints it) to\n"
-       "FILE. An existing FILE is never overwritten unless --force is given.\n"},
+       "FILE, or to standard output for -. An existing FILE is never overwritten unless\n"
+       "--force is given.\n"},
       {"restore",
-       "Usage: tredbox-cli restore [--device N] FILE\n"
+       "Usage: tredbox-cli restore [--device N] [--dry-run] [--json] FILE|-\n"
        "\n"
-       "Reads a pedals document written by backup (or show --json), checks all of it\n"
-       "first (format and version, JSON types, hex lengths, pedal indices unique and\n"
-       "present on the foot switch) and only then programs every pedal in it, as the\n"
-       "advanced settings dialog's Program does. A bad file is refused, naming the fault,\n"
-       "and nothing is written to the foot switch. The document need not come from the\n"
-       "same foot switch.\n"},
+       "Reads a pedals document written by backup (or show --json) from FILE, or from\n"
+       "standard input for -, checks all of it first (format and version, JSON types,\n"
+       "hex lengths, pedal indices unique and present on the foot switch) and only then\n"
+       "programs every pedal in it, in the file's order. A bad file is refused, naming\n"
+       "the fault, and nothing is written to the foot switch. The document need not\n"
+       "come from the same foot switch.\n"
+       "  --dry-run  check the file against the foot switch and print what would be\n"
+       "             sent; send nothing.\n"
+       "  --json     what was sent, as set --json prints it (\"action\": \"restore\").\n"},
       {"watch",
-       "Usage: tredbox-cli watch [--device N]\n"
+       "Usage: tredbox-cli watch [--device N] [--json]\n"
        "\n"
        "Prints which pedals are pressed whenever that changes, until interrupted (Ctrl+C).\n"
-       "Ends with an error (exit code 1) when the foot switch stops answering.\n"},
+       "Ends with an error (exit code 1) when the foot switch stops answering.\n"
+       "  --json  one JSON object a line, flushed at once:\n"
+       "          {\"pressed\": [0], \"names\": [\"...\"]}\n"},
   };
   return helps;
 }
@@ -175,10 +188,12 @@ std::string ToolHelp() {
          "                   (one JSON object a line) and their final state at the end\n"
          "  --log            append the diagnostic log to Tredbox.log in this directory\n"
          "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
+         "  --version        the version of tredbox-cli\n"
          "\n"
          "Exit codes: 0 done; 1 an exchange with the foot switch failed or the foot switch\n"
          "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found.\n"
-         "Messages go to standard error.\n";
+         "Results go to standard output; messages and questions to standard error.\n"
+         "A command's options stand after the command: tredbox-cli show --device 2\n";
 }
 
 std::string CommandHelp(const std::string& command) {

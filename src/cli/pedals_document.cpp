@@ -86,17 +86,20 @@ nlohmann::ordered_json PedalsDocument(const DeviceSnapshot& snapshot) {
   document["firmware"] = {snapshot.firmware.major, snapshot.firmware.minor, snapshot.firmware.revision};
   document["pedals"] = snapshot.pedals;
   document["pedal_records"] = nlohmann::ordered_json::array();
-  for (const PedalSnapshot& pedal : snapshot.pedalRecords) {
-    nlohmann::ordered_json entry;
-    entry["index"] = pedal.index;
-    entry["name"] = PedalName(snapshot.pedals, pedal.index);
-    entry["mode"] = pedal.record.OutputMode;
-    entry["common"] = ToHex(pedal.record.CommonData);
-    entry["additional"] = ToHex(pedal.record.AdditionalData);
-    entry["description"] = SplitDescriptionLines(DescribeSetting(pedal.record));
-    document["pedal_records"].push_back(entry);
-  }
+  for (const PedalSnapshot& pedal : snapshot.pedalRecords)
+    document["pedal_records"].push_back(PedalRecordJson(snapshot.pedals, pedal.index, pedal.record));
   return document;
+}
+
+nlohmann::ordered_json PedalRecordJson(std::uint8_t pedalCount, int index, const PedalRecord& record) {
+  nlohmann::ordered_json entry;
+  entry["index"] = index;
+  entry["name"] = PedalName(pedalCount, index);
+  entry["mode"] = record.OutputMode;
+  entry["common"] = ToHex(record.CommonData);
+  entry["additional"] = ToHex(record.AdditionalData);
+  entry["description"] = SplitDescriptionLines(DescribeSetting(record));
+  return entry;
 }
 
 std::vector<RestoreRecord> ReadPedalsDocument(const std::string& jsonText, const std::string& sourceName) {

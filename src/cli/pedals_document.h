@@ -34,6 +34,8 @@ struct DeviceSnapshot {
 };
 
 nlohmann::ordered_json PedalsDocument(const DeviceSnapshot& snapshot);
+// One entry of "pedal_records": index, name, mode, common, additional, description.
+nlohmann::ordered_json PedalRecordJson(std::uint8_t pedalCount, int index, const PedalRecord& record);
 
 // A document that cannot be used; what() names the file, the place and the fault.
 class PedalsDocumentError : public std::runtime_error {

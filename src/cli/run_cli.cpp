@@ -10,6 +10,10 @@ namespace tredbox::cli {
 
 int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
   const CommandLine line = ParseCommandLine(arguments);
+  if (line.version) {
+    out << "tredbox-cli " << TREDBOX_VERSION << '\n';
+    return kExitDone;
+  }
   if (line.help) {
     out << (line.command.empty() ? ToolHelp() : CommandHelp(line.command));
     return kExitDone;

@@ -206,7 +206,7 @@ void ReadKeys(SettingRequest& request, const SettingWords& words) {
 }
 
 SettingRequest Parse(const std::vector<std::string>& tokens) {
-  if (tokens.empty()) throw Failure("a SETTING is needed after the pedal (e.g. key ctrl+c; see tredbox-cli set --help)");
+  if (tokens.empty()) throw Failure("a SETTING is needed after the pedal (e.g. key ctrl+c)");
   const std::string& kindName = tokens[0];
   const auto found = Kinds().find(kindName);
   if (found == Kinds().end())

@@ -1,7 +1,5 @@
 #include "cli/terminal_confirmation.h"
 
-#include "cli/stderr_messages.h"
-
 namespace tredbox::cli {
 
 bool IsYesAnswer(const std::string& answer) {
@@ -14,8 +12,8 @@ bool IsYesAnswer(const std::string& answer) {
   return word == "y" || word == "yes";
 }
 
-bool AskYesNo(const std::string& question, const std::string& prompt, std::istream& in, std::ostream& err) {
-  err << TerminalText(question) << '\n' << prompt;
+bool AskYesNo(const std::string& prompt, std::istream& in, std::ostream& err) {
+  err << prompt;
   err.flush();
   std::string answer;
   if (!std::getline(in, answer)) {

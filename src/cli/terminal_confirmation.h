@@ -13,7 +13,7 @@ bool StandardInputIsTerminal();
 // "y" or "yes" in any letter case, spaces around ignored.
 bool IsYesAnswer(const std::string& answer);
 
-// Prints `question` and `prompt` to `err`, reads one line from `in`; true only for a yes.
-bool AskYesNo(const std::string& question, const std::string& prompt, std::istream& in, std::ostream& err);
+// Prints `prompt` to `err`, reads one line from `in`; true only for a yes.
+bool AskYesNo(const std::string& prompt, std::istream& in, std::ostream& err);
 
 }  // namespace tredbox::cli

@@ -55,4 +55,24 @@ void TakeAdditionalChunk(const Report& in, int chunk, AdditionalBlock& additiona
 
 std::uint8_t TakePressedPedals(const Report& in) { return static_cast<std::uint8_t>(in[3] & 7); }
 
+std::optional<std::uint8_t> ExpectedReplyLength(const Report& request) {
+  switch (request[1]) {
+    case ReadFirmwareVersion: return 3;
+    case ReadNumberOfPedals: return 1;
+    case ReadPedalSetting: return static_cast<std::uint8_t>(1 + kCommonDataSize);
+    case ReadPressedPedals: return 1;
+    case ReadAdditionalChunk: {
+      const int length = ChunkLength(request[3]);
+      if (length == 0) return std::nullopt;
+      return static_cast<std::uint8_t>(length);
+    }
+    default: return std::nullopt;
+  }
+}
+
+bool ReplyAnswers(const Report& request, const Report& reply) {
+  const auto length = ExpectedReplyLength(request);
+  return !length || (reply[1] == request[1] && reply[2] == *length);
+}
+
 }  // namespace tredbox

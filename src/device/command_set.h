@@ -4,6 +4,7 @@
 // previous request left in the buffer.
 
 #include <cstdint>
+#include <optional>
 
 #include "device/hid_platform.h"
 #include "model/pedal_record.h"
@@ -43,5 +44,12 @@ CommonBlock TakeCommonData(const Report& in);
 void TakeAdditionalChunk(const Report& in, int chunk, AdditionalBlock& additional);
 // Bits 0..2: pedals 0..2 pressed; higher bits dropped.
 std::uint8_t TakePressedPedals(const Report& in);
+
+// The data length a reply to `request` carries in its byte 2, for the commands whose
+// reply data is used (144, 145, 149, 150, 152); nullopt for the others.
+std::optional<std::uint8_t> ExpectedReplyLength(const Report& request);
+// True when `reply` answers `request`: byte 1 echoes the command and byte 2 is the length
+// the command gives. A command whose reply data is not used accepts any reply.
+bool ReplyAnswers(const Report& request, const Report& reply);
 
 }  // namespace tredbox

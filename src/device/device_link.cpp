@@ -24,6 +24,8 @@ std::string ExchangeFailureLogLine(const ExchangeFailure& failure) {
       return "Error at " + call + " for Command " + command + " / ErrorStatus = " + std::to_string(failure.errorCode);
     case ExchangeFailureKind::TimedOut:
       return "WAIT_TIMEOUT at " + call + " for Command " + command;
+    case ExchangeFailureKind::UnexpectedReply:
+      return "Unexpected reply at " + call + " for Command " + command;
     case ExchangeFailureKind::WaitFailed:
       break;
   }
@@ -77,6 +79,10 @@ ExchangeResult DeviceLink::Communicate(int CommunicationCommand, bool MessageOn)
 
   const bool quietPoll = CommunicationCommand == ReadPressedPedals && InputPacketBuffer[3] == 0;
   if (log_.LogsReplies() && !quietPoll) log_.WriteLog(DeviceReplyLogLine(InputPacketBuffer));
+  if (checkReplies_ && !ReplyAnswers(OutputPacketBuffer, InputPacketBuffer)) {
+    failure.kind = ExchangeFailureKind::UnexpectedReply;
+    return Fail(failure, MessageOn);
+  }
   return std::nullopt;
 }
 

@@ -35,6 +35,11 @@ class DeviceLink {
   // already logged and, with MessageOn, handed to the observer.
   ExchangeResult Communicate(int CommunicationCommand, bool MessageOn);
 
+  // Off by default: the windows take a reply by position, whatever its bytes 1 and 2 say.
+  // The command-line tool turns it on, so that a reply that does not answer the request
+  // (ReplyAnswers) fails the exchange instead of being used, and saved, as data.
+  void CheckReplies(bool on) { checkReplies_ = on; }
+
   DeviceTables& Tables() { return tables_; }
   HidPlatform& Platform() { return platform_; }
   const DeviceLog& Log() const { return log_; }
@@ -47,6 +52,7 @@ class DeviceLink {
   const DeviceLog& log_;
   ExchangeObserver& observer_;
   std::chrono::milliseconds waitLimit_;
+  bool checkReplies_ = false;
 };
 
 }  // namespace tredbox

@@ -14,6 +14,9 @@ enum class ExchangeFailureKind {
   StartFailed,  // WriteFile / ReadFile left an error code other than 0 and 997
   TimedOut,     // the wait ran out (the pending operation was cancelled)
   WaitFailed,   // the wait gave another result (the pending operation was cancelled)
+  // The reply does not answer the request (its byte 1 or 2 is wrong). Only a link that
+  // checks replies reports it; see DeviceLink::CheckReplies.
+  UnexpectedReply,
 };
 
 struct ExchangeFailure {

@@ -32,7 +32,8 @@ TEST_F(CliTest, ABackupRestoredToAnotherFootSwitchGivesIdenticalRecords) {
 
   const CliRun restore = Simulate({"restore", "--device", "2", "pedals.json"});
   ASSERT_EQ(restore.exitCode, 0) << restore.err;
-  EXPECT_EQ(restore.out, "pedal 0  中央ペダル  restored\npedal 1  左ペダル  restored\npedal 2  右ペダル  restored\n");
+  for (const std::string pedal : {"No.2 pedal 0  中央ペダル", "No.2 pedal 1  左ペダル", "No.2 pedal 2  右ペダル"})
+    EXPECT_NE(restore.out.find(pedal + ": restored from pedals.json\n"), std::string::npos) << restore.out;
   const Trace trace = TraceOfLastRun();
   // 148 and 146 for each pedal, and five 151 for the mode-9 pedal; all to device 2.
   EXPECT_EQ(trace.WithCommand({"94", "92", "97"}).size(), 11u);

@@ -71,9 +71,8 @@ TEST_F(CliTest, NoFootSwitchEndsWithCode3) {
        {std::vector<std::string>{"list"}, {"show"}, {"set", "0", "key", "a"}, {"reset", "--yes"}, {"watch"}}) {
     const CliRun run = Simulate(arguments);
     EXPECT_EQ(run.exitCode, 3) << arguments[0];
-    EXPECT_NE(run.err.find("フットスイッチが見つかりません．\n1つ以上のヴェルキン製フットスイッチを接続して下さい．"),
-              std::string::npos)
-        << run.err;
+    EXPECT_EQ(run.err.rfind("tredbox-cli: no foot switch found\ntredbox-cli: check the cable", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("--simulate"), std::string::npos) << run.err;
   }
   EXPECT_EQ(json::parse(Simulate({"list", "--json"}).out), json::array());
 }
@@ -147,8 +146,9 @@ TEST_F(CliTest, SeveralFootSwitchesNeedADeviceNumber) {
       EXPECT_EQ(request.device, 2);
     }
 
+  // A number no foot switch has is a usage error, not "no foot switch".
   const CliRun missing = Simulate({"show", "--device=3"});
-  EXPECT_EQ(missing.exitCode, 3);
+  EXPECT_EQ(missing.exitCode, 2);
   EXPECT_NE(missing.err.find("no foot switch No.3"), std::string::npos) << missing.err;
 }
 
@@ -158,8 +158,9 @@ TEST_F(CliTest, AnUnsupportedFirmwareIsRejected) {
        {std::vector<std::string>{"show"}, {"set", "0", "key", "a"}, {"pedals", "2"}, {"reset", "--yes"}}) {
     const CliRun run = Simulate(arguments);
     EXPECT_EQ(run.exitCode, 1) << arguments[0];
-    EXPECT_NE(run.err.find("このフットスイッチには対応しておりません。\nバージョンが異なるようです。"), std::string::npos);
-    EXPECT_NE(run.err.find("firmware 2.0.0"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err,
+              "tredbox-cli: foot switch No.1 reports firmware 2.0.0; tredbox-cli supports major version 1 only, "
+              "so it changes nothing on it\n");
     EXPECT_EQ(TraceOfLastRun().requests.size(), 3u);  // 144, 145, and the version check
   }
 }
@@ -209,7 +210,9 @@ TEST_F(CliTest, ResetWritesTheFactorySettingAndKeepsTheOtherBytes) {
   EXPECT_EQ(WritesOfLastRun(), (std::vector<std::string>{"00940001" "01a1a2a3a4a5a6a7a8a9aaabac",
                                                          "00940100" "0028a2a3a4a5a6a7a8a9aaabac",
                                                          "00940201" "02a1a2a3a4a5a6a7a8a9aaabac"}));
-  EXPECT_NE(run.out.find("pedal 1  左ペダル\n  [設定されている機能] キー出力\n  [キー] Enter (Return)\n"), std::string::npos)
+  EXPECT_NE(run.out.find("No.1 pedal 1  左ペダル: reset to its factory setting\n  [設定されている機能] キー出力\n"
+                          "  [キー] Enter (Return)\n"),
+            std::string::npos)
       << run.out;
 }
 

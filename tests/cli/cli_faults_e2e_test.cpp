@@ -12,17 +12,15 @@
 namespace tredbox::testing {
 namespace {
 
-const char* const kExchangeError = "USB通信エラーが発生しました．";
-
 TEST_F(CliTest, SetStopsAtTheFirstFailedChunk) {
   // 144, 145, 144 and 149 go well, then 148, 146 and one 151; the second 151 gets no reply.
   UseScenario(R"({"devices": [{"pedals": 1, "records": [{"mode": 1, "common": "01000000000000000000000000"}],
                    "fault": {"kind": "no-reply", "after": 7}}]})");
   const CliRun run = Simulate({"set", "0", "keys", "a, b"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find(kExchangeError), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("was not programmed completely"), std::string::npos) << run.err;
-  EXPECT_EQ(run.err.find("正常に終わりました"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err,
+            "tredbox-cli: foot switch No.1: write additional data (151) got no reply within 50 ms\n"
+            "tredbox-cli set: pedal 0 was not programmed completely; run tredbox-cli show to see what it holds\n");
   const std::vector<std::string> writes = WritesOfLastRun();
   ASSERT_EQ(writes.size(), 4u);
   EXPECT_EQ(writes[3].substr(0, 8), "00970001");
@@ -35,7 +33,9 @@ TEST_F(CliTest, ShowPrintsNothingWhenAChunkCannotBeRead) {
   const CliRun run = Simulate({"show", "--json"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find(kExchangeError), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("tredbox-cli: foot switch No.1: read additional data (152) could not be sent (error 31)\n"),
+            std::string::npos)
+      << run.err;
 }
 
 TEST_F(CliTest, ShowPrintsNothingWhenARecordReadFails) {
@@ -51,7 +51,8 @@ TEST_F(CliTest, ResetTriesEveryPedalAndReportsTheFailedOnes) {
   UseScenario(HeldRecordsScenario(3, R"(, "fault": {"kind": "unplug", "after": 7})"));
   const CliRun run = Simulate({"reset", "--yes"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.out.find("pedal 0  中央ペダル"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.rfind("No.1 pedal 0  中央ペダル: reset to its factory setting\n", 0), 0u) << run.out;
+  EXPECT_EQ(run.out.find("pedal 1"), std::string::npos) << run.out;
   EXPECT_NE(run.err.find("pedal 1 was not reset"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("pedal 2 was not reset"), std::string::npos) << run.err;
   EXPECT_EQ(WritesOfLastRun().size(), 1u);
@@ -64,7 +65,7 @@ TEST_F(CliTest, RestoreStopsAtTheFirstFailedWrite) {
       {"index": 1, "mode": 1, "common": "02000000000000000000000000"}]})");
   const CliRun run = Simulate({"restore", "b.json"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_EQ(run.out, "pedal 0  中央ペダル  restored\n");
+  EXPECT_EQ(run.out, "No.1 pedal 0  中央ペダル: restored from b.json\n  [設定されている機能] クリック\n  [ボタン] 左\n");
   EXPECT_NE(run.err.find("stopped at pedal 1"), std::string::npos) << run.err;
 }
 
@@ -72,7 +73,9 @@ TEST_F(CliTest, PedalsReportsAFailedWrite) {
   UseScenario(R"({"devices": [{"fault": {"kind": "no-reply", "after": 3}}]})");
   const CliRun run = Simulate({"pedals", "1"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find(kExchangeError), std::string::npos) << run.err;
+  EXPECT_EQ(run.err,
+            "tredbox-cli: foot switch No.1: set pedal count (153) got no reply within 50 ms\n"
+            "tredbox-cli pedals: the pedal count of foot switch No.1 was not set (check the cable and try again)\n");
   EXPECT_EQ(run.out, "");
 }
 
@@ -81,8 +84,7 @@ TEST_F(CliTest, AGarbledVersionReplyRejectsTheFootSwitch) {
                                          "bytes": "0090030700000000000000000000000000"}}]})");
   const CliRun run = Simulate({"show"});
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.err.find("バージョンが異なるようです。"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("firmware 7.0.0"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("foot switch No.1 reports firmware 7.0.0"), std::string::npos) << run.err;
 }
 
 TEST_F(CliTest, ListMarksAFootSwitchThatDidNotAnswer) {

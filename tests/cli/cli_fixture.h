@@ -20,11 +20,12 @@ class CliTest : public ::testing::Test {
   void UseScenario(const std::string& json) { WriteText(dir_.path() / "scenario.json", json); }
 
   // tredbox-cli on the scenario's virtual foot switches, tracing every request.
-  CliRun Simulate(const std::vector<std::string>& arguments) {
+  // `input`: a file of the directory for standard input (none: nothing to read).
+  CliRun Simulate(const std::vector<std::string>& arguments, const std::string& input = {}) {
     std::vector<std::string> all{"--simulate=scenario.json", "--trace=trace.jsonl", "--wait-ms=50"};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::filesystem::remove(dir_.path() / "trace.jsonl");
-    return RunCli(dir_.path(), all);
+    return RunCli(dir_.path(), all, input.empty() ? std::filesystem::path() : dir_.path() / input);
   }
   CliRun Run(const std::vector<std::string>& arguments) { return RunCli(dir_.path(), arguments); }
 

@@ -4,15 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <vector>
 
 #include "cli/backup_file.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 #include "cli/number_text.h"
 #include "cli/pedal_names.h"
-#include "cli/stderr_messages.h"
+#include "cli/cli_texts.h"
 #include "cli/terminal_confirmation.h"
-#include "services/main_window_texts.h"
 #include "support/temp_dir.h"
 
 namespace tredbox::cli {
@@ -44,25 +44,30 @@ TEST(Confirmation, OnlyYesConfirms) {
   for (const std::string no : {"", "n", "no", "ok", "yess", "y es"}) EXPECT_FALSE(IsYesAnswer(no)) << no;
   std::istringstream answered("yes\n");
   std::ostringstream prompt;
-  EXPECT_TRUE(AskYesNo("Q\r\nsecond line", "Go? ", answered, prompt));
-  EXPECT_EQ(prompt.str(), "Q\nsecond line\nGo? ");
+  EXPECT_TRUE(AskYesNo("Go? ", answered, prompt));
+  EXPECT_EQ(prompt.str(), "Go? ");
   std::istringstream nothing("");
   std::ostringstream ignored;
-  EXPECT_FALSE(AskYesNo("Q", "Go? ", nothing, ignored));
+  EXPECT_FALSE(AskYesNo("Go? ", nothing, ignored));
 }
 
-TEST(StderrMessages, PrintsTextsOnceInARowAndAnswersWithTheDefault) {
-  std::ostringstream err;
-  StderrMessages messages(err);
-  EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
-  EXPECT_EQ(messages.Show(ExchangeErrorMessage()), MessageResult::Ok);
-  // The same text twice in a row is printed once, with terminal line ends.
-  EXPECT_EQ(err.str(), TerminalText(ExchangeErrorMessage().text) + "\n");
-  EXPECT_EQ(err.str().find('\r'), std::string::npos);
-
-  UserMessage question{"Sure?", kMessageCaption, MessageIcon::Question, MessageButtons::OkCancel, true};
-  EXPECT_EQ(messages.Show(question), MessageResult::Cancel);
-  EXPECT_EQ(err.str(), TerminalText(ExchangeErrorMessage().text) + "\nSure?\n");
+// Every way an exchange fails reads as one English sentence naming device and command.
+TEST(ExchangeFailureText, NamesDeviceCommandAndWhatWentWrong) {
+  using K = ExchangeFailureKind;
+  using P = ExchangePhase;
+  const std::vector<std::pair<ExchangeFailure, std::string>> cases = {
+      {{1, 149, P::Write, K::StartFailed, 2}, "foot switch No.1: read pedal setting (149) could not be sent (error 2)"},
+      {{2, 148, P::Write, K::TimedOut, 0}, "foot switch No.2: write pedal setting (148) was not taken within 50 ms"},
+      {{1, 150, P::Read, K::TimedOut, 0}, "foot switch No.1: read pressed pedals (150) got no reply within 50 ms"},
+      {{1, 152, P::Read, K::StartFailed, 5},
+       "foot switch No.1: read additional data (152): the reply could not be read (error 5)"},
+      {{1, 153, P::Write, K::WaitFailed, 0},
+       "foot switch No.1: set pedal count (153): waiting for the request to go out failed"},
+      {{1, 145, P::Read, K::WaitFailed, 0}, "foot switch No.1: read pedal count (145): waiting for the reply failed"},
+      {{3, 144, P::Read, K::UnexpectedReply, 0},
+       "foot switch No.3: read firmware version (144) got a reply that does not answer it; the reply was not used"},
+  };
+  for (const auto& [failure, text] : cases) EXPECT_EQ(ExchangeFailureText(failure, 50), text);
 }
 
 TEST(CommandTable, EachCommandsHelpBeginsWithItsUsageLine) {

@@ -41,9 +41,10 @@ struct CliRun {
 // console's CR LF line ends are read as LF, as the tool writes them.
 class CliProcess {
  public:
-  // Starts tredbox-cli with `arguments` in `directory`. A relative TREDBOX_CLI_BINARY is
-  // taken from the test program's own folder.
-  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments)
+  // Starts tredbox-cli with `arguments` in `directory`, standard input from `input`
+  // (none: NUL). A relative TREDBOX_CLI_BINARY is taken from the test program's own folder.
+  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+             const std::filesystem::path& input = {})
       : outFile_(directory / ("out-" + std::to_string(counter_) + ".txt")),
         errFile_(directory / ("err-" + std::to_string(counter_) + ".txt")) {
     ++counter_;
@@ -58,7 +59,7 @@ class CliProcess {
       commandLine += L" " + Quote(std::filesystem::u8path(argument).wstring());
 
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    const HANDLE in = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+    const HANDLE in = CreateFileW(input.empty() ? L"NUL" : input.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
                                   0, nullptr);
     const HANDLE out = CreateFileW(outFile_.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                    &inherit, CREATE_ALWAYS, 0, nullptr);
@@ -133,8 +134,10 @@ class CliProcess {
 #else
 class CliProcess {
  public:
-  // Starts tredbox-cli with `arguments` in `directory`.
-  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments)
+  // Starts tredbox-cli with `arguments` in `directory`, standard input from `input`
+  // (none: /dev/null).
+  CliProcess(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+             const std::filesystem::path& input = {})
       : outFile_(directory / ("out-" + std::to_string(counter_) + ".txt")),
         errFile_(directory / ("err-" + std::to_string(counter_) + ".txt")) {
     ++counter_;
@@ -144,7 +147,7 @@ class CliProcess {
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
       if (chdir(directory.c_str()) != 0) _exit(126);
-      const int in = open("/dev/null", O_RDONLY);
+      const int in = open(input.empty() ? "/dev/null" : input.c_str(), O_RDONLY);
       const int out = open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       const int err = open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (in < 0 || out < 0 || err < 0) _exit(126);
@@ -195,8 +198,9 @@ class CliProcess {
 
 #endif
 
-inline CliRun RunCli(const std::filesystem::path& directory, const std::vector<std::string>& arguments) {
-  return CliProcess(directory, arguments).Finish();
+inline CliRun RunCli(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+                     const std::filesystem::path& input = {}) {
+  return CliProcess(directory, arguments, input).Finish();
 }
 
 inline void WriteText(const std::filesystem::path& file, const std::string& text) {

@@ -42,9 +42,10 @@ TEST_P(SetEveryMode, SendsTheDialogsBytes) {
   const auto& record = trace.finals[0]["records"][pedal];
   EXPECT_EQ(record["mode"].get<int>(), std::stoi(request148.substr(6, 2), nullptr, 16));
   EXPECT_EQ(record["common"], request148.substr(8));
-  // The new setting is described on standard output and confirmed on standard error.
-  EXPECT_NE(run.out.find("[設定されている機能]"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("の設定が正常に終わりました。"), std::string::npos) << run.err;
+  // Standard output says what was programmed and describes it; nothing on standard error.
+  EXPECT_EQ(run.out.rfind("No.1 pedal " + std::to_string(pedal) + "  ", 0), 0u) << run.out;
+  EXPECT_NE(run.out.find(": programmed\n  [設定されている機能]"), std::string::npos) << run.out;
+  EXPECT_EQ(run.err, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

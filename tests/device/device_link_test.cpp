@@ -236,5 +236,72 @@ TEST(DeviceReplyLine, CountsTheBytesAfterByteTwo) {
   for (const auto& [reply, line] : cases) EXPECT_EQ(DeviceReplyLogLine(reply), line);
 }
 
+// A link that checks replies (the command-line tool's) refuses a reply that does not
+// answer its request; a link that does not (the windows') takes it by position.
+struct ReplyCheckRow {
+  const char* name;
+  int command;
+  int chunk;  // request byte 3, for 152
+  Report reply;
+  bool accepted;
+};
+
+class CheckedReply : public ::testing::TestWithParam<ReplyCheckRow>, public LinkFixture {};
+
+TEST_P(CheckedReply, FailsTheExchangeOnlyWhenTheReplyDoesNotAnswer) {
+  const ReplyCheckRow row = GetParam();
+  VirtualFootSwitchConfig config;
+  config.fault.kind = Kind::Garbage;
+  config.fault.bytes = row.reply;
+  Connect(1, config);
+  link.CheckReplies(true);
+  link.OutputPacketBuffer[3] = static_cast<std::uint8_t>(row.chunk);
+
+  const ExchangeResult failure = link.Communicate(row.command, true);
+
+  if (row.accepted) {
+    EXPECT_FALSE(failure);
+    EXPECT_TRUE(messages.shown.empty());
+    return;
+  }
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(*failure, (ExchangeFailure{1, row.command, ExchangePhase::Read, ExchangeFailureKind::UnexpectedReply, 0}));
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(Logged().back(), "Unexpected reply at ReadFile(...) for Command " + std::to_string(row.command));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, CheckedReply,
+    ::testing::Values(
+        ReplyCheckRow{"Firmware", ReadFirmwareVersion, 0, Report{0, 144, 3, 1, 0, 0}, true},
+        ReplyCheckRow{"FirmwareWrongLength", ReadFirmwareVersion, 0, Report{0, 144, 1, 1}, false},
+        ReplyCheckRow{"PedalCount", ReadNumberOfPedals, 0, Report{0, 145, 1, 3}, true},
+        ReplyCheckRow{"PedalCountOtherCommand", ReadNumberOfPedals, 0, Report{0, 144, 1, 3}, false},
+        ReplyCheckRow{"PedalSetting", ReadPedalSetting, 0, Report{0, 149, 14, 6}, true},
+        ReplyCheckRow{"AllOnes", ReadPedalSetting, 0,
+                      Report{255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255},
+                      false},
+        ReplyCheckRow{"PedalSettingShort", ReadPedalSetting, 0, Report{0, 149, 13, 6}, false},
+        ReplyCheckRow{"Poll", ReadPressedPedals, 0, Report{0, 150, 1, 1}, true},
+        ReplyCheckRow{"PollAllZero", ReadPressedPedals, 0, Report{}, false},
+        ReplyCheckRow{"Chunk0", ReadAdditionalChunk, 0, Report{0, 152, 13}, true},
+        ReplyCheckRow{"Chunk4", ReadAdditionalChunk, 4, Report{0, 152, 11}, true},
+        ReplyCheckRow{"Chunk4WithChunk0Length", ReadAdditionalChunk, 4, Report{0, 152, 13}, false},
+        // Replies whose data is never used are not judged.
+        ReplyCheckRow{"WriteSetting", WritePedalSetting, 0, Report{0, 7, 7}, true},
+        ReplyCheckRow{"Finish", FinishPedalSetting, 0, Report{}, true},
+        ReplyCheckRow{"PedalCountSet", SetPedalCount, 0, Report{0, 1, 2, 3}, true}),
+    [](const ::testing::TestParamInfo<ReplyCheckRow>& info) { return std::string(info.param.name); });
+
+TEST_F(Exchange, WithoutReplyChecksAnyReplyIsTakenByPosition) {
+  VirtualFootSwitchConfig config;
+  config.fault.kind = Kind::Garbage;
+  config.fault.bytes = Report{0, 1, 2, 3, 4, 5};
+  Connect(1, config);
+  EXPECT_FALSE(link.Communicate(ReadPedalSetting, true));
+  EXPECT_EQ(TakeOutputMode(link.InputPacketBuffer), 3);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
 }  // namespace
 }  // namespace tredbox

@@ -1,0 +1,49 @@
+#include "cli/change_report.h"
+
+#include <nlohmann/json.hpp>
+
+#include "cli/pedal_names.h"
+#include "cli/pedals_document.h"
+#include "formats/hex_text.h"
+#include "model/setting_description.h"
+
+namespace tredbox::cli {
+
+namespace {
+
+void PrintChangeText(std::ostream& out, const ChangeReport& report) {
+  for (const PedalChange& change : report.changes) {
+    if (!change.sent && !report.dryRun) continue;
+    out << "No." << report.device << " pedal " << change.index << "  " << PedalName(report.pedals, change.index)
+        << ": " << (report.dryRun ? "would be " + report.done + " (dry run: nothing was sent)" : report.done) << '\n';
+    if (report.dryRun) {
+      out << "  sends mode " << int{change.record.OutputMode} << ", parameters " << ToHex(change.record.CommonData);
+      if (change.record.OutputMode == PluralSimultaneousKeyOutput)
+        out << ", additional " << ToHex(change.record.AdditionalData);
+      out << '\n';
+    }
+    for (const std::string& line : SplitDescriptionLines(DescribeSetting(change.record))) out << "  " << line << '\n';
+  }
+}
+
+}  // namespace
+
+void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json) {
+  if (!json) {
+    PrintChangeText(out, report);
+    return;
+  }
+  nlohmann::ordered_json document;
+  document["action"] = report.action;
+  document["device"] = report.device;
+  document["dry_run"] = report.dryRun;
+  document["pedal_records"] = nlohmann::ordered_json::array();
+  for (const PedalChange& change : report.changes) {
+    nlohmann::ordered_json entry = PedalRecordJson(report.pedals, change.index, change.record);
+    entry["sent"] = change.sent;
+    document["pedal_records"].push_back(entry);
+  }
+  out << document.dump(2) << '\n';
+}
+
+}  // namespace tredbox::cli

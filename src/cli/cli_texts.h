@@ -1,0 +1,33 @@
+#pragma once
+// What tredbox-cli says on standard error, in English, each line with the
+// "tredbox-cli:" prefix: the device situations every command can meet, with the next
+// step where one helps. The window's own texts are the window's; the terminal has these.
+
+#include <ostream>
+#include <string>
+
+#include "device/command_set.h"
+#include "device/exchange_failure.h"
+
+namespace tredbox::cli {
+
+// "read pedal setting (149)": a command as a message names it.
+std::string CommandTitle(int command);
+
+// One failed exchange, e.g. "foot switch No.1: read pedal setting (149) got no reply
+// within 3000 ms". `waitMs` is the wait limit the link used.
+std::string ExchangeFailureText(const ExchangeFailure& failure, int waitMs);
+
+// The search stopped part-way.
+void PrintSearchFailed(std::ostream& err);
+
+// No foot switch was found: the message and where to look next.
+void PrintNoFootSwitch(std::ostream& err);
+
+// "No.1 reports firmware 2.0.0; tredbox-cli supports major version 1".
+void PrintUnsupportedFirmware(std::ostream& err, int device, const FirmwareVersion& firmware);
+
+// The reset question's prompt.
+std::string FactoryResetPrompt(int device, int pedals);
+
+}  // namespace tredbox::cli
