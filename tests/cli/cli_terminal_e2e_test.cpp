@@ -2,6 +2,11 @@
 // voice on standard error, JSON results, and the usual conventions (--version, "-",
 // --dry-run, usage errors with one hint).
 
+#ifndef _WIN32
+#include <poll.h>
+#include <pty.h>
+#endif
+
 #include <algorithm>
 #include <sstream>
 
@@ -267,6 +272,81 @@ TEST_F(CliTest, DryRunReadsButSendsNothing) {
   // A file that does not fit the foot switch is refused in a dry run as in a real one.
   UseScenario(HeldRecordsScenario(1));
   EXPECT_EQ(Simulate({"restore", "two.json", "--dry-run"}).exitCode, 2);
+}
+
+#ifndef _WIN32
+// tredbox-cli on a pseudo terminal, as a person at a terminal runs it: everything it
+// writes is read back, and `answer` is typed once it asks.
+struct TerminalRun {
+  int exitCode = -1;
+  std::string screen;
+};
+
+TerminalRun RunOnTerminal(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+                          const std::string& answer) {
+  std::vector<std::string> argv{TREDBOX_CLI_BINARY};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  int terminal = -1;
+  const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (pid == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(126);
+    std::vector<char*> pointers;
+    for (std::string& argument : argv) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    execv(pointers[0], pointers.data());
+    _exit(127);
+  }
+  TerminalRun run;
+  if (pid < 0) return run;
+  bool answered = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char buffer[512];
+    const ssize_t got = read(terminal, buffer, sizeof buffer);
+    if (got <= 0) break;  // the program has ended and closed the terminal
+    run.screen.append(buffer, static_cast<std::size_t>(got));
+    if (!answered && run.screen.find("[y/N] ") != std::string::npos) {
+      const std::string typed = answer + "\n";
+      if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) break;
+      answered = true;
+    }
+  }
+  int status = 0;
+  if (waitpid(pid, &status, WNOHANG) == 0) kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  close(terminal);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+#endif
+
+TEST_F(CliTest, ResetAsksInEnglishOnATerminal) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a pseudo terminal is a Linux test's";
+#else
+  const std::vector<std::string> arguments{"--simulate=scenario.json", "--trace=trace.jsonl", "reset"};
+  UseScenario(HeldRecordsScenario());
+  const TerminalRun declined = RunOnTerminal(Dir(), arguments, "n");
+  EXPECT_EQ(declined.exitCode, 2) << declined.screen;
+  EXPECT_EQ(declined.screen.rfind("Reset every pedal of foot switch No.1 to its factory setting? [y/N] n\r\n"
+                                  "tredbox-cli reset: nothing was changed\r\n",
+                                  0),
+            0u)
+      << declined.screen;
+  EXPECT_TRUE(WritesOfLastRun().empty());
+
+  const TerminalRun accepted = RunOnTerminal(Dir(), arguments, "y");
+  EXPECT_EQ(accepted.exitCode, 0) << accepted.screen;
+  EXPECT_NE(accepted.screen.find("No.1 pedal 0  中央ペダル: reset to its factory setting"), std::string::npos)
+      << accepted.screen;
+  EXPECT_EQ(WritesOfLastRun().size(), 3u);
+  for (const std::string windowText : {"[OK]", "キャンセル", "工場出荷"}) {
+    EXPECT_EQ(declined.screen.find(windowText), std::string::npos) << declined.screen;
+    EXPECT_EQ(accepted.screen.find(windowText), std::string::npos) << accepted.screen;
+  }
+#endif
 }
 
 struct UsageCase {
