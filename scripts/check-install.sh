@@ -96,6 +96,13 @@ complete_line tredbox-cli se | grep -qx set || fail "completion does not offer s
 complete_line tredbox-cli set 0 cl | grep -qx click || fail "completion does not offer a setting kind"
 complete_line tredbox-cli set 0 move up- | grep -qx up-left || fail "completion does not offer a direction"
 complete_line tredbox-cli --sim | grep -qx -- --simulate || fail "completion does not offer --simulate"
+complete_line tredbox-cli --vers | grep -qx -- --version || fail "completion does not offer --version"
+complete_line tredbox-cli restore --d | grep -qx -- --dry-run || fail "completion does not offer restore --dry-run"
+complete_line tredbox-cli watch --j | grep -qx -- --json || fail "completion does not offer watch --json"
+
+echo "-- installed tredbox-cli says its version"
+"$root/bin/tredbox-cli" --version | grep -qx "tredbox-cli [0-9]*\.[0-9]*\.[0-9]*" ||
+  fail "the installed tredbox-cli does not print its version"
 
 echo "-- cpack (DEB)"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||

@@ -19,6 +19,7 @@
 namespace tredbox::testing {
 namespace {
 
+#ifndef _WIN32
 struct ReadmeExample {
   std::string line;  // as the README shows it
   std::vector<std::string> arguments;
@@ -74,6 +75,7 @@ std::vector<ReadmeExample> CommandLineExamples() {
   }
   return examples;
 }
+#endif
 
 TEST_F(CliTest, EveryReadmeExampleEndsAsDocumented) {
 #ifdef _WIN32
