@@ -90,7 +90,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         return line;
       } else if (!IsCommandName(argument)) {
         // "--simulate demo.json": the file was meant as the option's value.
-        if (at > 0 && (arguments[at - 1] == "--simulate" || arguments[at - 1] == "--trace")) {
+        const bool looksLikeFile = argument.find_first_of("./\\") != std::string::npos;
+        if (at > 0 && arguments[at - 1] == "--simulate" && looksLikeFile) {
           line.error = "a file is given with '=': " + arguments[at - 1] + "=" + argument;
           return line;
         }

@@ -58,7 +58,23 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--trace=t", "list"}, "needs --simulate"},
                       BadLine{{"--wait-ms=0", "list"}, "--wait-ms"},
                       BadLine{{"--wait-ms=fast", "list"}, "--wait-ms"},
-                      BadLine{{"help", "nothing"}, "unknown command \"nothing\""}));
+                      BadLine{{"help", "nothing"}, "unknown command \"nothing\""},
+                      // Options in the wrong place get the right form.
+                      BadLine{{"--simulate", "demo.json", "list"}, "a file is given with '=': --simulate=demo.json"},
+                      BadLine{{"--simulate", "shwo"}, "unknown command \"shwo\""},
+                      BadLine{{"--simulate", "--trace", "t.jsonl", "list"}, "a file is given with '=': --trace=t.jsonl"},
+                      BadLine{{"--device", "2", "set", "0", "key", "a"},
+                              "--device goes after the command: tredbox-cli set --device 2 0 key a"},
+                      BadLine{{"--device=2", "--log", "show"}, "tredbox-cli --log show --device=2"},
+                      BadLine{{"--json"}, "--json is an option of a command; put it after the command"},
+                      BadLine{{"--yes", "show"}, "tredbox-cli show takes no --yes"}));
+
+TEST(CommandLine, VersionWantsNoCommand) {
+  EXPECT_TRUE(ParseCommandLine({"--version"}).version);
+  EXPECT_EQ(ParseCommandLine({"--version"}).error, "");
+  EXPECT_TRUE(ParseCommandLine({"show", "--version"}).version);
+  EXPECT_FALSE(ParseCommandLine({"show"}).version);
+}
 
 TEST(CommandArguments, ValuesFlagsAndPositionals) {
   const CommandArguments read =
