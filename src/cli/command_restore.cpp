@@ -5,6 +5,7 @@
 #include "cli/change_report.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/terminal_confirmation.h"
 
 namespace tredbox::cli {
 
@@ -20,6 +21,13 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   // All of the file is checked before the foot switch is touched.
   std::string text;
   if (fromInput) {
+    if (StandardInputIsTerminal()) {
+#ifdef _WIN32
+      context.err << "tredbox-cli restore: reading the pedals document from the terminal; end it with Ctrl+Z, Enter\n";
+#else
+      context.err << "tredbox-cli restore: reading the pedals document from the terminal; end it with Ctrl+D\n";
+#endif
+    }
     text.assign(std::istreambuf_iterator<char>(context.in), std::istreambuf_iterator<char>());
   } else {
     std::ifstream in(file, std::ios::binary);
