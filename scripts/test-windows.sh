@@ -30,7 +30,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "== Windows test programs under Wine"
-ctest --test-dir "$dir" --output-on-failure
+ctest --test-dir "$dir" --output-on-failure --timeout 900
 
 echo "== tredbox-cli.exe against the Linux tredbox-cli"
 work=$(mktemp -d)

@@ -15,12 +15,12 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 echo "== Release build (GCC)"
 TREDBOX_BUILD_TYPE=Release CC=gcc CXX=g++ bash scripts/build.sh build -DTREDBOX_WERROR=ON
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure --timeout 900
 
 echo "== Sanitizer build (ASan + UBSan, clang)"
 TREDBOX_BUILD_TYPE=Debug CC=clang CXX=clang++ bash scripts/build.sh build-sanitize -DTREDBOX_SANITIZE=ON \
   -DTREDBOX_BENCH=OFF -DTREDBOX_WERROR=ON
-ctest --test-dir build-sanitize --output-on-failure
+ctest --test-dir build-sanitize --output-on-failure --timeout 900
 
 # --- Race detection: the device tests (hidapi platform with its stand-in backend, virtual
 # platform, link, operations, search) under ThreadSanitizer, in a small tree of their own.

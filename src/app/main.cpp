@@ -125,13 +125,19 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-#if !defined(_WIN32)
-  if (options.Demo() && !options.traceFile.empty()) QuitOnStopSignals(app);
-#endif
   QtUserMessages messages;
   const tredbox::DiagnosticLog log;
   WindowProgramSetup setup;
-  setup.afterShow = [&options](formMain& window) { ScheduleHelpers(options, window); };
+  setup.afterShow = [&options, &app](formMain& window) {
+    ScheduleHelpers(options, window);
+#if !defined(_WIN32)
+    // Only once the window is up: before it (the "already running" message, say) a signal
+    // ends the program the usual way.
+    if (options.Demo() && !options.traceFile.empty()) QuitOnStopSignals(app);
+#else
+    (void)app;
+#endif
+  };
   if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
   const int exitCode = RunWindowProgram(platform->Platform(), messages, log, setup);
   platform->Finish();

@@ -124,12 +124,35 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    // A shell that started the tests in the background ignores SIGINT; the program must
+    // meet the signals with their default disposition, as from a terminal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGINT);
+    sigaddset(&defaults, SIGTERM);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()), 0);
+    ASSERT_EQ(posix_spawn(&pid, argp[0], &actions, &attributes, argp.data(), envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    // Whatever fails below, no window program is left running (it would hold the test
+    // runner's output open).
+    struct EndOnExit {
+      pid_t pid;
+      bool ended = false;
+      ~EndOnExit() {
+        if (ended) return;
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+      }
+    } child{pid};
 
-    // Running once the search has reached the virtual foot switch.
-    for (int wait = 0; wait < 200 && ReadAll(trace).empty(); ++wait) usleep(50'000);
+    // Running once the search has reached the virtual foot switch (slow to start under
+    // the sanitizers on a busy machine).
+    for (int wait = 0; wait < 1200 && ReadAll(trace).empty(); ++wait) usleep(50'000);
     ASSERT_FALSE(ReadAll(trace).empty());
     kill(pid, signal);
     int status = 0;
@@ -138,11 +161,8 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
       ended = waitpid(pid, &status, WNOHANG);
       if (ended == 0) usleep(50'000);
     }
-    if (ended == 0) {
-      kill(pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      FAIL() << "the program did not end on signal " << signal;
-    }
+    if (ended == 0) FAIL() << "the program did not end on signal " << signal;
+    child.ended = true;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "signal " << signal;
     const std::string lines = ReadAll(trace);
     const std::size_t lastLine = lines.rfind('\n', lines.size() - 2);
