@@ -54,19 +54,27 @@
 #include "ui/main/form_main.h"
 #include "ui/standard/form_standard_setting.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TREDBOX_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TREDBOX_SOAK_ASAN 1
+#endif
+#endif
+
+#ifdef TREDBOX_SOAK_ASAN
+// A small quarantine: the default one (256 MiB) fills up over the whole run and would pass
+// for a leak. ASAN_OPTIONS still overrides it.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8"; }
+#endif
+
 namespace {
 
 using namespace tredbox;
 using SteadyClock = std::chrono::steady_clock;
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef TREDBOX_SOAK_ASAN
 constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 #else
 constexpr bool kAddressSanitizer = false;
 #endif
@@ -78,7 +86,8 @@ struct Options {
   double faultRate = 0.02;  // chance that an exchange gets a fault
   int devices = 0;          // 0: 1 to 3, chosen by the seed
   // Growth of the resident memory allowed from the end of the warm-up to the end. The
-  // address sanitizer's quarantine and shadow grow on their own, hence its larger bound.
+  // address sanitizer's allocator keeps freed memory in its own caches and grows its
+  // shadow with them, hence its larger bound; its leak check runs at exit.
   double memoryBoundMiB = kAddressSanitizer ? 64 : 8;
   bool keepLog = false;
 };
