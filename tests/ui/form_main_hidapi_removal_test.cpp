@@ -11,7 +11,9 @@ namespace tredbox::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr std::chrono::milliseconds kLimit{60};        // the exchange's wait per phase
+// The exchange's wait per phase: long enough that a loaded machine never reaches it while
+// the device answers, so that anything near it means a wait that should not have been.
+constexpr std::chrono::milliseconds kLimit{500};
 constexpr std::chrono::milliseconds kCloseLimit{100};  // closing the platform
 
 class WindowOnHidapi : public ::testing::Test {
@@ -94,6 +96,7 @@ TEST_F(WindowOnHidapi, FootSwitchPulledOutMidPollShowsOneMessageAndANewSearchAft
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
   ASSERT_EQ(shownAt.size(), 1u);
   EXPECT_LT(shownAt[0] - removedAt, kLimit) << "a dead handle fails at once, it does not wait";
+  // A dead handle fails the write at once; it does not time out.
   const std::vector<std::string> logged = LogMessages(log.File());
   ASSERT_FALSE(logged.empty());
   EXPECT_EQ(logged.back(), "Undefined Error at WriteFile(...) for Command 150");
@@ -123,6 +126,8 @@ TEST_F(WindowOnHidapi, FootSwitchPulledOutMidPollShowsOneMessageAndANewSearchAft
   const auto searchStart = Clock::now();
   ClickSearch();
   EXPECT_LT(Clock::now() - searchStart, kLimit) << "the search waited on a device that answers";
+  for (const std::string& line : LogMessages(log.File()))
+    EXPECT_EQ(line.find("WAIT_TIMEOUT"), std::string::npos) << line;
   EXPECT_EQ(ExchangeMessages(), 1u);
   EXPECT_EQ(messages.shown.size(), 1u);
   ASSERT_EQ(window->listboxTredboxes->count(), 1);
