@@ -526,7 +526,13 @@ void Soak::AnswerDialog(QDialog* dialog) {
     const int tab = static_cast<int>(Below(static_cast<std::uint64_t>(tabs->count())));
     if (tabs->isTabEnabled(tab)) tabs->setCurrentIndex(tab);
   }
-  // The key series takes many changes before its later outputs (the last chunks) differ.
+  // A long key series now and then, so that its later outputs (the last chunks) change too.
+  if (tabs != nullptr && tabs->currentWidget() != nullptr) {
+    if (auto* add = tabs->currentWidget()->findChild<QPushButton*>(QStringLiteral("PSKO_buttonAdd"))) {
+      for (auto outputs = Below(11); outputs > 0 && add->isEnabled(); --outputs) add->click();
+    }
+  }
+  // The key series takes many changes before its later outputs differ.
   if (tabs != nullptr && tabs->currentWidget() != nullptr)
     FiddleWith(tabs->currentWidget(), qobject_cast<formAdvancedSettingC*>(dialog) != nullptr ? 24 : 3);
   auto* program = dialog->findChild<QPushButton*>(QStringLiteral("buttonProgramTredbox"));
