@@ -88,7 +88,7 @@ struct Options {
   // Growth of the resident memory allowed from the end of the warm-up to the end. The
   // address sanitizer's allocator keeps freed memory in its own caches and grows its
   // shadow with them, hence its larger bound; its leak check runs at exit.
-  double memoryBoundMiB = kAddressSanitizer ? 64 : 8;
+  double memoryBoundMiB = kAddressSanitizer ? 64 : 4;
   bool keepLog = false;
 };
 
@@ -896,10 +896,10 @@ int main(int argc, char** argv) {
   qInstallMessageHandler(QuietOffscreenNotes);
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  // Qt's style keeps painted pieces in its pixmap cache, up to 10 MiB by default, and the
-  // run paints the windows in ever new states; a small cache keeps that filling up from
-  // hiding (or passing for) a leak.
-  QPixmapCache::setCacheLimit(256);
+  // Qt's style keeps painted pieces in its pixmap cache (up to 10 MiB), and the run paints
+  // the windows in ever new states; with a smaller limit the cache's keys still add up. Off,
+  // so that what grows is the program's own.
+  QPixmapCache::setCacheLimit(0);
 
   char folderTemplate[] = "/tmp/tredbox-soak-XXXXXX";
   if (mkdtemp(folderTemplate) == nullptr) {
