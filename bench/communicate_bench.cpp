@@ -41,6 +41,24 @@ void BM_CommunicatePoll(benchmark::State& s) {
 }
 BENCHMARK(BM_CommunicatePoll);
 
+// A poll that finds a pedal pressed: its reply is a line in the log (opened, appended to
+// and closed), as every 10 ms while a pedal is held.
+void BM_CommunicatePressedPoll(benchmark::State& s) {
+  Rig rig;
+  rig.device->SetPressedPedals(1);
+  for (auto _ : s) benchmark::DoNotOptimize(rig.link.Communicate(ReadPressedPedals, true));
+  std::filesystem::remove(rig.log.File());
+}
+BENCHMARK(BM_CommunicatePressedPoll);
+
+// One log line alone.
+void BM_WriteLogLine(benchmark::State& s) {
+  Rig rig;
+  for (auto _ : s) rig.log.WriteLog("DeviceReply = 150 1 1");
+  std::filesystem::remove(rig.log.File());
+}
+BENCHMARK(BM_WriteLogLine);
+
 void BM_BareTransportPoll(benchmark::State& s) {
   Rig rig;
   Report out{};

@@ -86,19 +86,32 @@ LocalDateTime SystemLocalDateTime() {
   return t;
 }
 
-std::string FormatTimeStamp(const LocalDateTime& t) {
-  char text[32];
-  if (t.ticks == 0) {
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-  } else {
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%07d", t.hour, t.minute, t.second, t.ticks);
+namespace {
+
+// `width` decimal digits of `value`, leading zeros kept.
+void AppendDigits(std::string& out, int value, int width) {
+  char digits[8];
+  for (int i = width - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
   }
-  return text;
+  out.append(digits, static_cast<std::size_t>(width));
 }
 
-std::string ToLogAscii(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
+// Written digit by digit: a pressed pedal logs a line every 10 ms.
+void AppendTimeStamp(std::string& out, const LocalDateTime& t) {
+  AppendDigits(out, t.hour, 2);
+  out += ':';
+  AppendDigits(out, t.minute, 2);
+  out += ':';
+  AppendDigits(out, t.second, 2);
+  if (t.ticks != 0) {
+    out += '.';
+    AppendDigits(out, t.ticks, 7);
+  }
+}
+
+void AppendLogAscii(std::string& out, std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
@@ -113,6 +126,20 @@ std::string ToLogAscii(std::string_view utf8) {
     ++i;
     while (--length > 0 && i < utf8.size() && (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80) ++i;
   }
+}
+
+}  // namespace
+
+std::string FormatTimeStamp(const LocalDateTime& t) {
+  std::string text;
+  AppendTimeStamp(text, t);
+  return text;
+}
+
+std::string ToLogAscii(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  AppendLogAscii(out, utf8);
   return out;
 }
 
@@ -161,9 +188,12 @@ bool AppendToFile(const std::filesystem::path& file, std::string_view text) {
 
 void DiagnosticLog::WriteLog(std::string_view LogMessage) const {
   if (!DebugLogNeeded) return;
-  std::string line = FormatTimeStamp(clock_());
+  // One string, reserved once: stamp, space, message, CR LF.
+  std::string line;
+  line.reserve(16 + 1 + LogMessage.size() + 2);
+  AppendTimeStamp(line, clock_());
   line += ' ';
-  line += ToLogAscii(LogMessage);
+  AppendLogAscii(line, LogMessage);
   line += "\r\n";
   // Any failure (no folder, a full disk, a read-only file, a directory in its place)
   // loses this line and nothing else.

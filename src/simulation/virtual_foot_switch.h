@@ -80,6 +80,10 @@ class VirtualFootSwitch {
 
   // Device state, as the device holds it.
   const std::vector<Report>& Requests() const { return requests_; }
+  // Drops the requests recorded so far, so a long run does not keep them all.
+  void ForgetRequests() { requests_.clear(); }
+  // Exchanges decided so far: a fault whose `after` is this count hits the next one.
+  int ExchangeCount() const { return exchanges_; }
   const PedalRecord& Record(int pedal) const { return config_.records[static_cast<std::size_t>(pedal)]; }
   std::uint8_t PedalCount() const { return config_.pedals; }
   void SetPressedPedals(std::uint8_t bits) { config_.pressedPedals = bits; }
