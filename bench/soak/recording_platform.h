@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "device/forwarding_hid_platform.h"
 #include "simulation/scenario.h"
 #include "simulation/virtual_hid_platform.h"
 #include "soak_figures.h"
@@ -34,23 +35,16 @@ struct ExchangeSeen {
 // The platform seam between the window's link and the virtual foot switches. It decides
 // the faults, and tells from the platform's own results which exchanges failed, so the
 // messages can be counted against them.
-class SoakPlatform : public HidPlatform {
+class SoakPlatform : public ForwardingHidPlatform {
  public:
   SoakPlatform(VirtualHidPlatform& inner, std::mt19937_64& random, double faultRate, Figures& figures)
-      : inner_(inner), random_(random), faultRate_(faultRate), figures_(figures) {}
+      : ForwardingHidPlatform(inner), inner_(inner), random_(random), faultRate_(faultRate), figures_(figures) {}
 
   // Failed exchanges that have not shown their message yet.
   int unshownFailures = 0;
   std::vector<ExchangeSeen> seenThisStep;
   bool faultsOn = true;
 
-  void BeginEnumeration() override { inner_.BeginEnumeration(); }
-  bool EnumerateInterface(int index, std::uint32_t& lastError) override {
-    return inner_.EnumerateInterface(index, lastError);
-  }
-  std::optional<std::vector<std::string>> HardwareIds(int index) override { return inner_.HardwareIds(index); }
-  std::optional<std::string> DevicePath(int index) override { return inner_.DevicePath(index); }
-  void EndEnumeration() override { inner_.EndEnumeration(); }
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
     const Handle handle = inner_.Open(path, access, lastError);
     if (handle != kInvalidHandle) paths_[handle] = path;
@@ -60,7 +54,6 @@ class SoakPlatform : public HidPlatform {
     paths_.erase(handle);
     inner_.Close(handle);
   }
-  void DiscardPendingInput(Handle readHandle) override { inner_.DiscardPendingInput(readHandle); }
 
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;

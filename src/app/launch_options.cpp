@@ -45,7 +45,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     bool qtValue = false;
-    if (TakeDemoOption(argument, options, parsed.error)) {
+    const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
+    if (TakeDemoOption(argument, next, options, parsed.error)) {
       if (!parsed.error.empty()) return parsed;
     } else if (argument == "--help" || argument == "-h") {
       options.help = true;
@@ -72,8 +73,8 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
     } else if (argument.rfind("-", 0) == 0) {
       parsed.error = "unknown option '" + argument + "' (see tredbox --help)";
       return parsed;
-    } else if (i > 0 && (arguments[i - 1] == "--simulate" || arguments[i - 1] == "--trace")) {
-      parsed.error = "a file is given with '=': " + arguments[i - 1] + "=" + argument;
+    } else if (i > 0 && arguments[i - 1] == "--simulate") {
+      parsed.error = FileGivenWithoutEquals(arguments[i - 1], argument);
       return parsed;
     } else {
       parsed.error = "unexpected argument '" + argument + "' (see tredbox --help)";

@@ -57,12 +57,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   bool helpCommand = false;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    if (argument == "--trace" && at + 1 < arguments.size() && arguments[at + 1].rfind("-", 0) != 0 &&
-        !IsCommandName(arguments[at + 1])) {
-      line.error = "a file is given with '=': --trace=" + arguments[at + 1];
-      return line;
-    }
-    if (TakeDemoOption(argument, global, line.error)) {
+    // A command after --trace is the command, not a file meant for it.
+    const bool fileMayFollow = at + 1 < arguments.size() && !IsCommandName(arguments[at + 1]);
+    if (TakeDemoOption(argument, fileMayFollow ? &arguments[at + 1] : nullptr, global, line.error)) {
       if (!line.error.empty()) return line;
     } else if (argument == "--version") {
       line.version = true;
@@ -92,7 +89,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
         // "--simulate demo.json": the file was meant as the option's value.
         const bool looksLikeFile = argument.find_first_of("./\\") != std::string::npos;
         if (at > 0 && arguments[at - 1] == "--simulate" && looksLikeFile) {
-          line.error = "a file is given with '=': " + arguments[at - 1] + "=" + argument;
+          line.error = FileGivenWithoutEquals(arguments[at - 1], argument);
           return line;
         }
         line.error = "unknown command \"" + argument + "\" (see tredbox-cli --help)";

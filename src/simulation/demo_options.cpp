@@ -8,7 +8,12 @@ std::optional<std::string> OptionValue(const std::string& argument, const std::s
   return argument.substr(prefix.size());
 }
 
-bool TakeDemoOption(const std::string& argument, DemoOptions& options, std::string& error) {
+std::string FileGivenWithoutEquals(const std::string& option, const std::string& file) {
+  std::string error = "a file is given with '=': ";
+  return error.append(option).append("=").append(file);
+}
+
+bool TakeDemoOption(const std::string& argument, const std::string* next, DemoOptions& options, std::string& error) {
   if (argument == "--simulate") {
     options.simulate = true;
   } else if (const auto file = OptionValue(argument, "simulate")) {
@@ -19,7 +24,8 @@ bool TakeDemoOption(const std::string& argument, DemoOptions& options, std::stri
       options.scenarioFile = *file;
     }
   } else if (argument == "--trace") {
-    error = "--trace needs a file name: --trace=FILE";
+    const bool fileFollows = next != nullptr && !next->empty() && next->front() != '-';
+    error = fileFollows ? FileGivenWithoutEquals(argument, *next) : "--trace needs a file name: --trace=FILE";
   } else if (const auto trace = OptionValue(argument, "trace")) {
     if (trace->empty()) {
       error = "--trace= needs a file name";

@@ -17,7 +17,11 @@ struct DemoOptions {
 
 // The value of "--name=VALUE", or nullopt when `argument` is not that option.
 std::optional<std::string> OptionValue(const std::string& argument, const std::string& name);
-// True when `argument` is a demo option; a malformed one sets `error`.
-bool TakeDemoOption(const std::string& argument, DemoOptions& options, std::string& error);
+// True when `argument` is a demo option; a malformed one sets `error`. `next` is the word
+// after it, if any, that may have been meant as its file ("--trace t.jsonl").
+bool TakeDemoOption(const std::string& argument, const std::string* next, DemoOptions& options, std::string& error);
+// The error for a file given as a word of its own after --simulate or --trace, which take
+// their file with '=': "a file is given with '=': --simulate=demo.json".
+std::string FileGivenWithoutEquals(const std::string& option, const std::string& file);
 
 }  // namespace tredbox

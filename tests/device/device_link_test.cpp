@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "device/command_set.h"
+#include "device/forwarding_hid_platform.h"
 #include "services/main_window_texts.h"
 #include "support/link_fixture.h"
 
@@ -49,44 +50,31 @@ struct FailureRow {
 };
 
 // Passes every call on to the virtual platform and notes which handles were cancelled.
-class CancelSpy : public HidPlatform {
+class CancelSpy : public ForwardingHidPlatform {
  public:
-  explicit CancelSpy(HidPlatform& inner) : inner_(inner) {}
+  using ForwardingHidPlatform::ForwardingHidPlatform;
   std::vector<Handle> cancelled;
 
-  void BeginEnumeration() override { inner_.BeginEnumeration(); }
-  bool EnumerateInterface(int index, std::uint32_t& lastError) override {
-    return inner_.EnumerateInterface(index, lastError);
-  }
-  std::optional<std::vector<std::string>> HardwareIds(int index) override { return inner_.HardwareIds(index); }
-  std::optional<std::string> DevicePath(int index) override { return inner_.DevicePath(index); }
-  void EndEnumeration() override { inner_.EndEnumeration(); }
-  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
-    return inner_.Open(path, access, lastError);
-  }
-  void Close(Handle handle) override { inner_.Close(handle); }
-  void DiscardPendingInput(Handle readHandle) override { inner_.DiscardPendingInput(readHandle); }
-  std::uint32_t StartWrite(Handle writeHandle, const Report& report) override {
-    return inner_.StartWrite(writeHandle, report);
-  }
-  std::uint32_t StartRead(Handle readHandle, Report& report) override { return inner_.StartRead(readHandle, report); }
-  WaitOutcome Wait(std::chrono::milliseconds limit) override { return inner_.Wait(limit); }
   void Cancel(Handle handle) override {
     cancelled.push_back(handle);
-    inner_.Cancel(handle);
+    ForwardingHidPlatform::Cancel(handle);
   }
-
- private:
-  HidPlatform& inner_;
 };
 
-class FailedExchange : public ::testing::TestWithParam<FailureRow>, public LinkFixture {};
+class FailedExchange : public ::testing::TestWithParam<FailureRow>, public LinkFixture {
+ protected:
+  // A foot switch whose every exchange meets the row's fault.
+  static VirtualFootSwitchConfig Faulty(const FailureRow& row) {
+    VirtualFootSwitchConfig config;
+    config.fault.kind = row.kind;
+    config.fault.code = row.code;
+    return config;
+  }
+};
 
 TEST_P(FailedExchange, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
   const FailureRow row = GetParam();
-  VirtualFootSwitchConfig config;
-  config.fault.kind = row.kind;
-  config.fault.code = row.code;
+  const VirtualFootSwitchConfig config = Faulty(row);
   Connect(1, config);
   CancelSpy spy(platform);
   DeviceLink spied(state, spy, log, observer, std::chrono::milliseconds(0));
@@ -100,9 +88,7 @@ TEST_P(FailedExchange, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
 
 TEST_P(FailedExchange, LogsShowsAndReportsTrue) {
   const FailureRow row = GetParam();
-  VirtualFootSwitchConfig config;
-  config.fault.kind = row.kind;
-  config.fault.code = row.code;
+  const VirtualFootSwitchConfig config = Faulty(row);
   VirtualFootSwitch& device = Connect(2, config);
   link.InputPacketBuffer = Report{9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 
@@ -127,9 +113,7 @@ TEST_P(FailedExchange, LogsShowsAndReportsTrue) {
 
 TEST_P(FailedExchange, WithoutMessageOnlyTheMessageIsMissing) {
   const FailureRow row = GetParam();
-  VirtualFootSwitchConfig config;
-  config.fault.kind = row.kind;
-  config.fault.code = row.code;
+  const VirtualFootSwitchConfig config = Faulty(row);
   Connect(1, config);
   EXPECT_TRUE(link.Communicate(ReadPedalSetting, false));
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});

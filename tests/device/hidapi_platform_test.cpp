@@ -170,6 +170,14 @@ struct Removal : ::testing::Test {
 
   std::string LastLogged() const { return testing::LogMessages(log.File()).back(); }
 
+  // The program closes: everything that uses the platform goes first, then the platform.
+  void CloseProgram() {
+    search.reset();
+    operations.reset();
+    link.reset();
+    platform.reset();
+  }
+
   // Every device handle closed and every worker ended, within a bound.
   void ExpectNothingLeft() {
     EXPECT_TRUE(Eventually([this] { return platform->WorkerCount() == 0; }));
@@ -300,10 +308,7 @@ TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
   SafetyRelease safety(*backend);
 
   const auto start = Clock::now();
-  search.reset();
-  operations.reset();
-  link.reset();
-  platform.reset();  // the program closes
+  CloseProgram();
   EXPECT_LT(Since(start), kCloseLimit + kSlack);
   EXPECT_TRUE(backend->backendAlive);  // the blocked worker still holds what it uses
 
@@ -321,10 +326,7 @@ TEST_F(Removal, ClosingWhileAReadIsWaitingEndsWithinOneReadSlice) {
   reply.fill(0xAB);
 
   const auto start = Clock::now();
-  search.reset();
-  operations.reset();
-  link.reset();
-  platform.reset();
+  CloseProgram();
   EXPECT_LT(Since(start), kCloseLimit);
   EXPECT_FALSE(backend->backendAlive);  // every worker has ended
   EXPECT_EQ(backend->Closed(), backend->Opened());
@@ -337,10 +339,7 @@ TEST_F(Removal, ClosingWhileAnExchangeIsPendingInAWrite) {
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   SafetyRelease safety(*backend);
   const auto start = Clock::now();
-  search.reset();
-  operations.reset();
-  link.reset();
-  platform.reset();
+  CloseProgram();
   EXPECT_LT(Since(start), kCloseLimit + kSlack);
   backend->Release();  // the kernel completes the write after all
   EXPECT_TRUE(Eventually([this] { return !backend->backendAlive; }));

@@ -50,6 +50,8 @@ TEST(ParseLaunchOptions, RefusesWhatItDoesNotKnowNamingIt) {
       {{"-x"}, "unknown option '-x' (see tredbox --help)"},
       {{"whatever"}, "unexpected argument 'whatever' (see tredbox --help)"},
       {{"--simulate", "two.json"}, "a file is given with '=': --simulate=two.json"},
+      {{"--simulate", "--trace", "t.jsonl"}, "a file is given with '=': --trace=t.jsonl"},
+      {{"--simulate", "--trace"}, "--trace needs a file name: --trace=FILE"},
   };
   for (const auto& [arguments, error] : cases) EXPECT_EQ(ParseLaunchOptions(arguments).error, error) << arguments[0];
 }

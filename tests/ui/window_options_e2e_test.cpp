@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include <fstream>
@@ -36,19 +37,23 @@ std::string ReadAll(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Runs the program with no display of any kind in its environment.
-ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
-  TempDir dir;
-  const std::string out = (dir.path() / "out").string();
-  const std::string err = (dir.path() / "err").string();
-  std::vector<std::string> env;
+// This process's environment without the variables that start with one of `dropped`,
+// and with `added`.
+std::vector<std::string> Environment(const std::vector<std::string>& dropped, const std::vector<std::string>& added) {
+  std::vector<std::string> env = added;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text(*entry);
-    if (text.rfind("DISPLAY=", 0) == 0 || text.rfind("WAYLAND_DISPLAY=", 0) == 0 ||
-        text.rfind("QT_QPA_PLATFORM=", 0) == 0)
-      continue;
-    env.push_back(text);
+    const auto isDropped = [&text](const std::string& prefix) { return text.rfind(prefix, 0) == 0; };
+    if (std::none_of(dropped.begin(), dropped.end(), isDropped)) env.push_back(text);
   }
+  return env;
+}
+
+// Starts the window program in `dir`: standard input from /dev/null, output and error to
+// the files given. SIGINT and SIGTERM have their default dispositions (a shell that starts
+// the tests in the background ignores SIGINT). 0 when it could not be started.
+pid_t StartWindowProgram(const std::filesystem::path& dir, const std::vector<std::string>& arguments,
+                         std::vector<std::string> env, const std::string& out, const std::string& err) {
   std::vector<std::string> argv{TREDBOX_WINDOW_BINARY};
   argv.insert(argv.end(), arguments.begin(), arguments.end());
   std::vector<char*> argp, envp;
@@ -62,15 +67,35 @@ ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGINT);
+  sigaddset(&defaults, SIGTERM);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
+  if (posix_spawn(&pid, argp[0], &actions, &attributes, argp.data(), envp.data()) != 0) pid = 0;
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributes);
+  return pid;
+}
+
+// Runs the program with no display of any kind in its environment.
+ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
   ProgramRun run;
-  if (posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data()) == 0) {
+  const pid_t pid = StartWindowProgram(
+      dir.path(), arguments, Environment({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}), out, err);
+  if (pid != 0) {
     int status = 0;
     waitpid(pid, &status, 0);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  posix_spawn_file_actions_destroy(&actions);
   run.out = ReadAll(out);
   run.err = ReadAll(err);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no log without a window";
@@ -111,33 +136,10 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
   for (const int signal : {SIGTERM, SIGINT}) {
     TempDir dir;
     const std::string trace = (dir.path() / "trace.jsonl").string();
-    std::vector<std::string> argv{TREDBOX_WINDOW_BINARY, "--simulate", "--trace=" + trace, "--search"};
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen"};
-    for (char** entry = environ; *entry != nullptr; ++entry)
-      if (std::string(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) env.emplace_back(*entry);
-    std::vector<char*> argp, envp;
-    for (auto& a : argv) argp.push_back(a.data());
-    argp.push_back(nullptr);
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-    // A shell that started the tests in the background ignores SIGINT; the program must
-    // meet the signals with their default disposition, as from a terminal.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, argp[0], &actions, &attributes, argp.data(), envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const pid_t pid = StartWindowProgram(dir.path(), {"--simulate", "--trace=" + trace, "--search"},
+                                         Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}),
+                                         "/dev/null", "/dev/null");
+    ASSERT_NE(pid, 0);
     // Whatever fails below, no window program is left running (it would hold the test
     // runner's output open).
     struct EndOnExit {
