@@ -22,11 +22,15 @@ void PrintChangeText(std::ostream& out, const ChangeReport& report) {
         out << ", additional " << ToHex(change.record.AdditionalData);
       out << '\n';
     }
-    for (const std::string& line : SplitDescriptionLines(DescribeSetting(change.record))) out << "  " << line << '\n';
+    PrintDescription(out, change.record);
   }
 }
 
 }  // namespace
+
+void PrintDescription(std::ostream& out, const PedalRecord& record) {
+  for (const std::string& line : SplitDescriptionLines(DescribeSetting(record))) out << "  " << line << '\n';
+}
 
 void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json) {
   if (!json) {

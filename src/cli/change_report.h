@@ -35,4 +35,7 @@ struct ChangeReport {
 
 void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json);
 
+// The record's setting description, one line each, indented by two spaces.
+void PrintDescription(std::ostream& out, const PedalRecord& record);
+
 }  // namespace tredbox::cli

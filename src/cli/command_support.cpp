@@ -1,9 +1,9 @@
 #include <ostream>
 
+#include "cli/change_report.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/pedal_names.h"
-#include "model/setting_description.h"
 
 namespace tredbox::cli {
 
@@ -38,7 +38,7 @@ DeviceSnapshot SnapshotOf(const SelectedDevice& device) {
 
 void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record) {
   out << "pedal " << pedal << "  " << PedalName(pedalCount, pedal) << '\n';
-  for (const std::string& line : SplitDescriptionLines(DescribeSetting(record))) out << "  " << line << '\n';
+  PrintDescription(out, record);
 }
 
 }  // namespace tredbox::cli

@@ -60,6 +60,12 @@ std::string Document(const std::string& records, const std::string& head = R"("f
 const std::string kCommon = "01000000000000000000000000";
 const std::string kAdditional(126, '0');
 
+// One good record under a header that has `field` ("name": value) beside format and version.
+std::string WithHeaderField(const std::string& field) {
+  return Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
+                  R"("format": "tredbox-pedals", "version": 1, )" + field);
+}
+
 struct BadDocument {
   std::string text;
   const char* fault;  // part of the message
@@ -107,36 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{Document(R"({"index": 0, "mode": 1, "comon": ")" + kCommon + R"("})"), "unknown key \"comon\""},
         BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"(", "description": "x"})"),
                     "description: must be a list"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "firmware": [1, 2])"),
-                    "firmware: must be three numbers"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "extra": true)"),
-                    "unknown key \"extra\""},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "device": 0)"),
-                    "device: must be from 1 to 127"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "device": 128)"),
-                    "device: must be from 1 to 127"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "device": "1")"),
-                    "device: must be a whole number"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "pedals": 256)"),
-                    "pedals: must be from 0 to 255"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "pedals": -1)"),
-                    "pedals: must be from 0 to 255"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "pedals": 2.5)"),
-                    "pedals: must be a whole number"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "hardware_id": 1)"),
-                    "hardware_id: must be a text"},
-        BadDocument{Document(R"({"index": 0, "mode": 1, "common": ")" + kCommon + R"("})",
-                             R"("format": "tredbox-pedals", "version": 1, "hardware_id": null)"),
-                    "hardware_id: must be a text"},
+        BadDocument{WithHeaderField(R"("firmware": [1, 2])"), "firmware: must be three numbers"},
+        BadDocument{WithHeaderField(R"("extra": true)"), "unknown key \"extra\""},
+        BadDocument{WithHeaderField(R"("device": 0)"), "device: must be from 1 to 127"},
+        BadDocument{WithHeaderField(R"("device": 128)"), "device: must be from 1 to 127"},
+        BadDocument{WithHeaderField(R"("device": "1")"), "device: must be a whole number"},
+        BadDocument{WithHeaderField(R"("pedals": 256)"), "pedals: must be from 0 to 255"},
+        BadDocument{WithHeaderField(R"("pedals": -1)"), "pedals: must be from 0 to 255"},
+        BadDocument{WithHeaderField(R"("pedals": 2.5)"), "pedals: must be a whole number"},
+        BadDocument{WithHeaderField(R"("hardware_id": 1)"), "hardware_id: must be a text"},
+        BadDocument{WithHeaderField(R"("hardware_id": null)"), "hardware_id: must be a text"},
         BadDocument{Document(R"({"index": 0, "name": 7, "mode": 1, "common": ")" + kCommon + R"("})"),
                     "pedal_records[0].name: must be a text"},
         BadDocument{Document(R"({"index": 0, "name": ["右ペダル"], "mode": 1, "common": ")" + kCommon + R"("})"),
