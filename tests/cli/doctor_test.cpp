@@ -175,7 +175,7 @@ TEST(DoctorOnThePlatform, ReportsEveryInterfaceOfTheDeviceAndWhetherTheFootSwitc
 
   const auto json = cli::DoctorReportJson(report);
   EXPECT_EQ(json["usable"], 1);
-  EXPECT_EQ(json["interfaces"][2]["answer"]["firmware"], nlohmann::json({1, 2, 3}));
+  EXPECT_EQ(json["interfaces"][2]["answer"]["firmware"], nlohmann::ordered_json({1, 2, 3}));
   EXPECT_EQ(json["interfaces"][2]["answer"]["pedals"], 2);
   EXPECT_EQ(json["interfaces"][2]["open"]["write"], 0);
   EXPECT_EQ(json["interfaces"][2]["report_lengths"]["input"], 17);
@@ -190,6 +190,12 @@ struct PlatformCase {
   std::string fixHas;
 };
 
+#ifdef _WIN32
+const char* const kDeniedFix = "another program may have it open without sharing it";
+#else
+const char* const kDeniedFix = "see Device access in the README";
+#endif
+
 TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
   const PlatformCase cases[] = {
       {"denied by the system",
@@ -197,7 +203,7 @@ TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
          config.path = "\\\\?\\hid#vid_1f2c&pid_0d3e&mi_02";
          platform.FailOpen(config.path, Access::Write, status::AccessDenied);
        },
-       InterfaceState::OpenFailed, "it could not be opened (error 5, access denied)", "tredbox-cli doctor again"},
+       InterfaceState::OpenFailed, "it could not be opened (error 5, access denied)", kDeniedFix},
       {"gone while opened",
        [](VirtualHidPlatform& platform, VirtualFootSwitchConfig& config) {
          config.path = "gone";
