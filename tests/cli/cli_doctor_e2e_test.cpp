@@ -26,14 +26,16 @@ TEST_F(CliTest, DoctorSendsOnlyTheIdentificationAndListsTheOtherInterfaces) {
   EXPECT_EQ(report["simulated"], true);
   EXPECT_EQ(report["usable"], 1);
   ASSERT_EQ(report["interfaces"].size(), 2u) << "another device's interface is not listed";
-  const auto& settings = report["interfaces"][0];
+  // In the platform's order: the scenario's other interfaces come first.
+  EXPECT_EQ(report["interfaces"][0]["state"], "other-interface");
+  EXPECT_EQ(report["interfaces"][0]["interface"], 0);
+  EXPECT_EQ(report["interfaces"][0]["answer"], nullptr);
+  const auto& settings = report["interfaces"][1];
   EXPECT_EQ(settings["foot_switch"], true);
   EXPECT_EQ(settings["interface"], 2);
   EXPECT_EQ(settings["state"], "usable");
   EXPECT_EQ(settings["open"], nlohmann::json({{"write", 0}, {"read", 0}}));
   EXPECT_EQ(settings["answer"], nlohmann::json({{"firmware", {1, 4, 2}}, {"pedals", 2}}));
-  EXPECT_EQ(report["interfaces"][1]["state"], "other-interface");
-  EXPECT_EQ(report["interfaces"][1]["interface"], 0);
   EXPECT_EQ(TraceOfLastRun().Of(1), (std::vector<std::string>{"0090" + std::string(30, '0'),
                                                               "0091" + std::string(30, '0')}));
 }
