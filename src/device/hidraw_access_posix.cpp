@@ -158,10 +158,8 @@ std::vector<std::string> RuleFiles(const fs::path& root, std::uint16_t vendor, s
     const fs::path here = root / fs::path(folder).relative_path();
     for (const std::string& name : Entries(here)) {
       if (name.size() < 6 || name.compare(name.size() - 6, 6, ".rules") != 0) continue;
+      // A link to /dev/null there masks the rules of that name: it reads as empty.
       if (!seen.insert(name).second) continue;
-      // A link to /dev/null masks the rules of that name.
-      std::error_code error;
-      if (fs::is_symlink(here / name, error) && fs::read_symlink(here / name, error) == "/dev/null") continue;
       if (NamesDevice(ReadText(here / name), vendorText, productText)) found.push_back(folder + "/" + name);
     }
   }
