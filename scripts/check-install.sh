@@ -99,6 +99,8 @@ complete_line tredbox-cli --sim | grep -qx -- --simulate || fail "completion doe
 complete_line tredbox-cli --vers | grep -qx -- --version || fail "completion does not offer --version"
 complete_line tredbox-cli restore --d | grep -qx -- --dry-run || fail "completion does not offer restore --dry-run"
 complete_line tredbox-cli watch --j | grep -qx -- --json || fail "completion does not offer watch --json"
+complete_line tredbox-cli doc | grep -qx doctor || fail "completion does not offer doctor"
+complete_line tredbox-cli doctor --j | grep -qx -- --json || fail "completion does not offer doctor --json"
 
 echo "-- installed tredbox-cli says its version"
 "$root/bin/tredbox-cli" --version | grep -qx "tredbox-cli [0-9]*\.[0-9]*\.[0-9]*" ||

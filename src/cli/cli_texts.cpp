@@ -53,10 +53,10 @@ void PrintNoFootSwitch(std::ostream& err) {
   err << "tredbox-cli: no foot switch found\n";
 #ifdef _WIN32
   err << "tredbox-cli: check the cable and that Device Manager lists the foot switch under Human Interface "
-         "Devices; or try the demo: tredbox-cli --simulate list\n";
+         "Devices; tredbox-cli doctor lists what Windows shows of it; or try the demo: tredbox-cli --simulate list\n";
 #else
   err << "tredbox-cli: check the cable and that `lsusb -d 1f2c:0d3e` lists the foot switch; if it does, your user "
-         "may lack access (the udev rule in the README's Device access section); or try the demo: "
+         "may lack access: tredbox-cli doctor says what stops it and the fix; or try the demo: "
          "tredbox-cli --simulate list\n";
 #endif
 }

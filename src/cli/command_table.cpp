@@ -22,6 +22,7 @@ const std::vector<CommandSpec>& CommandTable() {
       {"restore", "tredbox-cli restore [--device N] [--dry-run] [--json] FILE|-", {}, {"dry-run", "json"}, false, true,
        RunRestore},
       {"watch", "tredbox-cli watch [--device N] [--json]", {}, {"json"}, false, true, RunWatch},
+      {"doctor", "tredbox-cli doctor [--json]", {}, {"json"}, false, false, RunDoctor},
   };
   return table;
 }

@@ -54,6 +54,7 @@ int RunReset(const CommandContext& context, const CommandArguments& arguments);
 int RunBackup(const CommandContext& context, const CommandArguments& arguments);
 int RunRestore(const CommandContext& context, const CommandArguments& arguments);
 int RunWatch(const CommandContext& context, const CommandArguments& arguments);
+int RunDoctor(const CommandContext& context, const CommandArguments& arguments);
 
 // Shared by the commands: a usage error (printed with the hint to the command's help)
 // gives kExitBadInput.

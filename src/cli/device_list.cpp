@@ -18,7 +18,7 @@ std::string OpenProblem(const FoundDevice& device) {
   const std::uint32_t code = device.writeOpenError != 0 ? device.writeOpenError : device.readOpenError;
   if (IsPermissionError(device.writeOpenError) || IsPermissionError(device.readOpenError))
     return "no permission to open it; allow your user access to the foot switch (a udev rule): see the README's "
-           "device access section";
+           "device access section, or run tredbox-cli doctor";
   return "it could not be opened (error " + std::to_string(code) + "); unplug it, plug it in again and retry";
 }
 

@@ -152,6 +152,23 @@ const std::map<std::string, std::string>& Helps() {
        "  --dry-run  check the file against the foot switch and print what would be\n"
        "             sent; send nothing.\n"
        "  --json     what was sent, as set --json prints it (\"action\": \"restore\").\n"},
+      {"doctor",
+       "Usage: tredbox-cli doctor [--json]\n"
+       "\n"
+       "Says why a foot switch is not found or cannot be used, and what to do. For each\n"
+       "HID interface of the foot switch's USB device (1f2c:0d3e) it reports, in plain\n"
+       "English: on Linux the device node, its interface number and whether you may open\n"
+       "it (if not: the udev rule is missing, has not been applied, or this session is\n"
+       "not at the seat), and any other program that has it open; on Windows the\n"
+       "hardware IDs, the open result with its error code and the report lengths; and\n"
+       "whether the foot switch answers its identification (firmware and pedal count).\n"
+       "The keyboard and mouse interfaces (0 and 1) are expected and are not errors.\n"
+       "Nothing is sent to a foot switch another program has open. Ends with 0 when at\n"
+       "least one foot switch is usable, otherwise with 3.\n"
+       "  --json  the same facts as one JSON document: {\"interfaces\": [{\"path\": \"...\",\n"
+       "          \"hardware_ids\": [\"...\"], \"interface\": 2, \"foot_switch\": true,\n"
+       "          \"open\": {\"write\": 0, \"read\": 0}, \"answer\": {\"firmware\": [1, 0, 0],\n"
+       "          \"pedals\": 3}, \"state\": \"usable\", ...}], \"usable\": 1, ...}\n"},
       {"watch",
        "Usage: tredbox-cli watch [--device N] [--json]\n"
        "\n"
@@ -180,6 +197,7 @@ std::string ToolHelp() {
          "  backup    save every pedal's setting to a file\n"
          "  restore   program the pedals from such a file\n"
          "  watch     show which pedals are pressed\n"
+         "  doctor    say why a foot switch is not found or not usable, and the fix\n"
          "\n"
          "Options:\n"
          "  --simulate       use the built-in virtual foot switch instead of real devices\n"

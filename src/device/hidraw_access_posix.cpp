@@ -1,0 +1,241 @@
+// Reads the facts of hidraw_access.h from a Linux system below a root folder.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "device/hidraw_access.h"
+
+namespace tredbox {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
+  std::size_t start = 0;
+  while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+  return text.substr(start);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// KEY=VALUE lines, as uevent files and logind's session records have them.
+std::map<std::string, std::string> KeyValues(const std::string& text) {
+  std::map<std::string, std::string> values;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    const auto equals = line.find('=');
+    if (equals != std::string::npos) values[line.substr(0, equals)] = Trimmed(line.substr(equals + 1));
+  }
+  return values;
+}
+
+// Names in a folder, sorted; none when it cannot be read.
+std::vector<std::string> Entries(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A link's target below `root` when it is absolute (a made-up tree keeps its links inside).
+fs::path Resolve(const fs::path& root, const fs::path& link) {
+  std::error_code error;
+  if (!fs::is_symlink(link, error)) return link;
+  const fs::path target = fs::read_symlink(link, error);
+  if (error) return link;
+  const fs::path joined = target.is_absolute() ? root / target.relative_path() : link.parent_path() / target;
+  const fs::path resolved = fs::weakly_canonical(joined, error);
+  return error ? joined : resolved;
+}
+
+// HID_ID=0003:00001F2C:00000D3E: bus, vendor, product.
+bool ParseHidId(const std::string& id, std::uint16_t& vendor, std::uint16_t& product) {
+  unsigned bus = 0, v = 0, p = 0;
+  if (std::sscanf(id.c_str(), "%x:%x:%x", &bus, &v, &p) != 3) return false;
+  vendor = static_cast<std::uint16_t>(v);
+  product = static_cast<std::uint16_t>(p);
+  return true;
+}
+
+// The USB interface's bInterfaceNumber (hex), from the HID device's parent folder; or the
+// "inputN" at the end of HID_PHYS.
+int InterfaceNumber(const fs::path& root, const fs::path& hidDevice, const std::string& phys) {
+  const fs::path device = Resolve(root, hidDevice);
+  const std::string number = Trimmed(ReadText(device.parent_path() / "bInterfaceNumber"));
+  if (!number.empty()) {
+    char* end = nullptr;
+    const long value = std::strtol(number.c_str(), &end, 16);
+    if (end != nullptr && *end == '\0' && value >= 0 && value < 256) return static_cast<int>(value);
+  }
+  const auto input = phys.rfind("/input");
+  if (input != std::string::npos) {
+    const std::string digits = phys.substr(input + 6);
+    if (!digits.empty() && std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      return std::stoi(digits);
+  }
+  return -1;
+}
+
+NodeFile ReadNodeFile(const fs::path& node) {
+  NodeFile file;
+  struct stat status {};
+  if (::stat(node.c_str(), &status) != 0) return file;
+  file.exists = true;
+  file.mode = status.st_mode & 07777;
+  file.owner = status.st_uid;
+  file.group = status.st_gid;
+  std::string acl(4096, '\0');
+  const ssize_t size = ::getxattr(node.c_str(), "system.posix_acl_access", acl.data(), acl.size());
+  if (size > 0) {
+    acl.resize(static_cast<std::size_t>(size));
+    if (auto entries = ParsePosixAcl(acl)) file.acl = std::move(*entries);
+  }
+  return file;
+}
+
+std::vector<NodeHolder> Holders(const fs::path& root, const std::string& devicePath, long ownPid) {
+  std::vector<NodeHolder> holders;
+  for (const std::string& entry : Entries(root / "proc")) {
+    if (entry.empty() || !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+      continue;
+    const long pid = std::stol(entry);
+    if (pid == ownPid) continue;
+    const fs::path process = root / "proc" / entry;
+    for (const std::string& fd : Entries(process / "fd")) {
+      std::error_code error;
+      const fs::path target = fs::read_symlink(process / "fd" / fd, error);
+      if (error || target != devicePath) continue;
+      holders.push_back({pid, Trimmed(ReadText(process / "comm"))});
+      break;
+    }
+  }
+  return holders;
+}
+
+// A rule file that names the vendor and the product outside a comment.
+bool NamesDevice(const std::string& text, const std::string& vendor, const std::string& product) {
+  std::istringstream lines(Lower(text));
+  bool vendorNamed = false, productNamed = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (Trimmed(line).rfind('#', 0) == 0) continue;
+    vendorNamed = vendorNamed || line.find(vendor) != std::string::npos;
+    productNamed = productNamed || line.find(product) != std::string::npos;
+  }
+  return vendorNamed && productNamed;
+}
+
+std::vector<std::string> RuleFiles(const fs::path& root, std::uint16_t vendor, std::uint16_t product) {
+  char vendorText[8], productText[8];
+  std::snprintf(vendorText, sizeof vendorText, "%04x", vendor);
+  std::snprintf(productText, sizeof productText, "%04x", product);
+  std::vector<std::string> found;
+  std::set<std::string> seen;  // a name in an earlier folder hides the later ones
+  for (const std::string& folder : UdevRuleFolders()) {
+    const fs::path here = root / fs::path(folder).relative_path();
+    for (const std::string& name : Entries(here)) {
+      if (name.size() < 6 || name.compare(name.size() - 6, 6, ".rules") != 0) continue;
+      // A link to /dev/null there masks the rules of that name: it reads as empty.
+      if (!seen.insert(name).second) continue;
+      if (NamesDevice(ReadText(here / name), vendorText, productText)) found.push_back(folder + "/" + name);
+    }
+  }
+  return found;
+}
+
+SeatPresence Seat(const fs::path& root, const UserIdentity& user) {
+  const fs::path sessions = root / "run/systemd/sessions";
+  std::error_code error;
+  if (!fs::is_directory(sessions, error)) return SeatPresence::Unknown;
+  for (const std::string& name : Entries(sessions)) {
+    if (!fs::is_regular_file(sessions / name, error)) continue;
+    const auto values = KeyValues(ReadText(sessions / name));
+    const auto value = [&values](const std::string& key) {
+      const auto found = values.find(key);
+      return found == values.end() ? std::string() : found->second;
+    };
+    if (value("UID") == std::to_string(user.uid) && !value("SEAT").empty() && value("ACTIVE") == "1" &&
+        value("REMOTE") != "1")
+      return SeatPresence::AtSeat;
+  }
+  return SeatPresence::NotAtSeat;
+}
+
+}  // namespace
+
+UserIdentity CurrentUser() {
+  UserIdentity user;
+  user.uid = ::geteuid();
+  user.gid = ::getegid();
+  const int count = ::getgroups(0, nullptr);
+  if (count > 0) {
+    std::vector<gid_t> groups(static_cast<std::size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    for (int i = 0; i < got; ++i) user.groups.push_back(groups[static_cast<std::size_t>(i)]);
+  }
+  user.pid = ::getpid();
+  struct passwd entry {};
+  struct passwd* found = nullptr;
+  std::vector<char> buffer(16384);
+  if (::getpwuid_r(user.uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+    user.name = found->pw_name;
+  return user;
+}
+
+const std::vector<std::string>& UdevRuleFolders() {
+  static const std::vector<std::string> folders{"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
+                                                "/lib/udev/rules.d"};
+  return folders;
+}
+
+HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& user, std::uint16_t vendor,
+                                      std::uint16_t product) {
+  HidrawAccessFacts facts;
+  const fs::path classFolder = root / "sys/class/hidraw";
+  for (const std::string& name : Entries(classFolder)) {
+    const fs::path entry = classFolder / name;
+    const auto hid = KeyValues(ReadText(entry / "device/uevent"));
+    HidrawNode node;
+    const auto id = hid.find("HID_ID");
+    if (id == hid.end() || !ParseHidId(id->second, node.vendor, node.product)) continue;
+    if (node.vendor != vendor || node.product != product) continue;
+    node.name = name;
+    const auto own = KeyValues(ReadText(entry / "uevent"));
+    const auto devName = own.find("DEVNAME");
+    node.devicePath = "/dev/" + (devName != own.end() && !devName->second.empty() ? devName->second : name);
+    const auto phys = hid.find("HID_PHYS");
+    node.interfaceNumber = InterfaceNumber(root, entry / "device", phys == hid.end() ? std::string() : phys->second);
+    node.file = ReadNodeFile(root / fs::path(node.devicePath).relative_path());
+    node.canOpen = GrantsReadWrite(node.file, user);
+    node.holders = Holders(root, node.devicePath, user.pid);
+    facts.nodes.push_back(std::move(node));
+  }
+  facts.ruleFiles = RuleFiles(root, vendor, product);
+  facts.seat = Seat(root, user);
+  return facts;
+}
+
+}  // namespace tredbox

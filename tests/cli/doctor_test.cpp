@@ -1,0 +1,511 @@
+// tredbox-cli doctor without the terminal: the access rules of a device node, the
+// interfaces of the foot switch's device through a HID platform, and, on made-up Linux
+// systems laid out in a temporary folder (/sys, /dev, /proc, the udev rule folders and
+// logind's sessions), the cause and the fix the doctor names for each case.
+
+#include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#endif
+
+#include <fstream>
+
+#include "cli/doctor_examination.h"
+#include "device/device_operations.h"
+#include "support/link_fixture.h"
+#include "support/temp_dir.h"
+
+namespace tredbox::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using cli::DoctorReport;
+using cli::InterfaceState;
+
+constexpr std::uint16_t kRead = 4, kWrite = 2;
+
+// ---- the access rules ----
+
+struct AccessCase {
+  const char* name;
+  NodeFile file;
+  UserIdentity user;
+  bool granted;
+};
+
+AclEntry Entry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id = 0xFFFFFFFF) {
+  return AclEntry{tag, permissions, id};
+}
+
+// An access list as udev's uaccess leaves it: root rw, the seat's user rw, group and
+// other nothing.
+std::vector<AclEntry> UaccessList(std::uint32_t user, std::uint16_t mask = kRead | kWrite) {
+  return {Entry(AclEntry::UserObj, kRead | kWrite), Entry(AclEntry::User, kRead | kWrite, user),
+          Entry(AclEntry::GroupObj, 0), Entry(AclEntry::Mask, mask), Entry(AclEntry::Other, 0)};
+}
+
+NodeFile Node(std::uint32_t mode, std::uint32_t owner, std::uint32_t group, std::vector<AclEntry> acl = {}) {
+  return NodeFile{true, mode, owner, group, std::move(acl)};
+}
+
+TEST(NodeAccess, ReadAndWriteAsTheKernelDecides) {
+  const UserIdentity user{1000, 1000, {46}, 1, "ann"};
+  const AccessCase cases[] = {
+      {"root's node, mode 0600", Node(0600, 0, 0), user, false},
+      {"the user's own node", Node(0600, 1000, 0), user, true},
+      {"owner may only read", Node(0400, 1000, 0), user, false},
+      {"group rw, user in the group by a supplementary group", Node(0660, 0, 46), user, true},
+      {"group rw, user not in the group", Node(0660, 0, 47), user, false},
+      {"other rw", Node(0666, 0, 0), user, true},
+      {"uaccess list names the user", Node(0660, 0, 0, UaccessList(1000)), user, true},
+      {"uaccess list names another user", Node(0660, 0, 0, UaccessList(1001)), user, false},
+      {"the mask takes write away", Node(0640, 0, 0, UaccessList(1000, kRead)), user, false},
+      {"named group in the list", Node(0600, 0, 0, {Entry(AclEntry::UserObj, 6), Entry(AclEntry::GroupObj, 0),
+                                                    Entry(AclEntry::Group, 6, 46), Entry(AclEntry::Mask, 6),
+                                                    Entry(AclEntry::Other, 0)}),
+       user, true},
+      {"a matching group without rw stops at other", Node(0606, 0, 46, {Entry(AclEntry::UserObj, 6),
+                                                                       Entry(AclEntry::GroupObj, 4),
+                                                                       Entry(AclEntry::Mask, 6),
+                                                                       Entry(AclEntry::Other, 6)}),
+       user, false},
+      {"root may always", Node(0600, 5, 5), UserIdentity{0, 0, {}, 1, "root"}, true},
+      {"no node", NodeFile{}, user, false},
+  };
+  for (const AccessCase& c : cases) EXPECT_EQ(GrantsReadWrite(c.file, c.user), c.granted) << c.name;
+}
+
+std::string AclBytes(const std::vector<AclEntry>& entries) {
+  std::string bytes;
+  const auto put = [&bytes](std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  put(2, 4);
+  for (const AclEntry& entry : entries) {
+    put(entry.tag, 2);
+    put(entry.permissions, 2);
+    put(entry.id, 4);
+  }
+  return bytes;
+}
+
+TEST(NodeAccess, AccessListReadFromItsStoredForm) {
+  const auto entries = ParsePosixAcl(AclBytes(UaccessList(1000)));
+  ASSERT_TRUE(entries.has_value());
+  ASSERT_EQ(entries->size(), 5u);
+  EXPECT_EQ((*entries)[1].tag, AclEntry::User);
+  EXPECT_EQ((*entries)[1].id, 1000u);
+  EXPECT_EQ((*entries)[1].permissions, kRead | kWrite);
+  EXPECT_FALSE(ParsePosixAcl(AclBytes(UaccessList(1000)).substr(0, 10)).has_value()) << "a cut entry";
+  std::string otherVersion = AclBytes({});
+  otherVersion[0] = 1;
+  EXPECT_FALSE(ParsePosixAcl(otherVersion).has_value());
+}
+
+TEST(InterfaceSurvey, HardwareIdsNameTheDeviceAndTheInterface) {
+  EXPECT_TRUE(IsFootSwitchDeviceHardwareId("HID\\VID_1F2C&PID_0D3E&MI_00"));
+  EXPECT_TRUE(IsFootSwitchDeviceHardwareId("hid\\vid_1f2c&pid_0d3e"));
+  EXPECT_FALSE(IsFootSwitchDeviceHardwareId("HID\\VID_046D&PID_C52B&MI_02"));
+  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_02&Col01"), 2);
+  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_0A"), 10);
+  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E"), -1);
+  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_"), -1);
+}
+
+// ---- the platform's part, as on Windows (no node facts) ----
+
+struct DoctorFixture : LinkFixture {
+  DeviceOperations operations{link};
+
+  DoctorReport Examine(const cli::DoctorSystem& system = {}) {
+    return cli::ExamineFootSwitches(operations, system, false, 0);
+  }
+  void AddKeyboardAndMouse(const std::string& keyboardPath = {}, const std::string& mousePath = {}) {
+    platform.AddOtherInterface({"HID\\VID_1F2C&PID_0D3E&MI_00"}, keyboardPath);
+    platform.AddOtherInterface({"HID\\VID_1F2C&PID_0D3E&MI_01"}, mousePath);
+  }
+};
+
+const cli::DoctorFinding* SettingsInterface(const DoctorReport& report) {
+  for (const cli::DoctorFinding& finding : report.findings)
+    if (finding.footSwitch) return &finding;
+  return nullptr;
+}
+
+TEST(DoctorOnThePlatform, ReportsEveryInterfaceOfTheDeviceAndWhetherTheFootSwitchAnswers) {
+  DoctorFixture fixture;
+  fixture.platform.AddOtherInterface({"HID\\VID_046D&PID_C52B&MI_00"});  // another device: not listed
+  fixture.AddKeyboardAndMouse();
+  VirtualFootSwitchConfig config;
+  config.firmware = {1, 2, 3};
+  config.pedals = 2;
+  VirtualFootSwitch& device = fixture.platform.AddFootSwitch(config);
+
+  cli::DoctorSystem system;
+  std::vector<std::string> asked;
+  system.reportLengths = [&asked](const std::string& path, std::uint32_t&) {
+    asked.push_back(path);
+    return std::optional<ReportLengths>(ReportLengths{17, 17, 0});
+  };
+  const DoctorReport report = fixture.Examine(system);
+
+  ASSERT_EQ(report.findings.size(), 3u);
+  EXPECT_EQ(report.findings[0].state, InterfaceState::OtherInterface);
+  EXPECT_EQ(report.findings[0].interfaceNumber, 0);
+  EXPECT_EQ(report.findings[1].state, InterfaceState::OtherInterface);
+  const cli::DoctorFinding& settings = report.findings[2];
+  EXPECT_TRUE(settings.footSwitch);
+  EXPECT_EQ(settings.state, InterfaceState::Usable);
+  EXPECT_EQ(report.usable, 1);
+  EXPECT_EQ(asked.size(), 3u) << "report lengths of every interface";
+  // The identification, and nothing else, went to the foot switch.
+  ASSERT_EQ(device.Requests().size(), 2u);
+  EXPECT_EQ(device.Requests()[0][1], ReadFirmwareVersion);
+  EXPECT_EQ(device.Requests()[1][1], ReadNumberOfPedals);
+  EXPECT_EQ(fixture.platform.OpenHandleCount(), 0) << "every handle the doctor opened is closed";
+
+  std::ostringstream text;
+  cli::PrintDoctorReport(text, report);
+  EXPECT_NE(text.str().find("answer: firmware 1.2.3, 2 pedals"), std::string::npos) << text.str();
+  EXPECT_NE(text.str().find("report lengths: input 17, output 17, feature 0 bytes\n"), std::string::npos);
+  EXPECT_NE(text.str().find("usable: foot switch No.1"), std::string::npos);
+  EXPECT_NE(text.str().find("1 foot switch is usable."), std::string::npos);
+
+  const auto json = cli::DoctorReportJson(report);
+  EXPECT_EQ(json["usable"], 1);
+  EXPECT_EQ(json["interfaces"][2]["answer"]["firmware"], nlohmann::ordered_json({1, 2, 3}));
+  EXPECT_EQ(json["interfaces"][2]["answer"]["pedals"], 2);
+  EXPECT_EQ(json["interfaces"][2]["open"]["write"], 0);
+  EXPECT_EQ(json["interfaces"][2]["report_lengths"]["input"], 17);
+  EXPECT_EQ(json["interfaces"][0]["state"], "other-interface");
+}
+
+struct PlatformCase {
+  const char* name;
+  std::function<void(VirtualHidPlatform&, VirtualFootSwitchConfig&)> arrange;
+  InterfaceState state;
+  std::string problemHas;
+  std::string fixHas;
+};
+
+#ifdef _WIN32
+const char* const kDeniedFix = "another program may have it open without sharing it";
+#else
+const char* const kDeniedFix = "see Device access in the README";
+#endif
+
+TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
+  const PlatformCase cases[] = {
+      {"denied by the system",
+       [](VirtualHidPlatform& platform, VirtualFootSwitchConfig& config) {
+         config.path = "\\\\?\\hid#vid_1f2c&pid_0d3e&mi_02";
+         platform.FailOpen(config.path, Access::Write, status::AccessDenied);
+       },
+       InterfaceState::OpenFailed, "it could not be opened (error 5, access denied)", kDeniedFix},
+      {"gone while opened",
+       [](VirtualHidPlatform& platform, VirtualFootSwitchConfig& config) {
+         config.path = "gone";
+         platform.FailOpen(config.path, Access::Read, status::FileNotFound);
+       },
+       InterfaceState::OpenFailed, "(error 2, not found)", "plug it in again"},
+      {"no reply",
+       [](VirtualHidPlatform&, VirtualFootSwitchConfig& config) { config.fault.kind = VirtualFault::Kind::NoReply; },
+       InterfaceState::NoAnswer, "read firmware version (144) got no reply", "another USB port or cable"},
+      {"firmware 2",
+       [](VirtualHidPlatform&, VirtualFootSwitchConfig& config) { config.firmware = {2, 0, 0}; },
+       InterfaceState::UnsupportedFirmware, "firmware 2.0.0; Tredbox supports major version 1 only", ""},
+  };
+  for (const PlatformCase& c : cases) {
+    DoctorFixture fixture;
+    VirtualFootSwitchConfig config;
+    c.arrange(fixture.platform, config);
+    fixture.platform.AddFootSwitch(config);
+    const DoctorReport report = fixture.Examine();
+    const cli::DoctorFinding* settings = SettingsInterface(report);
+    ASSERT_NE(settings, nullptr) << c.name;
+    EXPECT_EQ(settings->state, c.state) << c.name;
+    EXPECT_NE(settings->problem.find(c.problemHas), std::string::npos) << c.name << ": " << settings->problem;
+    EXPECT_NE(settings->fix.find(c.fixHas), std::string::npos) << c.name << ": " << settings->fix;
+    EXPECT_EQ(report.usable, 0) << c.name;
+  }
+}
+
+TEST(DoctorOnThePlatform, SaysWhenNoInterfaceOrOnlyTheKeyboardAndMouseArePresent) {
+  DoctorFixture none;
+  none.platform.AddOtherInterface({"HID\\VID_046D&PID_C52B&MI_00"});
+  const DoctorReport empty = none.Examine();
+  EXPECT_TRUE(empty.findings.empty());
+  EXPECT_NE(empty.summary.find("No HID interface of the foot switch (USB 1f2c:0d3e) is present"), std::string::npos);
+
+  DoctorFixture partial;
+  partial.AddKeyboardAndMouse();
+  const DoctorReport report = partial.Examine();
+  ASSERT_EQ(report.findings.size(), 2u);
+  EXPECT_EQ(report.usable, 0);
+  EXPECT_NE(report.summary.find("Only the foot switch's keyboard and mouse interfaces are present"),
+            std::string::npos);
+}
+
+#ifndef _WIN32
+// ---- made-up Linux systems ----
+
+constexpr std::uint32_t kUser = 4242;
+constexpr std::uint32_t kUserGroup = 4242;
+
+void WriteText(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+class MadeUpSystem {
+ public:
+  const fs::path& Root() const { return dir_.path(); }
+  UserIdentity User() const { return UserIdentity{kUser, kUserGroup, {}, 99999, "ann"}; }
+
+  // A hidraw node of the device, as the kernel lays it out: the class entry links to the
+  // HID device below the USB interface that has bInterfaceNumber.
+  void AddNode(const std::string& name, int interfaceNumber, std::uint32_t mode = 0600,
+               const std::string& hidId = "0003:00001F2C:00000D3E") {
+    const fs::path usbInterface =
+        Root() / "sys/devices/pci0000:00/usb1/1-1" / ("1-1:1." + std::to_string(interfaceNumber));
+    const fs::path hidDevice = usbInterface / ("0003:1F2C:0D3E.000" + std::to_string(interfaceNumber + 1));
+    char number[8];
+    std::snprintf(number, sizeof number, "%02x\n", interfaceNumber);
+    WriteText(usbInterface / "bInterfaceNumber", number);
+    WriteText(hidDevice / "uevent", "DRIVER=hid-generic\nHID_ID=" + hidId + "\nHID_NAME=VELKIN Tredbox\nHID_PHYS=usb-0000:00:14.0-1/input" +
+                                        std::to_string(interfaceNumber) + "\n");
+    const fs::path classEntry = hidDevice / "hidraw" / name;
+    WriteText(classEntry / "uevent", "MAJOR=241\nMINOR=3\nDEVNAME=" + name + "\n");
+    fs::create_directory_symlink(fs::relative(hidDevice, classEntry), classEntry / "device");
+    fs::create_directories(Root() / "sys/class/hidraw");
+    fs::create_directory_symlink(fs::relative(classEntry, Root() / "sys/class/hidraw"),
+                                 Root() / "sys/class/hidraw" / name);
+    WriteText(Root() / "dev" / name, "");
+    fs::permissions(Root() / "dev" / name, static_cast<fs::perms>(mode));
+  }
+  // udev's uaccess: the access list hands the node to `user`.
+  void GrantByAccessList(const std::string& name, std::uint32_t user) {
+    const std::string bytes = AclBytes(UaccessList(user));
+    ASSERT_EQ(::setxattr((Root() / "dev" / name).c_str(), "system.posix_acl_access", bytes.data(), bytes.size(), 0), 0)
+        << "the temporary folder's file system keeps no access lists";
+  }
+  void AddRule(const std::string& folder, const std::string& name, const std::string& text) {
+    WriteText(Root() / fs::path(folder).relative_path() / name, text);
+  }
+  void MaskRule(const std::string& folder, const std::string& name) {
+    fs::create_directories(Root() / fs::path(folder).relative_path());
+    fs::create_symlink("/dev/null", Root() / fs::path(folder).relative_path() / name);
+  }
+  void AddSession(const std::string& id, std::uint32_t uid, const std::string& seat, bool remote) {
+    WriteText(Root() / "run/systemd/sessions" / id, "# This is private data. Do not parse.\nUID=" + std::to_string(uid) +
+                                                        "\nUSER=ann\nACTIVE=1\nSTATE=active\nREMOTE=" + (remote ? "1" : "0") +
+                                                        "\nTYPE=" + (remote ? "tty" : "x11") + "\nSEAT=" + seat + "\n");
+  }
+  void AddProcess(long pid, const std::string& comm, const std::vector<std::string>& files) {
+    const fs::path process = Root() / "proc" / std::to_string(pid);
+    WriteText(process / "comm", comm + "\n");
+    fs::create_directories(process / "fd");
+    int fd = 0;
+    for (const std::string& file : files) fs::create_symlink(file, process / "fd" / std::to_string(fd++));
+  }
+
+ private:
+  TempDir dir_;
+};
+
+const char* const kOurRule =
+    "# Tredbox\nSUBSYSTEM==\"hidraw\", ATTRS{idVendor}==\"1f2c\", ATTRS{idProduct}==\"0d3e\", TAG+=\"uaccess\"\n";
+
+struct SystemCase {
+  const char* name;
+  std::function<void(MadeUpSystem&)> arrange;
+  bool openDenied;  // the platform's open fails with access denied, as it would on that system
+  InterfaceState state;
+  std::vector<std::string> problemHas;
+  std::vector<std::string> fixHas;
+  std::size_t requestsSent;
+};
+
+void StandardNodes(MadeUpSystem& system) {
+  system.AddNode("hidraw1", 0);
+  system.AddNode("hidraw2", 1);
+  system.AddNode("hidraw3", 2);
+}
+
+TEST(DoctorOnAMadeUpLinuxSystem, NamesTheCauseAndTheFix) {
+  const SystemCase cases[] = {
+      {"rule missing",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "60-other.rules", "SUBSYSTEM==\"usb\", ATTRS{idVendor}==\"046d\"\n");
+         s.AddSession("2", kUser, "seat0", false);
+       },
+       true, InterfaceState::NoRule,
+       {"you may not open /dev/hidraw3 for reading and writing (owner", "mode 0600, no access list for you",
+        "no udev rule for the foot switch is installed",
+        "/etc/udev/rules.d, /run/udev/rules.d, /usr/lib/udev/rules.d and /lib/udev/rules.d"},
+       {"packaging/udev/70-tredbox.rules /etc/udev/rules.d/", "udevadm control --reload && udevadm trigger"}, 0},
+      {"rule only in a comment",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/etc/udev/rules.d", "70-tredbox.rules", "# ATTRS{idVendor}==\"1f2c\", ATTRS{idProduct}==\"0d3e\"\n");
+         s.AddSession("2", kUser, "seat0", false);
+       },
+       true, InterfaceState::NoRule, {"no udev rule"}, {"70-tredbox.rules"}, 0},
+      {"rule masked in /etc",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.MaskRule("/etc/udev/rules.d", "70-tredbox.rules");
+         s.AddSession("2", kUser, "seat0", false);
+       },
+       true, InterfaceState::NoRule, {"no udev rule"}, {}, 0},
+      {"rule present, not applied",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("2", kUser, "seat0", false);
+       },
+       true, InterfaceState::RuleNotApplied,
+       {"although the udev rule /usr/lib/udev/rules.d/70-tredbox.rules is installed",
+        "plugged in before the rule was installed"},
+       {"unplug the foot switch and plug it in again", "udevadm control --reload && udevadm trigger"}, 0},
+      {"no seat",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("5", kUser, "", true);
+         s.AddSession("2", kUser + 1, "seat0", false);  // someone else has the seat
+       },
+       true, InterfaceState::NotAtSeat, {"this session is not at the seat", "no uaccess"},
+       {"log in at the computer itself", "GROUP=\"plugdev\", MODE=\"0660\"", "usermod -aG plugdev ann"}, 0},
+      {"held by another",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("2", kUser, "seat0", false);
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddProcess(4321, "tredbox", {"/dev/null", "/dev/hidraw3"});
+         s.AddProcess(4400, "bash", {"/dev/pts/0"});
+       },
+       false, InterfaceState::HeldByOther, {"another program has it open: tredbox (pid 4321)", "nothing was sent"},
+       {"close that program", "kill 4321"}, 0},
+      {"usable",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("2", kUser, "seat0", false);
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddProcess(99999, "tredbox-cli", {"/dev/hidraw3"});  // this process itself
+       },
+       false, InterfaceState::Usable, {}, {}, 2},
+      {"node missing",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         fs::remove(s.Root() / "dev/hidraw3");
+       },
+       true, InterfaceState::NodeMissing, {"/dev/hidraw3 does not exist"}, {"systemd-udevd"}, 0},
+  };
+  for (const SystemCase& c : cases) {
+    MadeUpSystem system;
+    c.arrange(system);
+    DoctorFixture fixture;
+    fixture.AddKeyboardAndMouse("/dev/hidraw1", "/dev/hidraw2");
+    VirtualFootSwitchConfig config;
+    config.path = "/dev/hidraw3";
+    VirtualFootSwitch& device = fixture.platform.AddFootSwitch(config);
+    if (c.openDenied) {
+      for (const char* path : {"/dev/hidraw1", "/dev/hidraw2", "/dev/hidraw3"}) {
+        fixture.platform.FailOpen(path, Access::Write, status::AccessDenied);
+        fixture.platform.FailOpen(path, Access::Read, status::AccessDenied);
+      }
+    }
+    cli::DoctorSystem facts;
+    facts.user = system.User();
+    facts.facts = InspectHidrawAccess(system.Root(), *facts.user, 0x1F2C, 0x0D3E);
+    const DoctorReport report = fixture.Examine(facts);
+
+    ASSERT_EQ(report.findings.size(), 3u) << c.name;
+    EXPECT_EQ(report.findings[0].path, "/dev/hidraw1") << c.name;
+    EXPECT_EQ(report.findings[0].interfaceNumber, 0) << c.name;
+    EXPECT_EQ(report.findings[0].state, InterfaceState::OtherInterface) << c.name;
+    EXPECT_EQ(report.findings[1].interfaceNumber, 1) << c.name;
+    EXPECT_EQ(report.findings[1].state, InterfaceState::OtherInterface) << c.name;
+    const cli::DoctorFinding& settings = report.findings[2];
+    EXPECT_EQ(settings.path, "/dev/hidraw3") << c.name;
+    EXPECT_EQ(settings.interfaceNumber, 2) << c.name;
+    EXPECT_EQ(settings.state, c.state) << c.name << ": " << settings.problem;
+    for (const std::string& text : c.problemHas)
+      EXPECT_NE(settings.problem.find(text), std::string::npos) << c.name << ": " << settings.problem;
+    for (const std::string& text : c.fixHas)
+      EXPECT_NE(settings.fix.find(text), std::string::npos) << c.name << ": " << settings.fix;
+    EXPECT_EQ(report.usable, c.state == InterfaceState::Usable ? 1 : 0) << c.name;
+    EXPECT_EQ(device.Requests().size(), c.requestsSent) << c.name;
+
+    // The text and the JSON say the same.
+    std::ostringstream text;
+    cli::PrintDoctorReport(text, report);
+    const auto json = cli::DoctorReportJson(report);
+    EXPECT_EQ(json["interfaces"][2]["state"], cli::InterfaceStateName(c.state)) << c.name;
+    if (c.state == InterfaceState::Usable) {
+      EXPECT_NE(text.str().find("usable: foot switch No.1"), std::string::npos) << c.name << "\n" << text.str();
+      EXPECT_FALSE(json["interfaces"][2].contains("problem")) << c.name;
+    } else {
+      EXPECT_NE(text.str().find("not usable: " + settings.problem + "\n"), std::string::npos) << c.name;
+      EXPECT_EQ(json["interfaces"][2]["problem"], settings.problem) << c.name;
+      EXPECT_EQ(json["interfaces"][2].value("fix", ""), settings.fix) << c.name;
+    }
+    EXPECT_NE(text.str().find("expected: Tredbox does not use this interface"), std::string::npos) << c.name;
+  }
+}
+
+TEST(DoctorOnAMadeUpLinuxSystem, OnlyTheKeyboardAndMouseNodes) {
+  MadeUpSystem system;
+  system.AddNode("hidraw1", 0);
+  system.AddNode("hidraw2", 1);
+  system.AddNode("hidraw0", 0, 0600, "0003:0000046D:0000C52B");  // another device's node: not ours
+  DoctorFixture fixture;
+  fixture.AddKeyboardAndMouse("/dev/hidraw1", "/dev/hidraw2");
+  cli::DoctorSystem facts;
+  facts.user = system.User();
+  facts.facts = InspectHidrawAccess(system.Root(), *facts.user, 0x1F2C, 0x0D3E);
+  const DoctorReport report = fixture.Examine(facts);
+  ASSERT_EQ(report.findings.size(), 2u);
+  for (const cli::DoctorFinding& finding : report.findings) {
+    EXPECT_EQ(finding.state, InterfaceState::OtherInterface);
+    EXPECT_TRUE(finding.problem.empty());
+  }
+  EXPECT_EQ(report.usable, 0);
+  EXPECT_NE(report.summary.find("not its settings interface (interface 2)"), std::string::npos) << report.summary;
+}
+
+TEST(DoctorOnAMadeUpLinuxSystem, FactsOfTheNodes) {
+  MadeUpSystem system;
+  system.AddNode("hidraw7", 2, 0660);
+  // Without the USB interface's number the HID device's physical path gives it.
+  fs::remove(system.Root() / "sys/devices/pci0000:00/usb1/1-1/1-1:1.2/bInterfaceNumber");
+  system.AddRule("/etc/udev/rules.d", "70-tredbox.rules", kOurRule);
+  system.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);  // hidden by the one in /etc
+  const HidrawAccessFacts facts = InspectHidrawAccess(system.Root(), system.User(), 0x1F2C, 0x0D3E);
+  ASSERT_EQ(facts.nodes.size(), 1u);
+  const HidrawNode& node = facts.nodes[0];
+  EXPECT_EQ(node.name, "hidraw7");
+  EXPECT_EQ(node.devicePath, "/dev/hidraw7");
+  EXPECT_EQ(node.interfaceNumber, 2);
+  EXPECT_TRUE(node.file.exists);
+  EXPECT_EQ(node.file.mode, 0660u);
+  EXPECT_FALSE(node.canOpen);
+  EXPECT_EQ(facts.ruleFiles, std::vector<std::string>{"/etc/udev/rules.d/70-tredbox.rules"});
+  EXPECT_EQ(facts.seat, SeatPresence::Unknown) << "no logind session records";
+
+  // The same user, now in the node's group.
+  UserIdentity member = system.User();
+  member.groups.push_back(static_cast<std::uint32_t>(::getegid()));
+  EXPECT_TRUE(InspectHidrawAccess(system.Root(), member, 0x1F2C, 0x0D3E).nodes.at(0).canOpen);
+}
+#endif
+
+}  // namespace
+}  // namespace tredbox::testing
