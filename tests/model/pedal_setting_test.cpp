@@ -42,7 +42,9 @@ void ExpectOnlyItsBytes(const PedalRecord& record, std::uint8_t mode, const std:
     EXPECT_EQ(record.CommonData[static_cast<std::size_t>(i)], pattern.CommonData[static_cast<std::size_t>(i)])
         << name << ": CommonData offset " << i;
   }
-  if (mode != PluralSimultaneousKeyOutput) EXPECT_EQ(record.AdditionalData, pattern.AdditionalData) << name;
+  if (mode != PluralSimultaneousKeyOutput) {
+    EXPECT_EQ(record.AdditionalData, pattern.AdditionalData) << name;
+  }
 }
 
 PluralKeyOutputSetting Keys(std::vector<OutputEntry> outputs, std::uint16_t onTime, std::uint16_t intervalTime,
@@ -60,6 +62,8 @@ struct ValueCase {
   const char* name;
   PedalSetting value;
 };
+
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
 
 class SettingValues : public ::testing::TestWithParam<ValueCase> {};
 

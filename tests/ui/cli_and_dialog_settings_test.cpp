@@ -41,82 +41,82 @@ class CliAndDialog : public AdvancedDialogFixture {
 struct Case {
   const char* setting;
   int tab;
-  std::function<void(const CliAndDialog&)> choose;  // on a fresh dialog opened for a key output
+  std::function<void()> choose;  // on a fresh dialog opened for a key output
 };
 
 TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
   using D = formAdvancedSettingC;
   const std::vector<Case> cases = {
-      {"key a", D::kKeyOutputTab, [](const CliAndDialog&) {}},
+      {"key a", D::kKeyOutputTab, [] {}},
       {"key ctrl+c", D::kKeyOutputTab,
-       [](const CliAndDialog& t) {
-         t.Click("KO_radiobuttonWithModifiers");
-         t.Click("KO_checkboxLeftCtrl");
-         t.Choose("KO_listboxKeys", 5);
+       [this] {
+         Click("KO_radiobuttonWithModifiers");
+         Click("KO_checkboxLeftCtrl");
+         Choose("KO_listboxKeys", 5);
        }},
       {"key shift+rwin", D::kKeyOutputTab,
-       [](const CliAndDialog& t) {
-         t.Click("KO_radiobuttonOnlyModifiers");
-         t.Click("KO_checkboxLeftShift");
-         t.Click("KO_checkboxRightWindowsKey");
+       [this] {
+         Click("KO_radiobuttonOnlyModifiers");
+         Click("KO_checkboxLeftShift");
+         Click("KO_checkboxRightWindowsKey");
        }},
-      {"click right", D::kClickTab, [](const CliAndDialog& t) { t.Click("C_radiobuttonRightClick"); }},
+      {"click right", D::kClickTab, [this] { Click("C_radiobuttonRightClick"); }},
       {"click left+center", D::kClickTab,
-       [](const CliAndDialog& t) {
-         t.Click("C_checkboxPluralButtonSimultaneousClick");
-         t.Click("C_checkboxLeftClick");
-         t.Click("C_checkboxCenterClick");
+       [this] {
+         Click("C_checkboxPluralButtonSimultaneousClick");
+         Click("C_checkboxLeftClick");
+         Click("C_checkboxCenterClick");
        }},
-      {"doubleclick center", D::kClickTab, [](const CliAndDialog& t) { t.Click("C_radiobuttonCenterDoubleClick"); }},
+      {"doubleclick center", D::kClickTab, [this] { Click("C_radiobuttonCenterDoubleClick"); }},
       {"modclick shift center", D::kModifierPlusClickTab,
-       [](const CliAndDialog& t) {
-         t.Click("MPC_checkboxLeftShift");
-         t.Click("MPC_radiobuttonCenterClick");
+       [this] {
+         Click("MPC_checkboxLeftShift");
+         Click("MPC_radiobuttonCenterClick");
        }},
       {"moddoubleclick ctrl+ralt left", D::kModifierPlusClickTab,
-       [](const CliAndDialog& t) {
-         t.Click("MPC_checkboxLeftCtrl");
-         t.Click("MPC_checkboxRightAlt");
-         t.Click("MPC_radiobuttonLeftDoubleClick");
+       [this] {
+         Click("MPC_checkboxLeftCtrl");
+         Click("MPC_checkboxRightAlt");
+         Click("MPC_radiobuttonLeftDoubleClick");
        }},
       {"repeatkey alt+a --speed 2.5 --repeats 5", D::kContinuousKeyOutputTab,
-       [](const CliAndDialog& t) {
-         t.Click("CKO_radiobuttonWithModifiers");
-         t.Click("CKO_checkboxLeftAlt");
-         t.Choose("CKO_listboxKeys", 3);
-         t.Type("CKO_numericupdownSpeedIndexDivided", 2.5);
-         t.Click("CKO_radiobuttonSetNumber");
-         t.Type("CKO_numericupdownNumberOfRepeats", 5);
+       [this] {
+         Click("CKO_radiobuttonWithModifiers");
+         Click("CKO_checkboxLeftAlt");
+         Choose("CKO_listboxKeys", 3);
+         Type("CKO_numericupdownSpeedIndexDivided", 2.5);
+         Click("CKO_radiobuttonSetNumber");
+         Type("CKO_numericupdownNumberOfRepeats", 5);
        }},
-      {"repeatkey right --speed 1", D::kContinuousKeyOutputTab, [](const CliAndDialog&) {}},
+      {"repeatkey right --speed 1", D::kContinuousKeyOutputTab, [] {}},
       {"move up-left --speed 464 --accel 1500", D::kPointerMoveTab,
-       [](const CliAndDialog& t) {
-         t.Click("PM_radiobuttonUpperLeft");
-         t.Type("PM_numericupdownSpeedIndex", 464);
-         t.Type("PM_numericupdownAccelerationIndex", 1500);
+       [this] {
+         Click("PM_radiobuttonUpperLeft");
+         Type("PM_numericupdownSpeedIndex", 464);
+         Type("PM_numericupdownAccelerationIndex", 1500);
        }},
       {"wheel backward --speed 3 --no-accel", D::kWheelRotationTab,
-       [](const CliAndDialog& t) {
-         t.Click("WR_radiobuttonBackward");
-         t.Type("WR_numericupdownSpeedIndex", 3);
-         t.Click("WR_checkboxAccelerated");
+       [this] {
+         Click("WR_radiobuttonBackward");
+         Type("WR_numericupdownSpeedIndex", 3);
+         Click("WR_checkboxAccelerated");
        }},
       {"repeatclick right --speed 0.1 --repeats 65535", D::kContinuousClickTab,
-       [](const CliAndDialog& t) {
-         t.Click("CC_radiobuttonRightClick");
-         t.Type("CC_numericupdownSpeedIndexDivided", 0.1);
-         t.Click("CC_radiobuttonSetNumber");
-         t.Type("CC_numericupdownNumberOfRepeats", 65535);
+       [this] {
+         Click("CC_radiobuttonRightClick");
+         Type("CC_numericupdownSpeedIndexDivided", 0.1);
+         Click("CC_radiobuttonSetNumber");
+         Type("CC_numericupdownNumberOfRepeats", 65535);
        }},
       // The tab's three default outputs.
       {"keys lshift+a,b,c+2 --on 300 --interval 4095 --repeats 3 --unit series",
        D::kPluralSimultaneousKeyOutputTab,
-       [](const CliAndDialog& t) {
-         t.Type("PSKO_numericupdownOnTime", 300);
-         t.Type("PSKO_numericupdownIntervalTime", 4095);
-         t.Click("PSKO_radiobuttonSetNumber");
-         t.Type("PSKO_numericupdownNumberOfRepeats", 3);
-         t.Click("PSKO_radiobuttonSeries");
+       [this] {
+         Type("PSKO_numericupdownOnTime", 300);
+         Type("PSKO_numericupdownIntervalTime", 4095);
+         Click("PSKO_radiobuttonSetNumber");
+         Type("PSKO_numericupdownNumberOfRepeats", 3);
+         Click("PSKO_radiobuttonSeries");
        }},
   };
   for (const Case& c : cases) {
@@ -129,7 +129,7 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
     state.CommonData[0][12] = 0xEE;  // a byte no key output defines
     formAdvancedSettingC& dialog = Open(0);
     SelectTab(c.tab);
-    c.choose(*this);
+    c.choose();
     EXPECT_EQ(dialog.Tab(c.tab)->Setting(), *parsed.setting);
 
     PedalRecord written = state.RecordOf(0);
