@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/number_text.h"
-#include "cli/setting_encoding.h"
 #include "cli/setting_parser.h"
+#include "model/pedal_setting.h"
 
 namespace tredbox::cli {
 
@@ -17,7 +17,7 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   const auto pedal = ParseRangedNumber("PEDAL", arguments.positional[0], 0, kPedalSlots - 1, error);
   if (!pedal) return UsageError(context, "set", error);
   const ParsedSetting setting = ParseSetting({arguments.positional.begin() + 1, arguments.positional.end()});
-  if (!setting.request) return UsageError(context, "set", setting.error);
+  if (!setting.setting) return UsageError(context, "set", setting.error);
   const int p = static_cast<int>(*pedal);
   const bool dryRun = arguments.flags.count("dry-run") > 0;
 
@@ -37,7 +37,7 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
 
   PedalRecord record = selected.records[static_cast<std::size_t>(p)];
-  EncodeSetting(record, *setting.request);
+  Encode(record, *setting.setting);
   ChangeReport report{"set", "programmed", selected.found.number, pedals, dryRun, {{p, record, false}}};
   if (!dryRun) {
     report.changes[0].sent = !session->Operations().ProgramPedalSetting(selected.found.number, p, record, true);

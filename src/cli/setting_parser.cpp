@@ -1,11 +1,12 @@
 #include "cli/setting_parser.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "cli/key_names.h"
 #include "cli/number_text.h"
-#include "model/rate_setting.h"
+#include "model/rate_index.h"
 
 namespace tredbox::cli {
 
@@ -30,36 +31,25 @@ std::vector<std::string> Split(const std::string& text, char separator) {
   return parts;
 }
 
+struct SettingWords;
+
+// One kind of SETTING: how many positional words it takes, its options, and how its
+// words become the setting.
 struct KindInfo {
-  SettingKind kind;
   int operands;  // positional words after the kind; -1: one or more (joined)
   std::set<std::string> options;
+  PedalSetting (*read)(const SettingWords& words);
 };
-
-const std::map<std::string, KindInfo>& Kinds() {
-  static const std::set<std::string> rate{"speed", "accel", "no-accel", "repeats"};
-  static const std::map<std::string, KindInfo> kinds{
-      {"key", {SettingKind::Key, 1, {}}},
-      {"click", {SettingKind::Click, 1, {}}},
-      {"doubleclick", {SettingKind::DoubleClick, 1, {}}},
-      {"modclick", {SettingKind::ModClick, 2, {}}},
-      {"moddoubleclick", {SettingKind::ModDoubleClick, 2, {}}},
-      {"repeatkey", {SettingKind::RepeatKey, 1, rate}},
-      {"move", {SettingKind::Move, 1, rate}},
-      {"wheel", {SettingKind::Wheel, 1, rate}},
-      {"repeatclick", {SettingKind::RepeatClick, 1, rate}},
-      {"keys", {SettingKind::Keys, -1, {"on", "interval", "repeats", "unit"}}},
-  };
-  return kinds;
-}
 
 struct Direction {
   const char* name;
-  std::uint8_t x, y;
+  PointerDirection direction;
 };
 constexpr Direction kDirections[] = {
-    {"right", 1, 0},      {"left", 255, 0},      {"up", 0, 255},        {"down", 0, 1},
-    {"up-right", 1, 255}, {"up-left", 255, 255}, {"down-right", 1, 1},  {"down-left", 255, 1},
+    {"right", PointerDirection::Right},          {"left", PointerDirection::Left},
+    {"up", PointerDirection::Up},                {"down", PointerDirection::Down},
+    {"up-right", PointerDirection::UpperRight},  {"up-left", PointerDirection::UpperLeft},
+    {"down-right", PointerDirection::LowerRight}, {"down-left", PointerDirection::LowerLeft},
 };
 
 class Failure {
@@ -140,14 +130,11 @@ KeyCombination SingleKey(const std::string& text) {
   return *combination;
 }
 
-RateRequest Rate(SettingKind kind, const SettingWords& words) {
-  RateRequest rate;
-  const bool tenths = kind == SettingKind::RepeatKey || kind == SettingKind::RepeatClick;
-  const std::uint8_t mode = kind == SettingKind::RepeatKey   ? ContinuousKeyOutput
-                            : kind == SettingKind::RepeatClick ? ContinuousClick
-                            : kind == SettingKind::Move        ? PointerMove
-                                                               : WheelRotation;
-  rate.accelerationIndex = RateDefaults(mode).AccelerationIndex;
+// The speed, acceleration and repeats of a rate mode; the speed in tenths for the two
+// continuous modes.
+RateSetting Rate(std::uint8_t mode, const SettingWords& words) {
+  RateSetting rate = RateDefaults(mode);
+  const bool tenths = IsContinuousRateMode(mode);
   if (!words.options.count("speed")) {
     throw Failure(tenths ? "--speed PER_SEC is needed (outputs per second, 0.1 to 500.0)"
                          : "--speed is needed (1 to 10000)");
@@ -157,19 +144,71 @@ RateRequest Rate(SettingKind kind, const SettingWords& words) {
     const auto value = ParseTenths(speed);
     if (!value || *value < 1 || *value > 5000)
       throw Failure("--speed must be 0.1 to 500.0 outputs per second with at most one decimal, not \"" + speed + "\"");
-    rate.speedIndex = static_cast<std::uint16_t>(*value);
+    rate.SpeedIndex = static_cast<std::uint16_t>(*value);
   } else {
-    rate.speedIndex = static_cast<std::uint16_t>(RangedOption(words, "speed", 1, 10000));
+    rate.SpeedIndex = static_cast<std::uint16_t>(RangedOption(words, "speed", 1, 10000));
   }
   if (words.options.count("accel") && words.options.count("no-accel"))
     throw Failure("give either --accel N or --no-accel, not both");
-  if (words.options.count("accel")) rate.accelerationIndex = static_cast<std::uint16_t>(RangedOption(words, "accel", 1, 10000));
-  if (words.options.count("no-accel")) rate.accelerated = false;
-  if (words.options.count("repeats")) rate.repeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
+  if (words.options.count("accel")) rate.AccelerationIndex = static_cast<std::uint16_t>(RangedOption(words, "accel", 1, 10000));
+  if (words.options.count("no-accel")) rate.Accelerated = false;
+  if (words.options.count("repeats"))
+    rate.NumberOfRepeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
   return rate;
 }
 
-void ReadKeys(SettingRequest& request, const SettingWords& words) {
+PedalSetting ReadKey(const SettingWords& words) {
+  const KeyCombination key = SingleKey(words.operands[0]);
+  return KeyOutputSetting{key.modifiers, key.keys.empty() ? std::uint8_t{0} : key.keys[0]};
+}
+
+PedalSetting ReadClick(const SettingWords& words) {
+  const std::string& text = words.operands[0];
+  std::uint8_t sum = 0;
+  for (const std::string& name : Split(text, '+')) {
+    const std::uint8_t button = Button(name);
+    if (sum & button) throw Failure("\"" + text + "\" names the " + name + " button twice");
+    sum = static_cast<std::uint8_t>(sum | button);
+  }
+  return ClickSetting{sum};
+}
+
+PedalSetting ReadDoubleClick(const SettingWords& words) { return DoubleClickSetting{Button(words.operands[0])}; }
+
+PedalSetting ReadModClick(const SettingWords& words) {
+  return ModifierPlusClickSetting{Modifiers(words.operands[0]), Button(words.operands[1])};
+}
+
+PedalSetting ReadModDoubleClick(const SettingWords& words) {
+  return ModifierPlusDoubleClickSetting{Modifiers(words.operands[0]), Button(words.operands[1])};
+}
+
+PedalSetting ReadRepeatKey(const SettingWords& words) {
+  const KeyCombination key = SingleKey(words.operands[0]);
+  return ContinuousKeyOutputSetting{key.modifiers, key.keys.empty() ? std::uint8_t{0} : key.keys[0],
+                                    Rate(ContinuousKeyOutput, words)};
+}
+
+PedalSetting ReadMove(const SettingWords& words) {
+  const std::string& name = words.operands[0];
+  for (const Direction& direction : kDirections)
+    if (name == direction.name) return PointerMoveSetting{DirectionPairOf(direction.direction), Rate(PointerMove, words)};
+  throw Failure("unknown direction \"" + name + "\" (right, left, up, down, up-right, up-left, down-right, down-left)");
+}
+
+PedalSetting ReadWheel(const SettingWords& words) {
+  const std::string& name = words.operands[0];
+  if (name != "forward" && name != "backward")
+    throw Failure("the wheel turns forward or backward, not \"" + name + "\"");
+  return WheelRotationSetting{name == "forward" ? kWheelForward : kWheelBackward, Rate(WheelRotation, words)};
+}
+
+PedalSetting ReadRepeatClick(const SettingWords& words) {
+  return ContinuousClickSetting{Button(words.operands[0]), Rate(ContinuousClick, words)};
+}
+
+PedalSetting ReadKeys(const SettingWords& words) {
+  PluralKeyOutputSetting setting;
   std::string joined;
   for (const std::string& operand : words.operands) joined += (joined.empty() ? "" : " ") + operand;
   const std::vector<std::string> outputs = Split(joined, ',');
@@ -187,25 +226,47 @@ void ReadKeys(SettingRequest& request, const SettingWords& words) {
         throw Failure("output " + std::to_string(i + 1) + " \"" + outputs[i] +
                       "\": none (usage 0) can only be an output's single key");
     }
-    request.outputs.push_back(*combination);
+    OutputEntry entry;
+    entry.ModifierByte = combination->modifiers;
+    std::copy(combination->keys.begin(), combination->keys.end(), entry.Keys.begin());
+    setting.Outputs.push_back(entry);
   }
-  if (words.options.count("on")) request.onTime = static_cast<std::uint16_t>(RangedOption(words, "on", 1, 4095));
+  if (words.options.count("on")) setting.OnTime = static_cast<std::uint16_t>(RangedOption(words, "on", 1, 4095));
   if (words.options.count("interval"))
-    request.intervalTime = static_cast<std::uint16_t>(RangedOption(words, "interval", 1, 4095));
-  if (words.options.count("repeats")) request.repeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
+    setting.IntervalTime = static_cast<std::uint16_t>(RangedOption(words, "interval", 1, 4095));
+  if (words.options.count("repeats"))
+    setting.NumberOfRepeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
   if (words.options.count("unit")) {
     if (!words.options.count("repeats")) throw Failure("--unit counts the --repeats; give --repeats N with it");
     const std::string& unit = words.options.at("unit");
     if (unit == "series") {
-      if (request.outputs.size() < 2) throw Failure("--unit series needs two or more outputs");
-      request.series = true;
+      if (setting.Outputs.size() < 2) throw Failure("--unit series needs two or more outputs");
+      setting.Series = true;
     } else if (unit != "output") {
       throw Failure("--unit must be output or series, not \"" + unit + "\"");
     }
   }
+  return setting;
 }
 
-SettingRequest Parse(const std::vector<std::string>& tokens) {
+const std::map<std::string, KindInfo>& Kinds() {
+  static const std::set<std::string> rate{"speed", "accel", "no-accel", "repeats"};
+  static const std::map<std::string, KindInfo> kinds{
+      {"key", {1, {}, ReadKey}},
+      {"click", {1, {}, ReadClick}},
+      {"doubleclick", {1, {}, ReadDoubleClick}},
+      {"modclick", {2, {}, ReadModClick}},
+      {"moddoubleclick", {2, {}, ReadModDoubleClick}},
+      {"repeatkey", {1, rate, ReadRepeatKey}},
+      {"move", {1, rate, ReadMove}},
+      {"wheel", {1, rate, ReadWheel}},
+      {"repeatclick", {1, rate, ReadRepeatClick}},
+      {"keys", {-1, {"on", "interval", "repeats", "unit"}, ReadKeys}},
+  };
+  return kinds;
+}
+
+PedalSetting Parse(const std::vector<std::string>& tokens) {
   if (tokens.empty()) throw Failure("a SETTING is needed after the pedal (e.g. key ctrl+c)");
   const std::string& kindName = tokens[0];
   const auto found = Kinds().find(kindName);
@@ -218,77 +279,7 @@ SettingRequest Parse(const std::vector<std::string>& tokens) {
     std::string expected = info.operands == 2 ? "two words (MODS BUTTON)" : info.operands == 1 ? "one word" : "its outputs";
     throw Failure(kindName + " takes " + expected + ", given: " + std::to_string(words.operands.size()));
   }
-
-  SettingRequest request;
-  request.kind = info.kind;
-  const auto& operands = words.operands;
-  switch (info.kind) {
-    case SettingKind::Key: {
-      const KeyCombination key = SingleKey(operands[0]);
-      request.modifiers = key.modifiers;
-      request.usageId = key.keys.empty() ? 0 : key.keys[0];
-      break;
-    }
-    case SettingKind::Click: {
-      std::uint8_t sum = 0;
-      const std::vector<std::string> names = Split(operands[0], '+');
-      for (const std::string& name : names) {
-        const std::uint8_t button = Button(name);
-        if (sum & button) throw Failure("\"" + operands[0] + "\" names the " + name + " button twice");
-        sum = static_cast<std::uint8_t>(sum | button);
-      }
-      request.buttons = sum;
-      break;
-    }
-    case SettingKind::DoubleClick:
-      request.buttons = Button(operands[0]);
-      break;
-    case SettingKind::ModClick:
-    case SettingKind::ModDoubleClick:
-      request.modifiers = Modifiers(operands[0]);
-      request.buttons = Button(operands[1]);
-      break;
-    case SettingKind::RepeatKey: {
-      const KeyCombination key = SingleKey(operands[0]);
-      request.modifiers = key.modifiers;
-      request.usageId = key.keys.empty() ? 0 : key.keys[0];
-      request.rate = Rate(info.kind, words);
-      break;
-    }
-    case SettingKind::Move: {
-      bool known = false;
-      for (const Direction& direction : kDirections) {
-        if (operands[0] == direction.name) {
-          request.directionX = direction.x;
-          request.directionY = direction.y;
-          known = true;
-        }
-      }
-      if (!known)
-        throw Failure("unknown direction \"" + operands[0] +
-                      "\" (right, left, up, down, up-right, up-left, down-right, down-left)");
-      request.rate = Rate(info.kind, words);
-      break;
-    }
-    case SettingKind::Wheel:
-      if (operands[0] == "forward") {
-        request.wheelDirection = 1;
-      } else if (operands[0] == "backward") {
-        request.wheelDirection = 255;
-      } else {
-        throw Failure("the wheel turns forward or backward, not \"" + operands[0] + "\"");
-      }
-      request.rate = Rate(info.kind, words);
-      break;
-    case SettingKind::RepeatClick:
-      request.buttons = Button(operands[0]);
-      request.rate = Rate(info.kind, words);
-      break;
-    case SettingKind::Keys:
-      ReadKeys(request, words);
-      break;
-  }
-  return request;
+  return info.read(words);
 }
 
 }  // namespace
@@ -331,7 +322,7 @@ std::optional<KeyCombination> ParseKeyCombination(const std::string& text, std::
 ParsedSetting ParseSetting(const std::vector<std::string>& tokens) {
   ParsedSetting parsed;
   try {
-    parsed.request = Parse(tokens);
+    parsed.setting = Parse(tokens);
   } catch (const Failure& failure) {
     parsed.error = failure.text;
   }

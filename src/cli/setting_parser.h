@@ -1,6 +1,7 @@
 #pragma once
-// The SETTING grammar of `tredbox-cli set`, turned into the values the advanced dialog's
-// tabs would hold. Ranges are the dialog's; a value outside them is refused, not clamped.
+// The SETTING grammar of `tredbox-cli set`, turned into the pedal setting the advanced
+// dialog's tab of that mode would give. Ranges are the dialog's; a value outside them is
+// refused, not clamped.
 //
 //   key [MODS+]KEY | key MODS
 //   click BUTTON[+BUTTON...] | doubleclick BUTTON
@@ -11,17 +12,25 @@
 //   repeatclick BUTTON --speed PER_SEC [--accel N | --no-accel] [--repeats N]
 //   keys "OUTPUT, OUTPUT, ..." [--on MS] [--interval MS] [--repeats N --unit output|series]
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/setting_request.h"
+#include "model/pedal_setting.h"
 
 namespace tredbox::cli {
 
 struct ParsedSetting {
-  std::optional<SettingRequest> request;
-  std::string error;  // set when request is empty: what is wrong, naming the text at fault
+  std::optional<PedalSetting> setting;
+  std::string error;  // set when setting is empty: what is wrong, naming the text at fault
+};
+
+// Modifiers and keys pressed together: "[MODS+]KEY[+KEY...]", or modifiers alone.
+struct KeyCombination {
+  std::uint8_t modifiers = 0;
+  std::vector<std::uint8_t> keys;  // usage IDs in the order given
+  friend bool operator==(const KeyCombination&, const KeyCombination&) = default;
 };
 
 // `tokens` are the words after the pedal index: the kind, its operands and its options.

@@ -4,26 +4,24 @@ namespace tredbox {
 
 namespace {
 constexpr int kButtonCodeOffset = 0;
-constexpr std::uint8_t kLeft = 1;
-
-bool IsOneButton(std::uint8_t code) { return code == 1 || code == 2 || code == 4; }
 }  // namespace
 
-ContinuousClickValues DecodeContinuousClick(PedalRecord& record) {
-  ContinuousClickValues values;
+ContinuousClickSetting ContinuousClickSetting::Decode(const PedalRecord& record) {
+  return ContinuousClickSetting{record.CommonData[kButtonCodeOffset], DecodeRate(record, kMode)};
+}
+
+void ContinuousClickSetting::Encode(PedalRecord& record) const {
+  record.OutputMode = kMode;
+  record.CommonData[kButtonCodeOffset] = IsSingleButtonCode(ButtonCode) ? ButtonCode : kLeftButton;
+  EncodeRate(record, kMode, Rate);
+}
+
+void ContinuousClickSetting::Repair(PedalRecord& record) {
   std::uint8_t& code = record.CommonData[kButtonCodeOffset];
-  if (!IsOneButton(code)) code = kLeft;
-  values.ButtonCode = code;
-  values.Rate = DecodeRate(record, ContinuousClick);
-  return values;
+  if (!IsSingleButtonCode(code)) code = kLeftButton;
+  RepairRate(record, kMode);
 }
 
-ContinuousClickValues ContinuousClickDefaults() { return ContinuousClickValues{}; }
-
-void EncodeContinuousClick(PedalRecord& record, const ContinuousClickValues& values) {
-  record.OutputMode = ContinuousClick;
-  record.CommonData[kButtonCodeOffset] = IsOneButton(values.ButtonCode) ? values.ButtonCode : kLeft;
-  EncodeRate(record, ContinuousClick, values.Rate);
-}
+ContinuousClickSetting ContinuousClickDefaults() { return ContinuousClickSetting{}; }
 
 }  // namespace tredbox

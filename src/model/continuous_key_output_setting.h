@@ -1,41 +1,37 @@
 #pragma once
-// Mode 5 (ContinuousKeyOutput) as the Continuous Key Output tab shows it: a key without
-// modifiers, a key with modifiers or modifiers alone, the rate (tenths of outputs per
-// second, optional acceleration) and the repeats. All thirteen offsets of CommonData:
-// ModifierByte, UsageID and the rate fields.
+// Mode 5 (ContinuousKeyOutput): a key without modifiers, a key with modifiers or
+// modifiers alone, output at a rate (tenths of outputs per second, optional
+// acceleration) and repeated. All thirteen offsets of CommonData: ModifierByte, UsageID
+// and the rate fields.
 
 #include <cstdint>
 
-#include "model/key_output_setting.h"
 #include "model/pedal_record.h"
 #include "model/rate_setting.h"
 
 namespace tredbox {
 
-// The tab's three modifier radio buttons: the Key Output tab's forms.
-using ContinuousKeyForm = ModifierForm;
-
 inline constexpr std::uint8_t kContinuousKeyDefaultUsageId = 79;  // the right-arrow key
 
-struct ContinuousKeyOutputValues {
-  ContinuousKeyForm Form = ContinuousKeyForm::NoModifiers;
-  std::uint8_t ModifierByte = 0;  // the ticked boxes (kept, though not written, under No)
-  std::uint8_t UsageId = kContinuousKeyDefaultUsageId;  // the selected key; 0 = none selected
-  RateValues Rate = RateDefaults(ContinuousKeyOutput);
-  friend bool operator==(const ContinuousKeyOutputValues&, const ContinuousKeyOutputValues&) = default;
+struct ContinuousKeyOutputSetting {
+  static constexpr std::uint8_t kMode = ContinuousKeyOutput;
+  std::uint8_t ModifierByte = 0;
+  std::uint8_t UsageID = kContinuousKeyDefaultUsageId;  // 0: modifiers alone
+  RateSetting Rate = RateDefaults(ContinuousKeyOutput);
+
+  static ContinuousKeyOutputSetting Decode(const PedalRecord& record);
+  // Mode 5, ModifierByte, UsageID and the rate fields.
+  void Encode(PedalRecord& record) const;
+  // The advanced dialog's load repair: neither modifier nor key, or a usage ID above
+  // 231, becomes usage ID 79; the rate's index repairs.
+  static void Repair(PedalRecord& record);
+  friend bool operator==(const ContinuousKeyOutputSetting&, const ContinuousKeyOutputSetting&) = default;
 };
 
-// Reads the record as mode 5. Neither modifier nor key, or a usage ID above 231, is
-// repaired to usage ID 79 in the record; index repairs as DecodeRate. The form is No
-// without modifiers, Only without a key, otherwise With.
-ContinuousKeyOutputValues DecodeContinuousKeyOutput(PedalRecord& record);
-// No modifiers, right arrow, nothing ticked, 1.0 per second (speed 10), acceleration 100,
-// accelerated, until release, count 10.
-ContinuousKeyOutputValues ContinuousKeyOutputDefaults();
-// Writes mode 5, ModifierByte (0 under No), UsageID (0 under Only) and the rate fields.
-void EncodeContinuousKeyOutput(PedalRecord& record, const ContinuousKeyOutputValues& values);
+// No modifiers, right arrow, 1.0 per second (speed 10), acceleration 100, accelerated,
+// until release.
+ContinuousKeyOutputSetting ContinuousKeyOutputDefaults();
 
-// The Program rule is the Key Output tab's (KeyOutputProgramEnabled): allowed under No
-// modifiers, otherwise (With, Only, or no form chosen yet) only with a modifier ticked.
+// The form, the key and the Program rule are the Key Output tab's (key_output_setting.h).
 
 }  // namespace tredbox

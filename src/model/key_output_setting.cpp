@@ -9,39 +9,38 @@ constexpr int kModifierOffset = 0;
 constexpr int kUsageIdOffset = 1;
 }  // namespace
 
+KeyOutputSetting KeyOutputSetting::Decode(const PedalRecord& record) {
+  return KeyOutputSetting{record.CommonData[kModifierOffset], record.CommonData[kUsageIdOffset]};
+}
+
+void KeyOutputSetting::Encode(PedalRecord& record) const {
+  record.OutputMode = kMode;
+  record.CommonData[kModifierOffset] = ModifierByte;
+  record.CommonData[kUsageIdOffset] = UsageID;
+}
+
+void KeyOutputSetting::Repair(PedalRecord& record) {
+  RepairKeyAndModifiers(record.CommonData[kModifierOffset], record.CommonData[kUsageIdOffset],
+                        kKeyOutputDefaultUsageId);
+}
+
 void RepairKeyAndModifiers(std::uint8_t modifierByte, std::uint8_t& usageId, std::uint8_t replacement) {
   if (modifierByte == 0 && usageId == 0) usageId = replacement;
   if (usageId > kLastUsageId) usageId = replacement;
 }
 
-KeyOutputValues KeyOutputValuesOf(std::uint8_t modifierByte, std::uint8_t usageId) {
-  KeyOutputValues values;
-  values.ModifierByte = modifierByte;
-  values.UsageId = usageId;
-  if (modifierByte == 0)
-    values.Form = ModifierForm::NoModifiers;
-  else if (usageId == 0)
-    values.Form = ModifierForm::OnlyModifiers;
-  else
-    values.Form = ModifierForm::WithModifiers;
-  return values;
+ModifierForm ModifierFormOf(std::uint8_t modifierByte, std::uint8_t usageId) {
+  if (modifierByte == 0) return ModifierForm::NoModifiers;
+  if (usageId == 0) return ModifierForm::OnlyModifiers;
+  return ModifierForm::WithModifiers;
 }
 
-KeyOutputValues DecodeKeyOutput(PedalRecord& record) {
-  const std::uint8_t modifierByte = record.CommonData[kModifierOffset];
-  RepairKeyAndModifiers(modifierByte, record.CommonData[kUsageIdOffset], kKeyOutputDefaultUsageId);
-  return KeyOutputValuesOf(modifierByte, record.CommonData[kUsageIdOffset]);
+KeyOutputSetting KeyOutputOf(ModifierForm form, std::uint8_t tickedModifiers, std::uint8_t selectedUsageId) {
+  return KeyOutputSetting{form == ModifierForm::NoModifiers ? std::uint8_t{0} : tickedModifiers,
+                          form == ModifierForm::OnlyModifiers ? std::uint8_t{0} : selectedUsageId};
 }
 
-KeyOutputValues KeyOutputDefaults() {
-  return KeyOutputValues{ModifierForm::NoModifiers, 0, kKeyOutputDefaultUsageId};
-}
-
-void EncodeKeyOutput(PedalRecord& record, const KeyOutputValues& values) {
-  record.OutputMode = KeyOutput;
-  record.CommonData[kModifierOffset] = values.Form == ModifierForm::NoModifiers ? 0 : values.ModifierByte;
-  record.CommonData[kUsageIdOffset] = values.Form == ModifierForm::OnlyModifiers ? 0 : values.UsageId;
-}
+KeyOutputSetting KeyOutputDefaults() { return KeyOutputSetting{0, kKeyOutputDefaultUsageId}; }
 
 bool KeyOutputProgramEnabled(bool noModifiersChecked, std::uint8_t tickedModifiers) {
   return noModifiersChecked || tickedModifiers != 0;

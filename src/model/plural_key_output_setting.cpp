@@ -8,41 +8,46 @@ namespace tredbox {
 
 namespace {
 
-// A 12-bit time of 0 means nothing the device can do; 10 ms is the editor's default.
-std::uint16_t RepairedTime(std::uint16_t time) { return time == 0 ? kPluralKeyDefaultTime : time; }
-
-// The keys of output n as an editor row: key 1 always, keys 2..6 up to the first 0;
-// a key byte the catalogue does not name is replaced, in the record too.
-int DecodeOutput(PedalRecord& record, int n, KeyDataRow& row) {
-  OutputEntry entry = ReadOutputEntry(record, n);
-  bool repaired = false;
-  row = KeyDataRow{};
-  row[0] = entry.ModifierByte;
-  int count = 0;
-  for (std::size_t k = 0; k < entry.Keys.size(); ++k) {
-    if (k > 0 && entry.Keys[k] == 0) break;
-    if (entry.Keys[k] > kLastUsageId) {
-      entry.Keys[k] = kPluralKeyReplacementKey;
-      repaired = true;
-    }
-    row[1 + k] = entry.Keys[k];
-    ++count;
-  }
-  if (repaired) WriteOutputEntry(record, n, entry);
-  return count;
+// Key 1 always; keys 2..6 up to the first 0, and nothing after it.
+OutputEntry KeysUpToFirstGap(OutputEntry entry) {
+  const auto count = static_cast<std::size_t>(entry.NumberOfKeys());
+  for (std::size_t k = count; k < entry.Keys.size(); ++k) entry.Keys[k] = 0;
+  return entry;
 }
 
 }  // namespace
 
-void DecodePluralKeySetting(PedalRecord& record, PluralKeySetting& setting) {
-  CommonBlock& common = record.CommonData;
+PluralKeyOutputSetting PluralKeyOutputSetting::Decode(const PedalRecord& record) {
+  const CommonBlock& common = record.CommonData;
+  PluralKeyOutputSetting setting;
+  setting.OnTime = ReadOnTime(common);
+  setting.IntervalTime = ReadIntervalTime(common);
+  setting.NumberOfRepeats = IntoValue16(common, kPskoRepeatsOffset);
+  setting.Series = ReadSeries(common);
+  const int numberOfOutput = std::min<int>(ReadNumberOfOutput(common), kMaxOutputs);
+  for (int n = 1; n <= numberOfOutput; ++n) setting.Outputs.push_back(KeysUpToFirstGap(ReadOutputEntry(record, n)));
+  return setting;
+}
 
-  const std::uint16_t onTime = RepairedTime(ReadOnTime(common));
-  if (onTime != ReadOnTime(common)) common[0] = static_cast<std::uint8_t>(onTime);
-  const std::uint16_t intervalTime = RepairedTime(ReadIntervalTime(common));
-  if (intervalTime != ReadIntervalTime(common)) common[1] = static_cast<std::uint8_t>(intervalTime);
-  setting.OnTime = onTime;
-  setting.IntervalTime = intervalTime;
+void PluralKeyOutputSetting::Encode(PedalRecord& record) const {
+  CommonBlock& common = record.CommonData;
+  record.OutputMode = kMode;
+  WriteTimes(common, std::clamp<std::uint16_t>(OnTime, 1, kMaxTime12),
+             std::clamp<std::uint16_t>(IntervalTime, 1, kMaxTime12));
+  const int numberOfOutput = std::clamp(static_cast<int>(Outputs.size()), 1, kMaxOutputs);
+  WriteNumberOfOutputAndUnit(common, static_cast<std::uint8_t>(numberOfOutput), Series && numberOfOutput > 1);
+  IntoTwoCommonData(common, NumberOfRepeats, kPskoRepeatsOffset);
+  for (int n = 1; n <= kMaxOutputs; ++n) {
+    const auto index = static_cast<std::size_t>(n - 1);
+    WriteOutputEntry(record, n, index < Outputs.size() ? Outputs[index] : OutputEntry{});
+  }
+}
+
+void PluralKeyOutputSetting::Repair(PedalRecord& record) {
+  CommonBlock& common = record.CommonData;
+  // A 12-bit time of 0 means nothing the device can do; 10 ms is the editor's default.
+  if (ReadOnTime(common) == 0) common[0] = kPluralKeyDefaultTime;
+  if (ReadIntervalTime(common) == 0) common[1] = kPluralKeyDefaultTime;
 
   int numberOfOutput = ReadNumberOfOutput(common);
   if (numberOfOutput == 0 || numberOfOutput > kMaxOutputs) {
@@ -50,27 +55,55 @@ void DecodePluralKeySetting(PedalRecord& record, PluralKeySetting& setting) {
     WriteNumberOfOutputAndUnit(common, kPluralKeyDefaultOutputs, ReadSeries(common));
   }
 
-  const std::uint16_t repeats = IntoValue16(common, kPskoRepeatsOffset);
-  setting.UntilRelease = repeats == 0;
-  setting.NumberOfRepeats = repeats == 0 ? kPluralKeyDefaultRepeats : repeats;
-  setting.Series = repeats != 0 && ReadSeries(common);
+  // A key byte the catalogue does not name, among the keys an output counts.
+  for (int n = 1; n <= numberOfOutput; ++n) {
+    OutputEntry entry = ReadOutputEntry(record, n);
+    const auto count = static_cast<std::size_t>(entry.NumberOfKeys());
+    bool repaired = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      if (entry.Keys[k] > kLastUsageId) {
+        entry.Keys[k] = kPluralKeyReplacementKey;
+        repaired = true;
+      }
+    }
+    if (repaired) WriteOutputEntry(record, n, entry);
+  }
+}
 
-  PluralKeyOutputs& outputs = setting.Outputs;
+void LoadOutputs(PluralKeyOutputs& outputs, const std::vector<OutputEntry>& entries) {
   for (int row = 0; row < kMaxOutputs; ++row) {
     const auto r = static_cast<std::size_t>(row);
-    outputs.PSKO_KeyData[r] = KeyDataRow{};
+    KeyDataRow& data = outputs.PSKO_KeyData[r];
+    data = KeyDataRow{};
     int count = 1;
-    if (row < numberOfOutput) count = DecodeOutput(record, row + 1, outputs.PSKO_KeyData[r]);
+    if (r < entries.size()) {
+      const OutputEntry entry = KeysUpToFirstGap(entries[r]);
+      data[0] = entry.ModifierByte;
+      std::copy(entry.Keys.begin(), entry.Keys.end(), data.begin() + 1);
+      count = entry.NumberOfKeys();
+    }
     outputs.PSKO_NumberOfKeys[r] = count;
     outputs.PSKO_NumberOfKeysOriginal[r] = count;
     outputs.PSKO_SelectedKey[r] = 1;
   }
-  outputs.PSKO_NumberOfOutput = numberOfOutput;
+  outputs.PSKO_NumberOfOutput = std::clamp(static_cast<int>(entries.size()), 1, kMaxOutputs);
   outputs.PSKO_SelectedOutput = 0;
 }
 
-void SetPluralKeyDefaults(PluralKeySetting& setting) {
-  PluralKeyOutputs& outputs = setting.Outputs;
+std::vector<OutputEntry> OutputEntriesOf(const PluralKeyOutputs& outputs) {
+  std::vector<OutputEntry> entries;
+  const int numberOfOutput = std::clamp(outputs.PSKO_NumberOfOutput, 1, kMaxOutputs);
+  for (int row = 0; row < numberOfOutput; ++row) {
+    const KeyDataRow& data = outputs.PSKO_KeyData[static_cast<std::size_t>(row)];
+    OutputEntry entry;
+    entry.ModifierByte = data[0];
+    std::copy(data.begin() + 1, data.end(), entry.Keys.begin());
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+void SetPluralKeyDefaults(PluralKeyOutputs& outputs) {
   // Start from one empty output and build the three with the operations the user has,
   // so the counters move exactly as they would.
   for (int row = 0; row < kMaxOutputs; ++row) {
@@ -89,34 +122,6 @@ void SetPluralKeyDefaults(PluralKeySetting& setting) {
   SelectOutput(outputs, 2);
   ChangeNumberOfKeys(outputs, 2);
   SelectOutput(outputs, 0);
-
-  setting.UntilRelease = true;
-  setting.NumberOfRepeats = kPluralKeyDefaultRepeats;
-  setting.Series = false;
-}
-
-void EncodePluralKeySetting(const PluralKeySetting& setting, PedalRecord& record) {
-  const PluralKeyOutputs& outputs = setting.Outputs;
-  CommonBlock& common = record.CommonData;
-  record.OutputMode = PluralSimultaneousKeyOutput;
-
-  const auto onTime = std::clamp<std::uint16_t>(setting.OnTime, 1, kMaxTime12);
-  const auto intervalTime = std::clamp<std::uint16_t>(setting.IntervalTime, 1, kMaxTime12);
-  WriteTimes(common, onTime, intervalTime);
-
-  const int numberOfOutput = std::clamp(outputs.PSKO_NumberOfOutput, 1, kMaxOutputs);
-  WriteNumberOfOutputAndUnit(common, static_cast<std::uint8_t>(numberOfOutput), setting.Series && numberOfOutput > 1);
-
-  const std::uint16_t repeats = setting.UntilRelease ? 0 : std::max<std::uint16_t>(setting.NumberOfRepeats, 1);
-  IntoTwoCommonData(common, repeats, kPskoRepeatsOffset);
-
-  for (int row = 0; row < kMaxOutputs; ++row) {
-    const KeyDataRow& data = outputs.PSKO_KeyData[static_cast<std::size_t>(row)];
-    OutputEntry entry;
-    entry.ModifierByte = data[0];
-    for (std::size_t k = 0; k < entry.Keys.size(); ++k) entry.Keys[k] = data[1 + k];
-    WriteOutputEntry(record, row + 1, entry);
-  }
 }
 
 }  // namespace tredbox

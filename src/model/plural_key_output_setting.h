@@ -1,10 +1,11 @@
 #pragma once
-// Mode 9 (plural simultaneous key output) between the pedal setting record and the
-// values its editor shows: decoding with the repairs a loaded record needs, the
-// defaults of a pedal in another mode, and encoding into every byte of the record's
-// parameter and extension blocks.
+// Mode 9 (PluralSimultaneousKeyOutput): a series of one to ten outputs, each pressing up
+// to six keys together with modifiers, held for the on time, the interval time between
+// two outputs, repeated until release or a set number of times counted in outputs or in
+// whole series. Every byte of CommonData and of AdditionalData.
 
 #include <cstdint>
+#include <vector>
 
 #include "model/pedal_record.h"
 #include "model/plural_key_outputs.h"
@@ -16,33 +17,39 @@ inline constexpr std::uint16_t kPluralKeyDefaultRepeats = 10;   // the repeat co
 inline constexpr std::uint8_t kPluralKeyDefaultOutputs = 2;     // for a count outside 1..10
 inline constexpr std::uint8_t kPluralKeyReplacementKey = 4;     // for a key byte above 231
 
-struct PluralKeySetting {
+struct PluralKeyOutputSetting {
+  static constexpr std::uint8_t kMode = PluralSimultaneousKeyOutput;
   std::uint16_t OnTime = kPluralKeyDefaultTime;        // 1..4095 ms
   std::uint16_t IntervalTime = kPluralKeyDefaultTime;  // 1..4095 ms
-  bool UntilRelease = true;                            // repeat until the pedal is released
-  std::uint16_t NumberOfRepeats = kPluralKeyDefaultRepeats;  // 1..65535, used without UntilRelease
-  bool Series = false;                                 // repeat unit: true whole series, false outputs
-  PluralKeyOutputs Outputs;
-  friend bool operator==(const PluralKeySetting&, const PluralKeySetting&) = default;
+  std::uint16_t NumberOfRepeats = 0;                   // 0: until the pedal is released
+  bool Series = false;                                 // RepeatUnit: whole series, not outputs
+  // Outputs 1..10 in order. Key 1 always counts; keys 2..6 up to the first 0, every key
+  // after it 0.
+  std::vector<OutputEntry> Outputs;
+
+  // Reads the times, the unit, the repeats and the first NumberOfOutput outputs (never
+  // more than 10), each up to its first 0 key after key 1.
+  static PluralKeyOutputSetting Decode(const PedalRecord& record);
+  // Mode 9 and every byte of both blocks: times held to 1..4095, the output count (1..10)
+  // with the unit (a single output is always counted in outputs), the repeats, and all
+  // ten entries, those after the last output as zeros.
+  void Encode(PedalRecord& record) const;
+  // The advanced dialog's load repair, in the record itself: an on or interval time of 0
+  // becomes 10, an output count of 0 or above 10 becomes 2 (the unit bit kept), and a key
+  // above 231 among an output's keys becomes 4 ("a"), the key the key output editor puts
+  // in place of such a byte.
+  static void Repair(PedalRecord& record);
+  friend bool operator==(const PluralKeyOutputSetting&, const PluralKeyOutputSetting&) = default;
 };
 
-// Reads a mode-9 record into setting. The outputs' rows are replaced (output 1 selected);
-// their counters are kept. Repairs in the record itself: an on or interval time of 0
-// becomes 10, an output count of 0 or above 10 becomes 2 (the unit bit kept), and a key
-// above 231 among an output's keys becomes 4 ("a"), the key the key output editor puts
-// in place of such a byte. Key 1 counts whatever its value; keys 2..6 up to the first 0.
-void DecodePluralKeySetting(PedalRecord& record, PluralKeySetting& setting);
+// The editor's tables of the setting's outputs: rows replaced (counts from the keys,
+// key 1 chosen, output 1 selected), the counters kept.
+void LoadOutputs(PluralKeyOutputs& outputs, const std::vector<OutputEntry>& entries);
+// The outputs in use, as the setting holds them.
+std::vector<OutputEntry> OutputEntriesOf(const PluralKeyOutputs& outputs);
 
-// The setting shown for a pedal in another mode: three outputs built with the counters
-// of the outputs given ([(左)Shift] + [a], [b], [c] + [2] on new tables), repeat until
-// release with a count of 10 shown, unit Output, output 1 selected. The times are left
-// as they are.
-void SetPluralKeyDefaults(PluralKeySetting& setting);
-
-// Writes mode 9 and every byte of CommonData and AdditionalData from setting: times,
-// output count with unit (a single output is always counted in outputs), the repeat
-// count (0 for until release) and all ten rows, the unused ones as zeros. Times are
-// held to 1..4095 and a set repeat count to at least 1, the editor's ranges.
-void EncodePluralKeySetting(const PluralKeySetting& setting, PedalRecord& record);
+// The outputs shown for a pedal in another mode: three outputs built with the counters
+// of the tables given ([(左)Shift] + [a], [b], [c] + [2] on new tables), output 1 selected.
+void SetPluralKeyDefaults(PluralKeyOutputs& outputs);
 
 }  // namespace tredbox

@@ -28,29 +28,28 @@ std::optional<PointerDirection> PointerDirectionOf(DirectionPair pair) {
   return std::nullopt;
 }
 
-PointerMoveValues DecodePointerMove(PedalRecord& record) {
-  PointerMoveValues values;
+PointerMoveSetting PointerMoveSetting::Decode(const PedalRecord& record) {
+  return PointerMoveSetting{DirectionPair{record.CommonData[kDirectionXOffset], record.CommonData[kDirectionYOffset]},
+                            DecodeRate(record, kMode)};
+}
+
+void PointerMoveSetting::Encode(PedalRecord& record) const {
+  record.OutputMode = kMode;
+  record.CommonData[kDirectionXOffset] = Direction.DirectionX;
+  record.CommonData[kDirectionYOffset] = Direction.DirectionY;
+  EncodeRate(record, kMode, Rate);
+}
+
+void PointerMoveSetting::Repair(PedalRecord& record) {
   const DirectionPair pair{record.CommonData[kDirectionXOffset], record.CommonData[kDirectionYOffset]};
-  if (const auto direction = PointerDirectionOf(pair)) {
-    values.Direction = *direction;
-  } else {
-    values.Direction = PointerDirection::Right;
+  if (!PointerDirectionOf(pair)) {
     const DirectionPair right = DirectionPairOf(PointerDirection::Right);
     record.CommonData[kDirectionXOffset] = right.DirectionX;
     record.CommonData[kDirectionYOffset] = right.DirectionY;
   }
-  values.Rate = DecodeRate(record, PointerMove);
-  return values;
+  RepairRate(record, kMode);
 }
 
-PointerMoveValues PointerMoveDefaults() { return PointerMoveValues{}; }
-
-void EncodePointerMove(PedalRecord& record, const PointerMoveValues& values) {
-  record.OutputMode = PointerMove;
-  const DirectionPair pair = DirectionPairOf(values.Direction);
-  record.CommonData[kDirectionXOffset] = pair.DirectionX;
-  record.CommonData[kDirectionYOffset] = pair.DirectionY;
-  EncodeRate(record, PointerMove, values.Rate);
-}
+PointerMoveSetting PointerMoveDefaults() { return PointerMoveSetting{}; }
 
 }  // namespace tredbox

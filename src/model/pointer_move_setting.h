@@ -1,7 +1,7 @@
 #pragma once
-// Mode 6 (PointerMove) as the Pointer Move tab shows it: one of eight directions, the
-// rate (speed in dots per second, optional acceleration) and the repeats. All thirteen
-// offsets of CommonData: DirectionX, DirectionY and the rate fields.
+// Mode 6 (PointerMove): pointer movement in one of eight directions at a rate (dots per
+// second, optional acceleration), repeated. All thirteen offsets of CommonData:
+// DirectionX, DirectionY and the rate fields.
 
 #include <array>
 #include <cstdint>
@@ -27,18 +27,21 @@ DirectionPair DirectionPairOf(PointerDirection direction);
 // nullopt for every pair that is no direction, (0, 0) included.
 std::optional<PointerDirection> PointerDirectionOf(DirectionPair pair);
 
-struct PointerMoveValues {
-  PointerDirection Direction = PointerDirection::Right;
-  RateValues Rate = RateDefaults(PointerMove);
-  friend bool operator==(const PointerMoveValues&, const PointerMoveValues&) = default;
+struct PointerMoveSetting {
+  static constexpr std::uint8_t kMode = PointerMove;
+  DirectionPair Direction{1, 0};  // right
+  RateSetting Rate = RateDefaults(PointerMove);
+
+  static PointerMoveSetting Decode(const PedalRecord& record);
+  // Mode 6, the direction pair and the rate fields.
+  void Encode(PedalRecord& record) const;
+  // The advanced dialog's load repair: a pair that is no direction becomes right (1, 0);
+  // the rate's index repairs.
+  static void Repair(PedalRecord& record);
+  friend bool operator==(const PointerMoveSetting&, const PointerMoveSetting&) = default;
 };
 
-// Reads the record as mode 6. A pair that is no direction is repaired to right (1, 0) in
-// the record; index repairs as DecodeRate.
-PointerMoveValues DecodePointerMove(PedalRecord& record);
-// Right, speed 10, acceleration 500, accelerated, until release, count 10.
-PointerMoveValues PointerMoveDefaults();
-// Writes mode 6, the direction pair and the rate fields; nothing else.
-void EncodePointerMove(PedalRecord& record, const PointerMoveValues& values);
+// Right, speed 10, acceleration 500, accelerated, until release.
+PointerMoveSetting PointerMoveDefaults();
 
 }  // namespace tredbox

@@ -1,7 +1,7 @@
 #pragma once
 // The part the four rate modes (5..8) share: speed and acceleration indices, whether the
-// rate accelerates, and how often the output repeats. Each rate tab's own setting holds
-// one of these beside its direction, key or button.
+// rate accelerates, and how often the output repeats. Each rate mode's setting holds one
+// of these beside its direction, key or button.
 
 #include <cstdint>
 
@@ -12,32 +12,35 @@ namespace tredbox {
 inline constexpr std::uint16_t kDefaultSpeedIndex = 10;
 // What a stored acceleration index outside 1..10000 is replaced with at load.
 inline constexpr std::uint16_t kRepairAccelerationIndex = 500;
-// The count a repeat up-down shows when the record repeats until release.
+// The count a repeat up-down shows when the setting repeats until release.
 inline constexpr std::uint16_t kDefaultRepeatCount = 10;
 
-struct RateValues {
+struct RateSetting {
   std::uint16_t SpeedIndex = kDefaultSpeedIndex;
+  bool Accelerated = true;  // the record's AdditionIncrement is not 0
+  // The acceleration the user chose; kept while not accelerated, though then the record
+  // stores 1.
   std::uint16_t AccelerationIndex = kRepairAccelerationIndex;
-  bool Accelerated = true;
-  bool UntilRelease = true;                          // repeat until the pedal is released
-  std::uint16_t RepeatCount = kDefaultRepeatCount;   // the set number, 1..65535
-  friend bool operator==(const RateValues&, const RateValues&) = default;
+  std::uint16_t NumberOfRepeats = 0;  // 0: until the pedal is released
+  friend bool operator==(const RateSetting&, const RateSetting&) = default;
 };
 
 // What a tab shows for a record of another mode: speed 10, acceleration 500 (pointer move,
-// wheel) or 100 (continuous modes), accelerated, until release, count 10.
-RateValues RateDefaults(std::uint8_t mode);
+// wheel) or 100 (continuous modes), accelerated, until release.
+RateSetting RateDefaults(std::uint8_t mode);
 
-// Reads the rate fields and the repeats of a record as `mode` (5..8) lays them out.
-// A speed index of 0 or above the mode's highest (10000; 5000 for the continuous modes)
-// becomes 10, an acceleration index of 0 or above 10000 becomes 500; both repairs are
-// written into the record. Acceleration is on exactly when AdditionIncrement is not 0.
-// Addition and IncrementInterval are not read.
-RateValues DecodeRate(PedalRecord& record, std::uint8_t mode);
+// Reads the indices and the repeats of a record as `mode` (5..8) lays them out.
+// Acceleration is on exactly when AdditionIncrement is not 0. Addition and
+// IncrementInterval are not read.
+RateSetting DecodeRate(const PedalRecord& record, std::uint8_t mode);
+
+// The advanced dialog's load repair, in the record itself: a speed index of 0 or above
+// the mode's highest (10000; 5000 for the continuous modes) becomes 10, an acceleration
+// index of 0 or above 10000 becomes 500.
+void RepairRate(PedalRecord& record, std::uint8_t mode);
 
 // Writes Addition, IncrementInterval, AdditionIncrement, NumberOfRepeats, SpeedIndex and
-// AccelerationIndex of `mode` (5..8) from the values; nothing else. A set number below 1
-// is written as 1, so a set count never turns into "until release".
-void EncodeRate(PedalRecord& record, std::uint8_t mode, const RateValues& values);
+// AccelerationIndex of `mode` (5..8); nothing else.
+void EncodeRate(PedalRecord& record, std::uint8_t mode, const RateSetting& setting);
 
 }  // namespace tredbox

@@ -4,67 +4,41 @@
 
 namespace tredbox {
 
-namespace {
-constexpr int kModifierOffset = 0;
-constexpr int kUsageIdOffset = 1;
-constexpr int kButtonCodeOffset = 0;
-
-bool IsSingleButton(std::uint8_t code) { return code == kLeftButton || code == kRightButton || code == kCenterButton; }
-}  // namespace
-
 StandardSettingView DecodeStandardSetting(const PedalRecord& record) {
   StandardSettingView view;
-  const auto& common = record.CommonData;
-  switch (record.OutputMode) {
-    case KeyOutput: {
-      const std::uint8_t modifiers = common[kModifierOffset];
-      const int usageId = common[kUsageIdOffset];
-      if (usageId == 0) {
-        view.withinStandard = true;
-      } else if (IsStandardKey(usageId)) {
-        view.key = usageId;
-        view.withinStandard = true;
-      }
-      view.checkedModifiers = modifiers & kLeftHandModifiers;
-      if ((modifiers & kRightHandModifiers) != 0) view.withinStandard = false;
-      view.modifierChoice = modifiers == 0   ? ModifierChoice::NoModifiers
-                            : usageId == 0   ? ModifierChoice::OnlyModifiers
-                                             : ModifierChoice::WithModifiers;
-      view.mouseChoice = MouseChoice::LeftClick;
-      break;
+  const std::optional<PedalSetting> setting = Decode(record);
+  if (const auto* key = setting ? std::get_if<KeyOutputSetting>(&*setting) : nullptr) {
+    if (key->UsageID == 0) {
+      view.withinStandard = true;
+    } else if (IsStandardKey(key->UsageID)) {
+      view.key = key->UsageID;
+      view.withinStandard = true;
     }
-    case Click:
-      view.mouseTab = true;
-      switch (common[kButtonCodeOffset]) {
-        case kLeftButton: view.mouseChoice = MouseChoice::LeftClick; break;
-        case kRightButton: view.mouseChoice = MouseChoice::RightClick; break;
-        case kCenterButton: view.mouseChoice = MouseChoice::CenterClick; break;
-        default: view.mouseChoice = MouseChoice::None; break;
-      }
-      view.withinStandard = view.mouseChoice != MouseChoice::None;
-      break;
-    case DoubleClick:
-      view.mouseTab = true;
-      view.mouseChoice = common[kButtonCodeOffset] == kLeftButton ? MouseChoice::DoubleClick : MouseChoice::None;
-      view.withinStandard = view.mouseChoice != MouseChoice::None;
-      break;
-    default:
-      break;  // keyboard tab, No modifiers, no key, Left click: the dialog's defaults
+    view.checkedModifiers = key->ModifierByte & kLeftHandModifiers;
+    if ((key->ModifierByte & kRightHandModifiers) != 0) view.withinStandard = false;
+    view.modifierChoice = key->ModifierByte == 0 ? ModifierChoice::NoModifiers
+                          : key->UsageID == 0    ? ModifierChoice::OnlyModifiers
+                                                 : ModifierChoice::WithModifiers;
+    view.mouseChoice = MouseChoice::LeftClick;
+  } else if (const auto* click = setting ? std::get_if<ClickSetting>(&*setting) : nullptr) {
+    view.mouseTab = true;
+    switch (click->ButtonCode) {
+      case kLeftButton: view.mouseChoice = MouseChoice::LeftClick; break;
+      case kRightButton: view.mouseChoice = MouseChoice::RightClick; break;
+      case kCenterButton: view.mouseChoice = MouseChoice::CenterClick; break;
+      default: view.mouseChoice = MouseChoice::None; break;
+    }
+    view.withinStandard = view.mouseChoice != MouseChoice::None;
+  } else if (const auto* doubleClick = setting ? std::get_if<DoubleClickSetting>(&*setting) : nullptr) {
+    view.mouseTab = true;
+    view.mouseChoice = doubleClick->ButtonCode == kLeftButton ? MouseChoice::DoubleClick : MouseChoice::None;
+    view.withinStandard = view.mouseChoice != MouseChoice::None;
   }
+  // Any other mode: keyboard tab, No modifiers, no key, Left click: the dialog's defaults.
   return view;
 }
 
-bool IsWithinStandard(const PedalRecord& record) {
-  const auto& common = record.CommonData;
-  switch (record.OutputMode) {
-    case KeyOutput:
-      return (common[kUsageIdOffset] == 0 || IsStandardKey(common[kUsageIdOffset])) &&
-             (common[kModifierOffset] & kRightHandModifiers) == 0;
-    case Click: return IsSingleButton(common[kButtonCodeOffset]);
-    case DoubleClick: return common[kButtonCodeOffset] == kLeftButton;
-    default: return false;
-  }
-}
+bool IsWithinStandard(const PedalRecord& record) { return DecodeStandardSetting(record).withinStandard; }
 
 std::optional<bool> KeyboardProgramAllowed(ModifierChoice choice, bool keySelected, bool anyModifierChecked) {
   switch (choice) {
@@ -76,29 +50,24 @@ std::optional<bool> KeyboardProgramAllowed(ModifierChoice choice, bool keySelect
   return std::nullopt;
 }
 
-bool EncodeStandardKeyboard(PedalRecord& record, const StandardKeyboardValues& values) {
+std::optional<KeyOutputSetting> StandardKeyboardSetting(const StandardKeyboardValues& values) {
   const bool needsKey = values.choice != ModifierChoice::OnlyModifiers;
-  if (needsKey && (!values.key || *values.key < 0 || *values.key > kLastUsageId)) return false;
-  record.OutputMode = KeyOutput;
-  record.CommonData[kModifierOffset] =
-      values.choice == ModifierChoice::NoModifiers ? 0 : values.checkedModifiers & kLeftHandModifiers;
-  record.CommonData[kUsageIdOffset] = needsKey ? static_cast<std::uint8_t>(*values.key) : 0;
-  return true;
+  if (needsKey && (!values.key || *values.key < 0 || *values.key > kLastUsageId)) return std::nullopt;
+  return KeyOutputSetting{
+      values.choice == ModifierChoice::NoModifiers ? std::uint8_t{0}
+                                                   : static_cast<std::uint8_t>(values.checkedModifiers & kLeftHandModifiers),
+      needsKey ? static_cast<std::uint8_t>(*values.key) : std::uint8_t{0}};
 }
 
-bool EncodeStandardMouse(PedalRecord& record, MouseChoice choice) {
-  std::uint8_t mode = Click;
-  std::uint8_t button = kLeftButton;
+std::optional<PedalSetting> StandardMouseSetting(MouseChoice choice) {
   switch (choice) {
-    case MouseChoice::LeftClick: break;
-    case MouseChoice::RightClick: button = kRightButton; break;
-    case MouseChoice::CenterClick: button = kCenterButton; break;
-    case MouseChoice::DoubleClick: mode = DoubleClick; break;
-    case MouseChoice::None: return false;
+    case MouseChoice::LeftClick: return ClickSetting{kLeftButton};
+    case MouseChoice::RightClick: return ClickSetting{kRightButton};
+    case MouseChoice::CenterClick: return ClickSetting{kCenterButton};
+    case MouseChoice::DoubleClick: return DoubleClickSetting{kLeftButton};
+    case MouseChoice::None: break;
   }
-  record.OutputMode = mode;
-  record.CommonData[kButtonCodeOffset] = button;
-  return true;
+  return std::nullopt;
 }
 
 std::string StandardSettingTitle(int numberOfTredboxes, int selectedTredbox, int numberOfPedals,

@@ -2,22 +2,22 @@
 // The standard setting: the subset of pedal settings the standard dialog edits (a
 // standard key with left-hand modifiers or modifiers alone, a single click of one
 // button, a left double click). Decoding a record into the dialog's choices, the
-// standard range test, the keyboard Program rule and the encoding of either tab,
-// without a window, so the command-line tool and tests use the same rules.
+// standard range test, the keyboard Program rule and the setting either tab stands for,
+// without a window, so tests reach the same rules.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "model/click_choice.h"
+#include "model/key_output_setting.h"
 #include "model/pedal_record.h"
+#include "model/pedal_setting.h"
 
 namespace tredbox {
 
 inline constexpr std::uint8_t kLeftHandModifiers = 0x0F;   // Ctrl, Shift, Alt, Windows key
 inline constexpr std::uint8_t kRightHandModifiers = 0xF0;  // never shown nor written here
-inline constexpr std::uint8_t kLeftButton = 1;
-inline constexpr std::uint8_t kRightButton = 2;
-inline constexpr std::uint8_t kCenterButton = 4;
 
 // The keyboard tab's three radio buttons (None: none of them checked).
 enum class ModifierChoice { None, NoModifiers, WithModifiers, OnlyModifiers };
@@ -52,14 +52,13 @@ struct StandardKeyboardValues {
   std::optional<int> key;             // usage ID of the selected key, if any
 };
 
-// Keyboard tab: OutputMode KeyOutput, ModifierByte (0 for NoModifiers, else the checked
-// left-hand bits) and UsageID (0 for OnlyModifiers, else the selected key). Nothing else
-// is touched. Returns false and leaves the record as it was when a needed key is missing.
-bool EncodeStandardKeyboard(PedalRecord& record, const StandardKeyboardValues& values);
+// Keyboard tab: a key output of ModifierByte (0 for NoModifiers, else the checked
+// left-hand bits) and UsageID (0 for OnlyModifiers, else the selected key). nullopt when
+// a needed key is missing: nothing complete to write.
+std::optional<KeyOutputSetting> StandardKeyboardSetting(const StandardKeyboardValues& values);
 
-// Mouse tab: OutputMode and ButtonCode of the chosen click. Nothing else is touched.
-// Returns false and leaves the record as it was for MouseChoice::None.
-bool EncodeStandardMouse(PedalRecord& record, MouseChoice choice);
+// Mouse tab: the click or double click chosen; nullopt for MouseChoice::None.
+std::optional<PedalSetting> StandardMouseSetting(MouseChoice choice);
 
 // The dialog's title (also the caption of its confirmation): "標準設定", then " No." and
 // the device number when more than one device was found, then the pedal's word.

@@ -6,19 +6,18 @@ namespace {
 constexpr int kWheelDirectionOffset = 0;
 }
 
-WheelRotationValues DecodeWheelRotation(PedalRecord& record) {
-  WheelRotationValues values;
-  values.Backward = record.CommonData[kWheelDirectionOffset] == kWheelBackward;
-  values.Rate = DecodeRate(record, WheelRotation);
-  return values;
+WheelRotationSetting WheelRotationSetting::Decode(const PedalRecord& record) {
+  return WheelRotationSetting{record.CommonData[kWheelDirectionOffset], DecodeRate(record, kMode)};
 }
 
-WheelRotationValues WheelRotationDefaults() { return WheelRotationValues{}; }
-
-void EncodeWheelRotation(PedalRecord& record, const WheelRotationValues& values) {
-  record.OutputMode = WheelRotation;
-  record.CommonData[kWheelDirectionOffset] = values.Backward ? kWheelBackward : kWheelForward;
-  EncodeRate(record, WheelRotation, values.Rate);
+void WheelRotationSetting::Encode(PedalRecord& record) const {
+  record.OutputMode = kMode;
+  record.CommonData[kWheelDirectionOffset] = WheelDirection;
+  EncodeRate(record, kMode, Rate);
 }
+
+void WheelRotationSetting::Repair(PedalRecord& record) { RepairRate(record, kMode); }
+
+WheelRotationSetting WheelRotationDefaults() { return WheelRotationSetting{}; }
 
 }  // namespace tredbox

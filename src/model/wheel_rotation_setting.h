@@ -1,7 +1,7 @@
 #pragma once
-// Mode 7 (WheelRotation) as the Wheel Rotation tab shows it: forward or backward, the
-// rate (wheel outputs per second, optional acceleration) and the repeats. Offsets 0..11
-// of CommonData; offset 12 is not the mode's.
+// Mode 7 (WheelRotation): wheel output forward or backward at a rate (outputs per second,
+// optional acceleration), repeated. Offsets 0..11 of CommonData; offset 12 is not the
+// mode's.
 
 #include <cstdint>
 
@@ -13,18 +13,24 @@ namespace tredbox {
 inline constexpr std::uint8_t kWheelForward = 1;
 inline constexpr std::uint8_t kWheelBackward = 255;
 
-struct WheelRotationValues {
-  bool Backward = false;
-  RateValues Rate = RateDefaults(WheelRotation);
-  friend bool operator==(const WheelRotationValues&, const WheelRotationValues&) = default;
+struct WheelRotationSetting {
+  static constexpr std::uint8_t kMode = WheelRotation;
+  // 1 forward, 255 backward; a record may hold another value, which shows as forward.
+  std::uint8_t WheelDirection = kWheelForward;
+  RateSetting Rate = RateDefaults(WheelRotation);
+
+  bool Backward() const { return WheelDirection == kWheelBackward; }
+
+  static WheelRotationSetting Decode(const PedalRecord& record);
+  // Mode 7, the direction and the rate fields.
+  void Encode(PedalRecord& record) const;
+  // The advanced dialog's load repair: the rate's index repairs only; an unknown
+  // direction stays in the record.
+  static void Repair(PedalRecord& record);
+  friend bool operator==(const WheelRotationSetting&, const WheelRotationSetting&) = default;
 };
 
-// Reads the record as mode 7. 255 is backward; every other WheelDirection shows as
-// forward and stays in the record as it is. Index repairs as DecodeRate.
-WheelRotationValues DecodeWheelRotation(PedalRecord& record);
-// Forward, speed 10, acceleration 500, accelerated, until release, count 10.
-WheelRotationValues WheelRotationDefaults();
-// Writes mode 7, the direction and the rate fields; nothing else.
-void EncodeWheelRotation(PedalRecord& record, const WheelRotationValues& values);
+// Forward, speed 10, acceleration 500, accelerated, until release.
+WheelRotationSetting WheelRotationDefaults();
 
 }  // namespace tredbox

@@ -14,119 +14,96 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
-SettingRequest Parsed(const std::vector<std::string>& tokens) {
+PedalSetting Parsed(const std::vector<std::string>& tokens) {
   const ParsedSetting parsed = ParseSetting(tokens);
-  EXPECT_TRUE(parsed.request) << parsed.error;
-  return parsed.request.value_or(SettingRequest{});
+  EXPECT_TRUE(parsed.setting) << parsed.error;
+  return parsed.setting.value_or(PedalSetting{});
 }
 
-struct KeyCase {
+// Every accepted SETTING, as the value of its mode.
+struct ParseCase {
   const char* setting;
-  SettingKind kind;
-  std::uint8_t modifiers;
-  std::uint8_t usageId;
+  PedalSetting value;
 };
 
-class KeyForms : public ::testing::TestWithParam<KeyCase> {};
+class AcceptedSettings : public ::testing::TestWithParam<ParseCase> {};
 
-TEST_P(KeyForms, GiveModifiersAndUsage) {
-  const KeyCase& c = GetParam();
-  const SettingRequest request = Parsed(Words(c.setting));
-  EXPECT_EQ(request.kind, c.kind);
-  EXPECT_EQ(request.modifiers, c.modifiers);
-  EXPECT_EQ(request.usageId, c.usageId);
-}
+TEST_P(AcceptedSettings, GiveTheSettingOfTheirMode) { EXPECT_EQ(Parsed(Words(GetParam().setting)), GetParam().value); }
+
+// RateSetting fields: speed index, accelerated, acceleration index, repeats.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, AcceptedSettings,
+    ::testing::Values(ParseCase{"key a", KeyOutputSetting{0, 4}}, ParseCase{"key A", KeyOutputSetting{0, 4}},
+                      ParseCase{"key ctrl+c", KeyOutputSetting{1, 6}},
+                      ParseCase{"key lctrl+rctrl+a", KeyOutputSetting{17, 4}},
+                      ParseCase{"key shift+alt+win", KeyOutputSetting{14, 0}},
+                      ParseCase{"key rshift+ralt+rwin", KeyOutputSetting{224, 0}},
+                      ParseCase{"key ctrl", KeyOutputSetting{1, 0}}, ParseCase{"key f24", KeyOutputSetting{0, 115}},
+                      ParseCase{"key f12", KeyOutputSetting{0, 69}}, ParseCase{"key 0", KeyOutputSetting{0, 39}},
+                      ParseCase{"key 1", KeyOutputSetting{0, 30}}, ParseCase{"key enter", KeyOutputSetting{0, 40}},
+                      ParseCase{"key usage:231", KeyOutputSetting{0, 231}},
+                      ParseCase{"key pagedown", KeyOutputSetting{0, 78}},
+                      ParseCase{"key alt+right", KeyOutputSetting{4, 79}},
+                      ParseCase{"repeatkey shift+space --speed 1", ContinuousKeyOutputSetting{2, 44, {10, true, 100, 0}}},
+                      ParseCase{"repeatkey ctrl --speed 1", ContinuousKeyOutputSetting{1, 0, {10, true, 100, 0}}}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, KeyForms,
-    ::testing::Values(KeyCase{"key a", SettingKind::Key, 0, 4}, KeyCase{"key A", SettingKind::Key, 0, 4},
-                      KeyCase{"key ctrl+c", SettingKind::Key, 1, 6},
-                      KeyCase{"key lctrl+rctrl+a", SettingKind::Key, 17, 4},
-                      KeyCase{"key shift+alt+win", SettingKind::Key, 14, 0},
-                      KeyCase{"key rshift+ralt+rwin", SettingKind::Key, 224, 0},
-                      KeyCase{"key ctrl", SettingKind::Key, 1, 0}, KeyCase{"key f24", SettingKind::Key, 0, 115},
-                      KeyCase{"key f12", SettingKind::Key, 0, 69}, KeyCase{"key 0", SettingKind::Key, 0, 39},
-                      KeyCase{"key 1", SettingKind::Key, 0, 30}, KeyCase{"key enter", SettingKind::Key, 0, 40},
-                      KeyCase{"key usage:231", SettingKind::Key, 0, 231},
-                      KeyCase{"key pagedown", SettingKind::Key, 0, 78},
-                      KeyCase{"key alt+right", SettingKind::Key, 4, 79},
-                      KeyCase{"repeatkey shift+space --speed 1", SettingKind::RepeatKey, 2, 44},
-                      KeyCase{"repeatkey ctrl --speed 1", SettingKind::RepeatKey, 1, 0}));
-
-struct RateCase {
-  const char* setting;
-  RateRequest rate;
-};
-
-class RateForms : public ::testing::TestWithParam<RateCase> {};
-
-TEST_P(RateForms, TakeTheDialogsDefaultsAndUnits) {
-  EXPECT_EQ(Parsed(Words(GetParam().setting)).rate, GetParam().rate);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, RateForms,
+    Rates, AcceptedSettings,
     ::testing::Values(
-        // speed, accelerated, acceleration index, repeats
-        RateCase{"move right --speed 1", {1, true, 500, 0}},
-        RateCase{"move right --speed 10000 --accel 10000", {10000, true, 10000, 0}},
-        RateCase{"wheel forward --speed 10 --no-accel --repeats 65535", {10, false, 500, 65535}},
-        RateCase{"repeatkey a --speed 0.1", {1, true, 100, 0}},
-        RateCase{"repeatkey a --speed 2.5 --repeats 5", {25, true, 100, 5}},
-        RateCase{"repeatclick left --speed=500.0 --accel=1", {5000, true, 1, 0}},
-        RateCase{"repeatclick left --speed 500", {5000, true, 100, 0}},
-        RateCase{"repeatclick left --speed 12 --repeats=1", {120, true, 100, 1}}));
+        ParseCase{"move right --speed 1", PointerMoveSetting{{1, 0}, {1, true, 500, 0}}},
+        ParseCase{"move right --speed 10000 --accel 10000", PointerMoveSetting{{1, 0}, {10000, true, 10000, 0}}},
+        ParseCase{"wheel forward --speed 10 --no-accel --repeats 65535", WheelRotationSetting{1, {10, false, 500, 65535}}},
+        ParseCase{"repeatkey a --speed 0.1", ContinuousKeyOutputSetting{0, 4, {1, true, 100, 0}}},
+        ParseCase{"repeatkey a --speed 2.5 --repeats 5", ContinuousKeyOutputSetting{0, 4, {25, true, 100, 5}}},
+        ParseCase{"repeatclick left --speed=500.0 --accel=1", ContinuousClickSetting{1, {5000, true, 1, 0}}},
+        ParseCase{"repeatclick left --speed 500", ContinuousClickSetting{1, {5000, true, 100, 0}}},
+        ParseCase{"repeatclick left --speed 12 --repeats=1", ContinuousClickSetting{1, {120, true, 100, 1}}}));
 
-TEST(SettingParser, ClicksSumTheirButtons) {
-  EXPECT_EQ(Parsed({"click", "left"}).buttons, 1);
-  EXPECT_EQ(Parsed({"click", "center+right"}).buttons, 6);
-  EXPECT_EQ(Parsed({"click", "left+right+middle"}).buttons, 7);
-  EXPECT_EQ(Parsed({"doubleclick", "centre"}).buttons, 4);
-  const SettingRequest modClick = Parsed({"moddoubleclick", "ctrl+rshift", "right"});
-  EXPECT_EQ(modClick.kind, SettingKind::ModDoubleClick);
-  EXPECT_EQ(modClick.modifiers, 33);
-  EXPECT_EQ(modClick.buttons, 2);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, AcceptedSettings,
+    ::testing::Values(ParseCase{"click left", ClickSetting{1}}, ParseCase{"click center+right", ClickSetting{6}},
+                      ParseCase{"click left+right+middle", ClickSetting{7}},
+                      ParseCase{"doubleclick centre", DoubleClickSetting{4}},
+                      ParseCase{"modclick shift right", ModifierPlusClickSetting{2, 2}},
+                      ParseCase{"moddoubleclick ctrl+rshift right", ModifierPlusDoubleClickSetting{33, 2}}));
 
-TEST(SettingParser, DirectionsAreTheStoredPairs) {
-  const std::pair<const char*, std::pair<int, int>> table[] = {
-      {"right", {1, 0}},      {"left", {255, 0}},      {"up", {0, 255}},       {"down", {0, 1}},
-      {"up-right", {1, 255}}, {"up-left", {255, 255}}, {"down-right", {1, 1}}, {"down-left", {255, 1}},
-  };
-  for (const auto& [name, pair] : table) {
-    const SettingRequest request = Parsed({"move", name, "--speed", "5"});
-    EXPECT_EQ(request.directionX, pair.first) << name;
-    EXPECT_EQ(request.directionY, pair.second) << name;
-  }
-  EXPECT_EQ(Parsed({"wheel", "backward", "--speed", "5"}).wheelDirection, 255);
-  EXPECT_EQ(Parsed({"wheel", "forward", "--speed", "5"}).wheelDirection, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Directions, AcceptedSettings,
+    ::testing::Values(ParseCase{"move right --speed 5", PointerMoveSetting{{1, 0}, {5, true, 500, 0}}},
+                      ParseCase{"move left --speed 5", PointerMoveSetting{{255, 0}, {5, true, 500, 0}}},
+                      ParseCase{"move up --speed 5", PointerMoveSetting{{0, 255}, {5, true, 500, 0}}},
+                      ParseCase{"move down --speed 5", PointerMoveSetting{{0, 1}, {5, true, 500, 0}}},
+                      ParseCase{"move up-right --speed 5", PointerMoveSetting{{1, 255}, {5, true, 500, 0}}},
+                      ParseCase{"move up-left --speed 5", PointerMoveSetting{{255, 255}, {5, true, 500, 0}}},
+                      ParseCase{"move down-right --speed 5", PointerMoveSetting{{1, 1}, {5, true, 500, 0}}},
+                      ParseCase{"move down-left --speed 5", PointerMoveSetting{{255, 1}, {5, true, 500, 0}}},
+                      ParseCase{"wheel backward --speed 5", WheelRotationSetting{255, {5, true, 500, 0}}},
+                      ParseCase{"wheel forward --speed 5", WheelRotationSetting{1, {5, true, 500, 0}}}));
 
 TEST(SettingParser, KeySeriesReadsEveryOutput) {
-  const SettingRequest request =
+  const PedalSetting setting =
       Parsed({"keys", "ctrl+a+b, c,none, shift+usage:100", "--on", "300", "--interval=4095", "--repeats", "3",
               "--unit", "series"});
-  ASSERT_EQ(request.outputs.size(), 4u);
-  EXPECT_EQ(request.outputs[0], (KeyCombination{1, {4, 5}}));
-  EXPECT_EQ(request.outputs[1], (KeyCombination{0, {6}}));
-  EXPECT_EQ(request.outputs[2], (KeyCombination{0, {0}}));
-  EXPECT_EQ(request.outputs[3], (KeyCombination{2, {100}}));
-  EXPECT_EQ(request.onTime, 300);
-  EXPECT_EQ(request.intervalTime, 4095);
-  EXPECT_EQ(request.repeats, 3);
-  EXPECT_TRUE(request.series);
+  PluralKeyOutputSetting expected;
+  expected.Outputs = {OutputEntry{1, {4, 5}}, OutputEntry{0, {6}}, OutputEntry{0, {0}}, OutputEntry{2, {100}}};
+  expected.OnTime = 300;
+  expected.IntervalTime = 4095;
+  expected.NumberOfRepeats = 3;
+  expected.Series = true;
+  EXPECT_EQ(setting, PedalSetting{expected});
 }
 
 TEST(SettingParser, KeySeriesDefaultsAreTheDialogs) {
   // Unquoted outputs split by the shell are joined again.
-  const SettingRequest request = Parsed({"keys", "a,", "b"});
-  EXPECT_EQ(request.outputs.size(), 2u);
-  EXPECT_EQ(request.onTime, 10);
-  EXPECT_EQ(request.intervalTime, 10);
-  EXPECT_EQ(request.repeats, 0);
-  EXPECT_FALSE(request.series);
-  EXPECT_EQ(Parsed({"keys", "a+b+c+d+e+f"}).outputs[0].keys.size(), 6u);
-  EXPECT_EQ(Parsed({"keys", "a,b,c,d,e,f,g,h,i,j"}).outputs.size(), 10u);
+  PluralKeyOutputSetting expected;
+  expected.Outputs = {OutputEntry{0, {4}}, OutputEntry{0, {5}}};
+  EXPECT_EQ(Parsed({"keys", "a,", "b"}), PedalSetting{expected});
+  EXPECT_EQ(expected.OnTime, 10);
+  EXPECT_EQ(expected.IntervalTime, 10);
+  EXPECT_EQ(expected.NumberOfRepeats, 0);
+  EXPECT_FALSE(expected.Series);
+  EXPECT_EQ(std::get<PluralKeyOutputSetting>(Parsed({"keys", "a+b+c+d+e+f"})).Outputs[0].NumberOfKeys(), 6);
+  EXPECT_EQ(std::get<PluralKeyOutputSetting>(Parsed({"keys", "a,b,c,d,e,f,g,h,i,j"})).Outputs.size(), 10u);
 }
 
 struct Refusal {
@@ -138,7 +115,7 @@ class RefusedSettings : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(RefusedSettings, SayWhatIsWrong) {
   const ParsedSetting parsed = ParseSetting(Words(GetParam().setting));
-  EXPECT_FALSE(parsed.request);
+  EXPECT_FALSE(parsed.setting);
   EXPECT_NE(parsed.error.find(GetParam().names), std::string::npos) << parsed.error;
 }
 

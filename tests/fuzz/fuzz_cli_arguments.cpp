@@ -1,15 +1,15 @@
 // Any argument list (the input split at zero bytes): a command or a usage error, never a
-// crash or an exception; for `set`, a request or an error that says what is wrong, and an
-// accepted request encodes to a record the describer can describe.
+// crash or an exception; for `set`, a setting or an error that says what is wrong, and an
+// accepted setting encodes to a record the describer can describe.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "cli/cli_arguments.h"
-#include "cli/setting_encoding.h"
 #include "cli/setting_parser.h"
 #include "fuzz_support.h"
+#include "model/pedal_setting.h"
 #include "model/setting_description.h"
 
 using namespace tredbox;
@@ -33,13 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const CommandArguments read = ReadCommandArguments(words, {"device"}, {}, true);
   if (!read.error.empty() || read.positional.empty()) return 0;
   const ParsedSetting setting = ParseSetting({read.positional.begin() + 1, read.positional.end()});
-  if (!setting.request) {
+  if (!setting.setting) {
     FUZZ_CHECK(!setting.error.empty());
     return 0;
   }
   PedalRecord record;
   for (std::size_t i = 0; i < record.CommonData.size(); ++i) record.CommonData[i] = static_cast<std::uint8_t>(i * 37);
-  EncodeSetting(record, *setting.request);
+  Encode(record, *setting.setting);
   FUZZ_CHECK(record.OutputMode <= 9);
   const std::string description = DescribeSetting(record);
   FUZZ_CHECK(!description.empty());

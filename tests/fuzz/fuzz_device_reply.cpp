@@ -1,5 +1,5 @@
 // Any 17 bytes from the device: through every reply reader, the record accessors, the
-// setting description, and every advanced tab's decode (with its repairs) and encode.
+// setting description, and every mode's setting: the load's repairs, decode and encode.
 // Input: 17 reply bytes, then optionally 63 bytes of additional data (else taken from
 // five 152 replies made of the same 17 bytes).
 #include <cstddef>
@@ -9,16 +9,9 @@
 #include "device/command_set.h"
 #include "device/device_link.h"
 #include "fuzz_support.h"
-#include "model/click_setting.h"
-#include "model/continuous_click_setting.h"
-#include "model/continuous_key_output_setting.h"
-#include "model/key_output_setting.h"
-#include "model/modifier_plus_click_setting.h"
-#include "model/plural_key_output_setting.h"
+#include "model/pedal_setting.h"
 #include "model/plural_key_outputs.h"
-#include "model/pointer_move_setting.h"
 #include "model/setting_description.h"
-#include "model/wheel_rotation_setting.h"
 
 using namespace tredbox;
 
@@ -60,36 +53,62 @@ void CheckOnlyItsBytes(const WrittenBytes& written, const PedalRecord& before, c
     if (!written.additional[i]) FUZZ_CHECK(after.AdditionalData[i] == before.AdditionalData[i]);
 }
 
+// What a tab shows for a pedal in another mode: a setting of every mode.
+PedalSetting DefaultsOf(std::uint8_t mode) {
+  switch (mode) {
+    case KeyOutput: return KeyOutputDefaults();
+    case Click: return ClickSetting{};
+    case DoubleClick: return DoubleClickSetting{};
+    case ModifierPlusClick: return ModifierPlusClickDefaults();
+    case ModifierPlusDoubleClick: return ModifierPlusDoubleClickSetting{};
+    case ContinuousKeyOutput: return ContinuousKeyOutputDefaults();
+    case PointerMove: return PointerMoveDefaults();
+    case WheelRotation: return WheelRotationDefaults();
+    case ContinuousClick: return ContinuousClickDefaults();
+    default: break;
+  }
+  PluralKeyOutputs tables = CreatePluralKeyTables();
+  SetPluralKeyDefaults(tables);
+  PluralKeyOutputSetting keys;
+  keys.Outputs = OutputEntriesOf(tables);
+  return keys;
+}
+
 // Values that the record cannot hold and an encode therefore normalizes: acceleration off
 // stores AccelerationIndex 1 whatever the index was; a single output is written with the
 // unit "output".
-template <typename Values>
-Values Comparable(Values values) {
-  if constexpr (requires { values.Rate; }) {
-    if (!values.Rate.Accelerated) values.Rate.AccelerationIndex = 0;
-  }
-  // A single output is always repeated by outputs: the unit means nothing then.
-  if constexpr (requires { values.Series; }) {
-    if (values.Outputs.PSKO_NumberOfOutput == 1) values.Series = false;
-  }
-  return values;
+PedalSetting Comparable(PedalSetting setting) {
+  std::visit(
+      [](auto& values) {
+        if constexpr (requires { values.Rate; }) {
+          if (!values.Rate.Accelerated) values.Rate.AccelerationIndex = 0;
+        }
+        // A single output is always repeated by outputs: the unit means nothing then.
+        if constexpr (requires { values.Series; }) {
+          if (values.Outputs.size() == 1) values.Series = false;
+        }
+      },
+      setting);
+  return setting;
 }
 
-// decode(x) repairs x; encode(decode(x)) writes only its bytes; decoding that again gives
-// the same values.
-template <typename Values, typename Decode, typename Encode>
-void RoundTrip(const PedalRecord& input, std::uint8_t mode, Decode decode, Encode encode, const Values& defaults) {
-  static_cast<void>(defaults);
+// The record in `mode`, repaired as the advanced dialog's load does; encoding its value
+// writes only the bytes that mode writes; decoding that again gives the same value.
+void RoundTrip(const PedalRecord& input, std::uint8_t mode) {
   PedalRecord repaired = input;
   repaired.OutputMode = mode;
-  const Values first = decode(repaired);
+  RepairForEditing(repaired);
+  const std::optional<PedalSetting> first = Decode(repaired);
+  FUZZ_CHECK(first.has_value());
+  FUZZ_CHECK(OutputModeOf(*first) == mode);
   PedalRecord encoded = repaired;
-  encode(encoded, first);
-  const WrittenBytes written = BytesWrittenBy([&](PedalRecord& r) { encode(r, defaults); });
+  Encode(encoded, *first);
+  const PedalSetting defaults = DefaultsOf(mode);
+  const WrittenBytes written = BytesWrittenBy([&](PedalRecord& r) { Encode(r, defaults); });
   CheckOnlyItsBytes(written, repaired, encoded);
-  PedalRecord again = encoded;
-  const Values second = decode(again);
-  FUZZ_CHECK(Comparable(second) == Comparable(first));
+  const std::optional<PedalSetting> second = Decode(encoded);
+  FUZZ_CHECK(second.has_value());
+  FUZZ_CHECK(Comparable(*second) == Comparable(*first));
 }
 
 }  // namespace
@@ -141,30 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(!OutputModeName(record.OutputMode).empty() || record.OutputMode > 9);
   SplitDescriptionLines(description);
 
-  // Every tab of the advanced dialog.
-  RoundTrip(record, KeyOutput, DecodeKeyOutput, EncodeKeyOutput, KeyOutputDefaults());
-  RoundTrip(record, Click, DecodeClick, EncodeClick, ClickDefaults());
-  RoundTrip(record, DoubleClick, DecodeClick, EncodeClick, ClickDefaults());
-  RoundTrip(record, ModifierPlusClick, DecodeModifierPlusClick, EncodeModifierPlusClick, ModifierPlusClickDefaults());
-  RoundTrip(record, ModifierPlusDoubleClick, DecodeModifierPlusClick, EncodeModifierPlusClick,
-            ModifierPlusClickDefaults());
-  RoundTrip(record, ContinuousKeyOutput, DecodeContinuousKeyOutput, EncodeContinuousKeyOutput,
-            ContinuousKeyOutputDefaults());
-  RoundTrip(record, PointerMove, DecodePointerMove, EncodePointerMove, PointerMoveDefaults());
-  RoundTrip(record, WheelRotation, DecodeWheelRotation, EncodeWheelRotation, WheelRotationDefaults());
-  RoundTrip(record, ContinuousClick, DecodeContinuousClick, EncodeContinuousClick, ContinuousClickDefaults());
-
-  static const PluralKeyOutputs tables = CreatePluralKeyTables();
-  auto decodePlural = [](PedalRecord& r) {
-    PluralKeySetting setting;
-    setting.Outputs = tables;
-    DecodePluralKeySetting(r, setting);
-    return setting;
-  };
-  auto encodePlural = [](PedalRecord& r, const PluralKeySetting& setting) { EncodePluralKeySetting(setting, r); };
-  PluralKeySetting pluralDefaults;
-  pluralDefaults.Outputs = tables;
-  SetPluralKeyDefaults(pluralDefaults);
-  RoundTrip(record, PluralSimultaneousKeyOutput, decodePlural, encodePlural, pluralDefaults);
+  // Every mode's setting, as the advanced dialog loads and programs it.
+  for (std::uint8_t mode = 0; mode <= PluralSimultaneousKeyOutput; ++mode) RoundTrip(record, mode);
+  PedalRecord beyond = record;
+  beyond.OutputMode = 10;
+  FUZZ_CHECK(!Decode(beyond).has_value());
   return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pedal_setting.h"
+
 namespace tredbox {
 namespace {
 
@@ -26,9 +28,13 @@ TEST_P(ClickDecode, RepairsInTheRecordAndChoosesTheControls) {
   const DecodeCase c = GetParam();
   PedalRecord record = RecordWith(c.mode, c.buttonCode);
 
-  const ClickValues values = DecodeClick(record);
+  RepairForEditing(record);
+  const std::optional<PedalSetting> setting = Decode(record);
 
   EXPECT_EQ(record, RecordWith(c.mode, c.repairedButtonCode));
+  ASSERT_TRUE(setting);
+  const ClickValues values = c.mode == Click ? ClickValuesOf(std::get<ClickSetting>(*setting))
+                                             : ClickValuesOf(std::get<DoubleClickSetting>(*setting));
   EXPECT_EQ(values, c.values);
 }
 
@@ -65,7 +71,7 @@ TEST_P(ClickEncode, WritesModeAndButtonOnly) {
   const EncodeCase c = GetParam();
   PedalRecord record = RecordWith(PluralSimultaneousKeyOutput, 42);
 
-  EncodeClick(record, c.values);
+  Encode(record, AsPedalSetting(ClickSettingOf(c.values)));
 
   EXPECT_EQ(record, RecordWith(c.mode, c.buttonCode));
 }

@@ -29,10 +29,12 @@ TEST_P(KeyOutputDecode, RepairsInTheRecordAndChoosesTheForm) {
   PedalRecord expected = record;
   expected.CommonData[1] = c.repairedUsageId;
 
-  const KeyOutputValues values = DecodeKeyOutput(record);
+  KeyOutputSetting::Repair(record);
+  const KeyOutputSetting setting = KeyOutputSetting::Decode(record);
 
   EXPECT_EQ(record, expected);  // only the usage ID may change
-  EXPECT_EQ(values, (KeyOutputValues{c.form, c.modifierByte, c.repairedUsageId}));
+  EXPECT_EQ(setting, (KeyOutputSetting{c.modifierByte, c.repairedUsageId}));
+  EXPECT_EQ(ModifierFormOf(setting.ModifierByte, setting.UsageID), c.form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeyOutputDecode,
@@ -46,8 +48,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyOutputDecode,
                                            DecodeCase{0, 231, 231, ModifierForm::NoModifiers},
                                            DecodeCase{255, 232, 4, ModifierForm::WithModifiers}));
 
+// What the tab's controls hold: the radio button, the ticked boxes, the selected key.
+struct Controls {
+  ModifierForm form;
+  std::uint8_t ticked, selected;
+};
+
 struct EncodeCase {
-  KeyOutputValues values;
+  Controls controls;
   std::uint8_t modifierByte, usageId;
 };
 
@@ -61,7 +69,7 @@ TEST_P(KeyOutputEncode, WritesModeAndOnlyItsTwoBytes) {
   expected.CommonData[0] = c.modifierByte;
   expected.CommonData[1] = c.usageId;
 
-  EncodeKeyOutput(record, c.values);
+  KeyOutputOf(c.controls.form, c.controls.ticked, c.controls.selected).Encode(record);
 
   EXPECT_EQ(record, expected);
 }
@@ -80,11 +88,15 @@ TEST(KeyOutputRoundTrip, EncodingADecodedRecordGivesTheRepairedRecord) {
   for (int modifierByte = 0; modifierByte < 256; ++modifierByte) {
     for (int usageId = 0; usageId < 256; ++usageId) {
       PedalRecord record = RecordWith(KeyOutput, static_cast<std::uint8_t>(modifierByte), static_cast<std::uint8_t>(usageId));
-      const KeyOutputValues values = DecodeKeyOutput(record);
+      KeyOutputSetting::Repair(record);
+      const KeyOutputSetting setting = KeyOutputSetting::Decode(record);
+      // As the tab shows it and gives it back.
+      const KeyOutputSetting shown =
+          KeyOutputOf(ModifierFormOf(setting.ModifierByte, setting.UsageID), setting.ModifierByte, setting.UsageID);
       PedalRecord encoded = record;
       encoded.CommonData[0] = 0xAA;
       encoded.CommonData[1] = 0xAA;
-      EncodeKeyOutput(encoded, values);
+      shown.Encode(encoded);
       ASSERT_EQ(encoded, record) << modifierByte << " " << usageId;
       ASSERT_NE(record.CommonData[0] | record.CommonData[1], 0);
       ASSERT_LE(record.CommonData[1], 231);
@@ -93,7 +105,8 @@ TEST(KeyOutputRoundTrip, EncodingADecodedRecordGivesTheRepairedRecord) {
 }
 
 TEST(KeyOutputDefaults, NoModifiersWithKeyA) {
-  EXPECT_EQ(KeyOutputDefaults(), (KeyOutputValues{ModifierForm::NoModifiers, 0, 4}));
+  EXPECT_EQ(KeyOutputDefaults(), (KeyOutputSetting{0, 4}));
+  EXPECT_EQ(ModifierFormOf(0, 4), ModifierForm::NoModifiers);
 }
 
 TEST(KeyOutputProgramRule, NoModifiersOrAtLeastOneTick) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/pedal_setting.h"
+
 namespace tredbox {
 namespace {
 
@@ -28,10 +30,12 @@ TEST_P(ModifierPlusClickDecode, RepairsInTheRecordAndChoosesTheRadioButton) {
   PedalRecord record = RecordWith(c.mode, c.modifierByte, c.buttonCode);
   const PedalRecord expected = RecordWith(c.mode, c.repairedModifierByte, c.repairedButtonCode);
 
-  const ModifierPlusClickValues values = DecodeModifierPlusClick(record);
+  RepairForEditing(record);
+  const std::optional<PedalSetting> setting = Decode(record);
 
   EXPECT_EQ(record, expected);
-  EXPECT_EQ(values, (ModifierPlusClickValues{c.repairedModifierByte, c.choice}));
+  ASSERT_TRUE(setting);
+  EXPECT_EQ(*setting, AsPedalSetting(ModifierPlusClickOf(c.repairedModifierByte, c.choice)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +60,7 @@ TEST_P(ModifierPlusClickEncode, WritesModeModifiersAndButtonOnly) {
   PedalRecord record = RecordWith(WheelRotation, 9, 9);
   PedalRecord expected = RecordWith(c.mode, 0x41, c.buttonCode);
 
-  EncodeModifierPlusClick(record, ModifierPlusClickValues{0x41, c.choice});
+  Encode(record, AsPedalSetting(ModifierPlusClickOf(0x41, c.choice)));
 
   EXPECT_EQ(record, expected);
 }
@@ -70,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ModifierPlusClickEncode,
                                            EncodeCase{ClickChoice::CenterDoubleClick, 4, 4}));
 
 TEST(ModifierPlusClickDefaults, LeftClickWithoutModifierCannotBeProgrammed) {
-  const ModifierPlusClickValues defaults = ModifierPlusClickDefaults();
-  EXPECT_EQ(defaults, (ModifierPlusClickValues{0, ClickChoice::LeftClick}));
+  const ModifierPlusClickSetting defaults = ModifierPlusClickDefaults();
+  EXPECT_EQ(defaults, (ModifierPlusClickSetting{0, kLeftButton}));
+  EXPECT_EQ(ClickChoiceOf(defaults), ClickChoice::LeftClick);
   EXPECT_FALSE(ModifierPlusClickProgramEnabled(defaults.ModifierByte));
   EXPECT_TRUE(ModifierPlusClickProgramEnabled(128));
 }

@@ -60,31 +60,32 @@ const char* Apply(PluralKeyOutputs& m, Dice& dice) {
 TEST(PluralKeyRandomEditing, KeepsTheRulesAfterEveryOperation) {
   Dice dice(20240613);
   for (int sequence = 0; sequence < 200; ++sequence) {
-    PluralKeySetting s;
-    s.Outputs = CreatePluralKeyTables();
-    SetPluralKeyDefaults(s);
+    PluralKeyOutputs outputs = CreatePluralKeyTables();
+    SetPluralKeyDefaults(outputs);
     for (int step = 0; step < 400; ++step) {
-      const char* operation = Apply(s.Outputs, dice);
-      const std::string fault = PluralKeyInvariantFault(s.Outputs);
+      const char* operation = Apply(outputs, dice);
+      const std::string fault = PluralKeyInvariantFault(outputs);
       ASSERT_EQ(fault, "") << "sequence " << sequence << " step " << step << " after " << operation;
     }
     PedalRecord record;
     record.CommonData.fill(0xEE);
     record.AdditionalData.fill(0xEE);
-    EncodePluralKeySetting(s, record);
-    PluralKeySetting back;
-    back.Outputs = s.Outputs;
-    // The rows and counts start out wrong, so only the decode can make them right.
-    back.Outputs.PSKO_KeyData = {};
-    back.Outputs.PSKO_NumberOfKeys.fill(7);
-    back.Outputs.PSKO_NumberOfOutput = 0;
-    DecodePluralKeySetting(record, back);
+    PluralKeyOutputSetting setting;
+    setting.Outputs = OutputEntriesOf(outputs);
+    setting.Encode(record);
+    PluralKeyOutputs back = outputs;
+    // The rows and counts start out wrong, so only the load can make them right.
+    back.PSKO_KeyData = {};
+    back.PSKO_NumberOfKeys.fill(7);
+    back.PSKO_NumberOfOutput = 0;
+    PluralKeyOutputSetting::Repair(record);
+    LoadOutputs(back, PluralKeyOutputSetting::Decode(record).Outputs);
     for (int r = 0; r < 10; ++r) {
       const auto i = static_cast<std::size_t>(r);
-      ASSERT_EQ(back.Outputs.PSKO_KeyData[i], s.Outputs.PSKO_KeyData[i]) << "sequence " << sequence << " row " << r;
-      ASSERT_EQ(back.Outputs.PSKO_NumberOfKeys[i], s.Outputs.PSKO_NumberOfKeys[i]) << "sequence " << sequence;
+      ASSERT_EQ(back.PSKO_KeyData[i], outputs.PSKO_KeyData[i]) << "sequence " << sequence << " row " << r;
+      ASSERT_EQ(back.PSKO_NumberOfKeys[i], outputs.PSKO_NumberOfKeys[i]) << "sequence " << sequence;
     }
-    ASSERT_EQ(back.Outputs.PSKO_NumberOfOutput, s.Outputs.PSKO_NumberOfOutput);
+    ASSERT_EQ(back.PSKO_NumberOfOutput, outputs.PSKO_NumberOfOutput);
   }
 }
 

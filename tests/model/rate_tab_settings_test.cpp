@@ -3,6 +3,7 @@
 
 #include "model/continuous_click_setting.h"
 #include "model/continuous_key_output_setting.h"
+#include "model/key_output_setting.h"
 #include "model/pointer_move_setting.h"
 #include "model/rate_setting.h"
 #include "model/wheel_rotation_setting.h"
@@ -41,7 +42,8 @@ TEST_P(RateIndexRepair, ReplacesOutOfRangeIndicesInTheRecordToo) {
   PutRate(record, c.mode, {1234, 77, 3, 0, c.storedSpeed, c.storedAcceleration});
   const PedalRecord before = record;
 
-  const RateValues values = DecodeRate(record, c.mode);
+  RepairRate(record, c.mode);
+  const RateSetting values = DecodeRate(record, c.mode);
   EXPECT_EQ(values.SpeedIndex, c.shownSpeed);
   EXPECT_EQ(values.AccelerationIndex, c.shownAcceleration);
 
@@ -64,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct AccelerationRepeatCase {
   std::uint8_t additionIncrement;
   std::uint16_t repeats;
-  bool accelerated, untilRelease;
-  std::uint16_t count;
+  bool accelerated;
 };
 class RateStateDecode : public ::testing::TestWithParam<AccelerationRepeatCase> {};
 TEST_P(RateStateDecode, ReadsAccelerationFromTheStepAndRepeatsFromTheCount) {
@@ -74,24 +75,24 @@ TEST_P(RateStateDecode, ReadsAccelerationFromTheStepAndRepeatsFromTheCount) {
     PedalRecord record = FilledRecord(mode, 0);
     // IncrementInterval and AccelerationIndex say nothing about acceleration.
     PutRate(record, mode, {10, 0, c.additionIncrement, c.repeats, 10, 1});
-    const RateValues values = DecodeRate(record, mode);
+    const RateSetting values = DecodeRate(record, mode);
     EXPECT_EQ(values.Accelerated, c.accelerated) << int{mode};
-    EXPECT_EQ(values.UntilRelease, c.untilRelease) << int{mode};
-    EXPECT_EQ(values.RepeatCount, c.count) << int{mode};
+    EXPECT_EQ(values.NumberOfRepeats, c.repeats) << int{mode};
   }
 }
 INSTANTIATE_TEST_SUITE_P(Cases, RateStateDecode,
-                         ::testing::Values(AccelerationRepeatCase{0, 0, false, true, 10},
-                                           AccelerationRepeatCase{1, 1, true, false, 1},
-                                           AccelerationRepeatCase{255, 65535, true, false, 65535}));
+                         ::testing::Values(AccelerationRepeatCase{0, 0, false}, AccelerationRepeatCase{1, 1, true},
+                                           AccelerationRepeatCase{255, 65535, true}));
 
-TEST(RateEncode, SetNumberBelowOneIsWrittenAsOne) {
-  RateValues values = RateDefaults(PointerMove);
-  values.UntilRelease = false;
-  values.RepeatCount = 0;
-  PedalRecord record = FilledRecord(PointerMove);
-  EncodeRate(record, PointerMove, values);
-  EXPECT_EQ(RateOf(record, PointerMove).NumberOfRepeats, 1);
+// 0 is until release; a set number (the count up-down's 1..65535) is written as it is.
+TEST(RateEncode, RepeatsAreWrittenAsGiven) {
+  for (std::uint16_t repeats : {0, 1, 10, 65535}) {
+    RateSetting values = RateDefaults(PointerMove);
+    values.NumberOfRepeats = repeats;
+    PedalRecord record = FilledRecord(PointerMove);
+    EncodeRate(record, PointerMove, values);
+    EXPECT_EQ(RateOf(record, PointerMove).NumberOfRepeats, repeats);
+  }
 }
 
 // ---- the four tabs' records, decoded and written back -------------------------------
@@ -100,10 +101,10 @@ TEST(PointerMoveSetting, EveryDirectionRoundTrips) {
   for (int i = 0; i < kPointerDirectionCount; ++i) {
     const auto direction = static_cast<PointerDirection>(i);
     PedalRecord record = FilledRecord(KeyOutput);
-    PointerMoveValues values;
-    values.Direction = direction;
-    EncodePointerMove(record, values);
-    EXPECT_EQ(DecodePointerMove(record).Direction, direction);
+    PointerMoveSetting values;
+    values.Direction = DirectionPairOf(direction);
+    values.Encode(record);
+    EXPECT_EQ(PointerDirectionOf(PointerMoveSetting::Decode(record).Direction), direction);
   }
   EXPECT_EQ(DirectionPairOf(PointerDirection::LowerLeft), (DirectionPair{255, 1}));
   EXPECT_EQ(DirectionPairOf(PointerDirection::UpperRight), (DirectionPair{1, 255}));
@@ -114,7 +115,8 @@ TEST(PointerMoveSetting, PairsThatAreNoDirectionAreRepairedToRight) {
     PedalRecord record = FilledRecord(PointerMove, 0);
     record.CommonData[0] = bad.DirectionX;
     record.CommonData[1] = bad.DirectionY;
-    EXPECT_EQ(DecodePointerMove(record).Direction, PointerDirection::Right);
+    PointerMoveSetting::Repair(record);
+    EXPECT_EQ(PointerMoveSetting::Decode(record).Direction, DirectionPairOf(PointerDirection::Right));
     EXPECT_EQ(record.CommonData[0], 1);
     EXPECT_EQ(record.CommonData[1], 0);
   }
@@ -123,11 +125,12 @@ TEST(PointerMoveSetting, PairsThatAreNoDirectionAreRepairedToRight) {
 TEST(WheelRotationSetting, InvalidDirectionShowsForwardAndStaysInTheRecord) {
   PedalRecord record = FilledRecord(WheelRotation, 0);
   record.CommonData[0] = 0;
-  EXPECT_FALSE(DecodeWheelRotation(record).Backward);
+  WheelRotationSetting::Repair(record);
+  EXPECT_FALSE(WheelRotationSetting::Decode(record).Backward());
   EXPECT_EQ(record.CommonData[0], 0);
   record.CommonData[0] = 255;
-  EXPECT_TRUE(DecodeWheelRotation(record).Backward);
-  EncodeWheelRotation(record, WheelRotationValues{});
+  EXPECT_TRUE(WheelRotationSetting::Decode(record).Backward());
+  WheelRotationSetting{}.Encode(record);
   EXPECT_EQ(record.CommonData[0], 1);
 }
 
@@ -135,13 +138,15 @@ TEST(ContinuousClickSetting, ButtonCodesOtherThanOneButtonAreRepairedToLeft) {
   for (std::uint8_t code : {0, 3, 5, 7, 8, 255}) {
     PedalRecord record = FilledRecord(ContinuousClick, 0);
     record.CommonData[0] = code;
-    EXPECT_EQ(DecodeContinuousClick(record).ButtonCode, 1) << int{code};
+    ContinuousClickSetting::Repair(record);
+    EXPECT_EQ(ContinuousClickSetting::Decode(record).ButtonCode, 1) << int{code};
     EXPECT_EQ(record.CommonData[0], 1);
   }
   for (std::uint8_t code : {1, 2, 4}) {
     PedalRecord record = FilledRecord(ContinuousClick, 0);
     record.CommonData[0] = code;
-    EXPECT_EQ(DecodeContinuousClick(record).ButtonCode, code);
+    ContinuousClickSetting::Repair(record);
+    EXPECT_EQ(ContinuousClickSetting::Decode(record).ButtonCode, code);
   }
 }
 
@@ -156,10 +161,11 @@ TEST_P(ContinuousKeyDecode, ChoosesTheFormAndRepairsTheKey) {
   PedalRecord record = FilledRecord(ContinuousKeyOutput, 0);
   record.CommonData[0] = c.modifiers;
   record.CommonData[1] = c.usage;
-  const auto values = DecodeContinuousKeyOutput(record);
-  EXPECT_EQ(values.Form, c.form);
+  ContinuousKeyOutputSetting::Repair(record);
+  const auto values = ContinuousKeyOutputSetting::Decode(record);
+  EXPECT_EQ(ModifierFormOf(values.ModifierByte, values.UsageID), c.form);
   EXPECT_EQ(values.ModifierByte, c.modifiers);
-  EXPECT_EQ(values.UsageId, c.repairedUsage);
+  EXPECT_EQ(values.UsageID, c.repairedUsage);
   EXPECT_EQ(record.CommonData[1], c.repairedUsage);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ContinuousKeyDecode,
@@ -171,20 +177,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, ContinuousKeyDecode,
                                            KeyCase{0, 231, ModifierForm::NoModifiers, 231}));
 
 TEST(ContinuousKeyOutputSetting, FormDecidesWhichOfModifiersAndKeyAreWritten) {
-  ContinuousKeyOutputValues values;
-  values.ModifierByte = 5;
-  values.UsageId = 30;
+  // Five ticked, key 30 selected, under each radio button.
+  const auto encode = [](PedalRecord& record, ModifierForm form) {
+    const KeyOutputSetting key = KeyOutputOf(form, 5, 30);
+    ContinuousKeyOutputSetting values;
+    values.ModifierByte = key.ModifierByte;
+    values.UsageID = key.UsageID;
+    values.Encode(record);
+  };
   PedalRecord record = FilledRecord(KeyOutput);
-  values.Form = ModifierForm::NoModifiers;
-  EncodeContinuousKeyOutput(record, values);
+  encode(record, ModifierForm::NoModifiers);
   EXPECT_EQ(record.CommonData[0], 0);
   EXPECT_EQ(record.CommonData[1], 30);
-  values.Form = ModifierForm::OnlyModifiers;
-  EncodeContinuousKeyOutput(record, values);
+  encode(record, ModifierForm::OnlyModifiers);
   EXPECT_EQ(record.CommonData[0], 5);
   EXPECT_EQ(record.CommonData[1], 0);
-  values.Form = ModifierForm::WithModifiers;
-  EncodeContinuousKeyOutput(record, values);
+  encode(record, ModifierForm::WithModifiers);
   EXPECT_EQ(record.CommonData[0], 5);
   EXPECT_EQ(record.CommonData[1], 30);
 }
@@ -214,15 +222,15 @@ TEST_P(DefaultsProgram, WritesTheDefaultSettingAndNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     Tabs, DefaultsProgram,
     ::testing::Values(
-        DefaultsCase{"pointer move", [](PedalRecord& r) { EncodePointerMove(r, PointerMoveDefaults()); }, PointerMove,
+        DefaultsCase{"pointer move", [](PedalRecord& r) { PointerMoveDefaults().Encode(r); }, PointerMove,
                      1, 0, true, {10, 2, 1, 0, 10, 500}},
-        DefaultsCase{"wheel", [](PedalRecord& r) { EncodeWheelRotation(r, WheelRotationDefaults()); }, WheelRotation,
+        DefaultsCase{"wheel", [](PedalRecord& r) { WheelRotationDefaults().Encode(r); }, WheelRotation,
                      1, 0, false, {10, 20, 1, 0, 10, 500}},
         DefaultsCase{"continuous key",
-                     [](PedalRecord& r) { EncodeContinuousKeyOutput(r, ContinuousKeyOutputDefaults()); },
+                     [](PedalRecord& r) { ContinuousKeyOutputDefaults().Encode(r); },
                      ContinuousKeyOutput, 0, 79, true, {10, 10, 1, 0, 10, 100}},
         DefaultsCase{"continuous click",
-                     [](PedalRecord& r) { EncodeContinuousClick(r, ContinuousClickDefaults()); }, ContinuousClick, 1,
+                     [](PedalRecord& r) { ContinuousClickDefaults().Encode(r); }, ContinuousClick, 1,
                      0, false, {10, 10, 1, 0, 10, 100}}));
 
 TEST(RateTabSettings, DecodedRecordsEncodeBackUnchanged) {
@@ -232,14 +240,14 @@ TEST(RateTabSettings, DecodedRecordsEncodeBackUnchanged) {
   pm.CommonData[1] = 1;
   PutRate(pm, PointerMove, {464, 1, 2, 65535, 464, 1500});
   PedalRecord copy = pm;
-  EncodePointerMove(copy, DecodePointerMove(copy));
+  PointerMoveSetting::Decode(copy).Encode(copy);
   EXPECT_EQ(copy, pm);
 
   PedalRecord wr = FilledRecord(WheelRotation);
   wr.CommonData[0] = 255;
   PutRate(wr, WheelRotation, {10, 10000, 0, 5, 10, 1});
   copy = wr;
-  EncodeWheelRotation(copy, DecodeWheelRotation(copy));
+  WheelRotationSetting::Decode(copy).Encode(copy);
   EXPECT_EQ(copy, wr);
 
   PedalRecord cko = FilledRecord(ContinuousKeyOutput);
@@ -247,14 +255,14 @@ TEST(RateTabSettings, DecodedRecordsEncodeBackUnchanged) {
   cko.CommonData[1] = 44;
   PutRate(cko, ContinuousKeyOutput, {25, 1000, 0, 5, 25, 1});
   copy = cko;
-  EncodeContinuousKeyOutput(copy, DecodeContinuousKeyOutput(copy));
+  ContinuousKeyOutputSetting::Decode(copy).Encode(copy);
   EXPECT_EQ(copy, cko);
 
   PedalRecord cc = FilledRecord(ContinuousClick);
   cc.CommonData[0] = 4;
   PutRate(cc, ContinuousClick, {10000, 1, 10, 0, 5000, 10000});
   copy = cc;
-  EncodeContinuousClick(copy, DecodeContinuousClick(copy));
+  ContinuousClickSetting::Decode(copy).Encode(copy);
   EXPECT_EQ(copy, cc);
 }
 

@@ -107,6 +107,19 @@ TEST(StandardSetting, DecodeShowsWhatItCanAndLeavesOutTheRest) {
   for (const auto& c : cases) EXPECT_EQ(DecodeStandardSetting(c.record), c.view) << c.name;
 }
 
+// The dialog's Program: the tab's setting, if it has a complete one, encoded.
+bool EncodeStandardKeyboard(PedalRecord& record, const StandardKeyboardValues& values) {
+  const std::optional<KeyOutputSetting> setting = StandardKeyboardSetting(values);
+  if (setting) Encode(record, *setting);
+  return setting.has_value();
+}
+
+bool EncodeStandardMouse(PedalRecord& record, MouseChoice choice) {
+  const std::optional<PedalSetting> setting = StandardMouseSetting(choice);
+  if (setting) Encode(record, *setting);
+  return setting.has_value();
+}
+
 StandardKeyboardValues KeyboardValuesOf(const StandardSettingView& view) {
   return StandardKeyboardValues{view.modifierChoice, view.checkedModifiers, view.key};
 }

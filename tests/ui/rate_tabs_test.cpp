@@ -508,7 +508,7 @@ TEST_F(ContinuousKeyTab, AKeyTheUserDeselectsIsNotWrittenNorExplained) {
   keys->scrollToItem(keys->item(43));
   QTest::mouseClick(keys->viewport(), Qt::LeftButton, Qt::ControlModifier, keys->visualItemRect(keys->item(43)).center());
   ASSERT_TRUE(keys->selectedItems().isEmpty());
-  EXPECT_EQ(tab->Values().UsageId, 0);
+  EXPECT_EQ(tab->Values().UsageID, 0);
   EXPECT_TRUE(explanation->toPlainText().isEmpty());
   tab->Encode(record);
   EXPECT_EQ(record.CommonData[1], 0);
@@ -525,12 +525,12 @@ TEST_F(ContinuousKeyTab, FocusIntoTheKeyListChoosesNoKey) {
   keys->setFocus(Qt::TabFocusReason);
   ASSERT_TRUE(keys->hasFocus());
   EXPECT_TRUE(keys->selectedItems().isEmpty());
-  EXPECT_EQ(tab->Values().UsageId, 0);
+  EXPECT_EQ(tab->Values().UsageID, 0);
   EXPECT_TRUE(Find<QPlainTextEdit>(tab.get(), "CKO_textboxExplanation")->toPlainText().isEmpty());
 
   // A click picks the key and explains it.
   QTest::mouseClick(keys->viewport(), Qt::LeftButton, {}, keys->visualItemRect(keys->item(0)).center());
-  EXPECT_EQ(tab->Values().UsageId, 1);
+  EXPECT_EQ(tab->Values().UsageID, 1);
 }
 
 TEST_F(ContinuousKeyTab, ProgramNeedsATickedModifierUnderWithAndOnly) {

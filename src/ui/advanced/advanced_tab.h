@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/pedal_record.h"
+#include "model/pedal_setting.h"
 
 class AdvancedTab : public QWidget {
   Q_OBJECT
@@ -18,14 +19,23 @@ class AdvancedTab : public QWidget {
   virtual bool ClaimsMode(std::uint8_t mode) const = 0;
   // Fills the tab's lists; runs once, before Decode or SetDefaults.
   virtual void FillLists() {}
-  // Shows a record of a claimed mode; repairs out-of-range fields in `record` itself.
-  virtual void Decode(tredbox::PedalRecord& record) = 0;
+  // Shows a setting of a claimed mode.
+  virtual void Show(const tredbox::PedalSetting& setting) = 0;
   // Shows the tab's defaults.
   virtual void SetDefaults() = 0;
-  // Writes the tab's mode and only the fields that mode defines.
-  virtual void Encode(tredbox::PedalRecord& record) const = 0;
+  // The setting the controls stand for, of the tab's mode (or of one of its two modes).
+  virtual tredbox::PedalSetting Setting() const = 0;
   // The tab's Program enable flag.
   virtual bool ProgramEnabled() const = 0;
+
+  // Shows a record of a claimed mode, after repairing its out-of-range fields in
+  // `record` itself.
+  void Decode(tredbox::PedalRecord& record) {
+    tredbox::RepairForEditing(record);
+    if (const auto setting = tredbox::Decode(record)) Show(*setting);
+  }
+  // Writes the tab's mode and only the bytes that mode defines.
+  void Encode(tredbox::PedalRecord& record) const { tredbox::Encode(record, Setting()); }
 
  signals:
   // Emitted by the tab's rule procedure each time it recomputes its flag.

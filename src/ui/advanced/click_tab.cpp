@@ -79,8 +79,14 @@ void ClickTab::SetJapaneseTexts() {
 
 bool ClickTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::Click || mode == tredbox::DoubleClick; }
 
-void ClickTab::Decode(tredbox::PedalRecord& record) {
-  const tredbox::ClickValues values = tredbox::DecodeClick(record);
+void ClickTab::Show(const tredbox::PedalSetting& setting) {
+  if (const auto* click = std::get_if<tredbox::ClickSetting>(&setting))
+    ShowValues(tredbox::ClickValuesOf(*click));
+  else if (const auto* doubleClick = std::get_if<tredbox::DoubleClickSetting>(&setting))
+    ShowValues(tredbox::ClickValuesOf(*doubleClick));
+}
+
+void ClickTab::ShowValues(const tredbox::ClickValues& values) {
   RadioOf(values.Choice)->setChecked(true);
   for (std::size_t i = 0; i < C_checkboxButtons.size(); ++i)
     if ((values.Buttons >> i) & 1u) C_checkboxButtons[i]->setChecked(true);
@@ -100,7 +106,7 @@ void ClickTab::ApplyRules() {
   Change_C_buttonProgramTredbox_Enabled();
 }
 
-void ClickTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodeClick(record, Values()); }
+tredbox::PedalSetting ClickTab::Setting() const { return tredbox::AsPedalSetting(tredbox::ClickSettingOf(Values())); }
 
 tredbox::ClickValues ClickTab::Values() const {
   tredbox::ClickValues values;

@@ -20,9 +20,9 @@ class ClickTab : public AdvancedTab {
 
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;
-  void Decode(tredbox::PedalRecord& record) override;
+  void Show(const tredbox::PedalSetting& setting) override;
   void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
+  tredbox::PedalSetting Setting() const override;
   bool ProgramEnabled() const override { return C_buttonProgramTredbox_Enabled; }
 
   void C_checkboxPluralButtonSimultaneousClick_CheckedChanged();
@@ -31,9 +31,10 @@ class ClickTab : public AdvancedTab {
   void Change_C_control_VisibleEnabled();
   void Change_C_buttonProgramTredbox_Enabled();
 
-  tredbox::ClickValues Values() const;
-
  private:
+  // What the controls hold.
+  tredbox::ClickValues Values() const;
+  void ShowValues(const tredbox::ClickValues& values);
   QRadioButton* RadioOf(tredbox::ClickChoice choice) const;
   // Both rules once more, as the end of the load wants them.
   void ApplyRules();

@@ -65,12 +65,12 @@ void ContinuousClickTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-void ContinuousClickTab::ShowOwn(const tredbox::ContinuousClickValues& values) {
+void ContinuousClickTab::ShowOwn(const tredbox::ContinuousClickSetting& values) {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     if (kButtons[i].buttonCode == values.ButtonCode) buttons_[i]->setChecked(true);
 }
 
-void ContinuousClickTab::CollectOwn(tredbox::ContinuousClickValues& values) const {
+void ContinuousClickTab::CollectOwn(tredbox::ContinuousClickSetting& values) const {
   for (std::size_t i = 0; i < kButtons.size(); ++i)
     if (buttons_[i]->isChecked()) values.ButtonCode = kButtons[i].buttonCode;
 }

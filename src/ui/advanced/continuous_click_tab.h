@@ -10,13 +10,10 @@
 
 class QRadioButton;
 
-// The model's functions of the tab's output mode.
+// The tab's output mode: its setting and its defaults.
 struct ContinuousClickMode {
-  using Values = tredbox::ContinuousClickValues;
-  static constexpr std::uint8_t kMode = tredbox::ContinuousClick;
-  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeContinuousClick(record); }
-  static Values Defaults() { return tredbox::ContinuousClickDefaults(); }
-  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeContinuousClick(record, values); }
+  using Setting = tredbox::ContinuousClickSetting;
+  static Setting Defaults() { return tredbox::ContinuousClickDefaults(); }
 };
 
 class ContinuousClickTab : public RateTab<ContinuousClickMode> {
@@ -30,8 +27,8 @@ class ContinuousClickTab : public RateTab<ContinuousClickMode> {
   bool ProgramEnabled() const override { return true; }
 
  private:
-  void ShowOwn(const tredbox::ContinuousClickValues& values) override;
-  void CollectOwn(tredbox::ContinuousClickValues& values) const override;
+  void ShowOwn(const tredbox::ContinuousClickSetting& values) override;
+  void CollectOwn(tredbox::ContinuousClickSetting& values) const override;
 
   std::array<QRadioButton*, 3> buttons_{};  // left, right, centre
 };

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "model/key_catalogue.h"
+#include "model/key_output_setting.h"
 #include "ui/advanced/index_control_group.h"
 #include "ui/advanced/repeat_group.h"
 
@@ -127,20 +128,20 @@ void ContinuousKeyOutputTab::FillLists() {
     keys_->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
 }
 
-void ContinuousKeyOutputTab::ShowOwn(const tredbox::ContinuousKeyOutputValues& values) {
+void ContinuousKeyOutputTab::ShowOwn(const tredbox::ContinuousKeyOutputSetting& values) {
   if (values.ModifierByte == 0) {
     noModifiers_->setChecked(true);
   } else {
     for (std::size_t bit = 0; bit < modifiers_.size(); ++bit)
       if ((values.ModifierByte >> bit) & 1) modifiers_[bit]->setChecked(true);
   }
-  if (values.UsageId == 0) {
+  if (values.UsageID == 0) {
     onlyModifiers_->setChecked(true);  // the list keeps no selection
   } else {
-    keys_->setCurrentRow(values.UsageId - 1);
+    keys_->setCurrentRow(values.UsageID - 1);
     keys_->scrollToItem(keys_->currentItem(), QAbstractItemView::PositionAtCenter);
   }
-  if (values.ModifierByte != 0 && values.UsageId != 0) withModifiers_->setChecked(true);
+  if (values.ModifierByte != 0 && values.UsageID != 0) withModifiers_->setChecked(true);
 
 }
 
@@ -193,14 +194,16 @@ std::uint8_t ContinuousKeyOutputTab::TickedModifiers() const {
   return sum;
 }
 
-void ContinuousKeyOutputTab::CollectOwn(tredbox::ContinuousKeyOutputValues& values) const {
+void ContinuousKeyOutputTab::CollectOwn(tredbox::ContinuousKeyOutputSetting& values) const {
   // Before any radio button is checked, both the boxes and the key count, as under With.
+  tredbox::ModifierForm form = tredbox::ModifierForm::WithModifiers;
   if (noModifiers_->isChecked())
-    values.Form = tredbox::ModifierForm::NoModifiers;
+    form = tredbox::ModifierForm::NoModifiers;
   else if (onlyModifiers_->isChecked())
-    values.Form = tredbox::ModifierForm::OnlyModifiers;
-  else
-    values.Form = tredbox::ModifierForm::WithModifiers;
-  values.ModifierByte = TickedModifiers();
-  values.UsageId = static_cast<std::uint8_t>(SelectedKeyPosition() + 1);  // 0 with no entry selected
+    form = tredbox::ModifierForm::OnlyModifiers;
+  // 0 with no entry selected.
+  const tredbox::KeyOutputSetting key =
+      tredbox::KeyOutputOf(form, TickedModifiers(), static_cast<std::uint8_t>(SelectedKeyPosition() + 1));
+  values.ModifierByte = key.ModifierByte;
+  values.UsageID = key.UsageID;
 }

@@ -15,13 +15,10 @@ class QListWidget;
 class QPlainTextEdit;
 class QRadioButton;
 
-// The model's functions of the tab's output mode.
+// The tab's output mode: its setting and its defaults.
 struct ContinuousKeyOutputMode {
-  using Values = tredbox::ContinuousKeyOutputValues;
-  static constexpr std::uint8_t kMode = tredbox::ContinuousKeyOutput;
-  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeContinuousKeyOutput(record); }
-  static Values Defaults() { return tredbox::ContinuousKeyOutputDefaults(); }
-  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeContinuousKeyOutput(record, values); }
+  using Setting = tredbox::ContinuousKeyOutputSetting;
+  static Setting Defaults() { return tredbox::ContinuousKeyOutputDefaults(); }
 };
 
 class ContinuousKeyOutputTab : public RateTab<ContinuousKeyOutputMode> {
@@ -45,8 +42,8 @@ class ContinuousKeyOutputTab : public RateTab<ContinuousKeyOutputMode> {
   void Change_CKO_buttonProgramTredbox_Enabled();
 
  private:
-  void ShowOwn(const tredbox::ContinuousKeyOutputValues& values) override;
-  void CollectOwn(tredbox::ContinuousKeyOutputValues& values) const override;
+  void ShowOwn(const tredbox::ContinuousKeyOutputSetting& values) override;
+  void CollectOwn(tredbox::ContinuousKeyOutputSetting& values) const override;
   // The selected key list position; -1 when no key is selected.
   int SelectedKeyPosition() const;
   std::uint8_t TickedModifiers() const;

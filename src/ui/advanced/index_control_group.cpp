@@ -243,7 +243,7 @@ void RateControls::Show(std::uint16_t speedIndex, std::uint16_t accelerationInde
   acceleration_->ShowIndex(accelerationIndex);
 }
 
-void RateControls::Collect(tredbox::RateValues& values) const {
+void RateControls::Collect(tredbox::RateSetting& values) const {
   values.SpeedIndex = speed_->Index();
   values.AccelerationIndex = acceleration_->Index();
   values.Accelerated = accelerated_->isChecked();

@@ -85,7 +85,7 @@ class RateControls : public QWidget {
   // Accelerated state, then both up-downs; their change handling does the rest.
   void Show(std::uint16_t speedIndex, std::uint16_t accelerationIndex, bool accelerated);
   // Speed, acceleration and Accelerated into `values` (the repeats are not touched).
-  void Collect(tredbox::RateValues& values) const;
+  void Collect(tredbox::RateSetting& values) const;
 
   void checkboxAccelerated_CheckedChanged();
 

@@ -86,40 +86,36 @@ void KeyOutputTab::FillLists() {
     KO_listboxKeys->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
 }
 
-void KeyOutputTab::Decode(tredbox::PedalRecord& record) {
-  const tredbox::KeyOutputValues values = tredbox::DecodeKeyOutput(record);
+void KeyOutputTab::Show(const tredbox::PedalSetting& setting) {
+  const auto* key = std::get_if<tredbox::KeyOutputSetting>(&setting);
+  if (key == nullptr) return;
   // The checks run the tab's handlers, which set the enabling and the Program flag.
-  if (values.ModifierByte == 0)
+  if (key->ModifierByte == 0)
     KO_radiobuttonNoModifiers->setChecked(true);
   else
-    KO_checkboxModifiers->TickBits(values.ModifierByte);
-  if (values.UsageId == 0)
+    KO_checkboxModifiers->TickBits(key->ModifierByte);
+  if (key->UsageID == 0)
     KO_radiobuttonOnlyModifiers->setChecked(true);
   else
-    KO_listboxKeys->setCurrentRow(values.UsageId - 1);
-  if (values.ModifierByte != 0 && values.UsageId != 0) KO_radiobuttonWithModifiers->setChecked(true);
+    KO_listboxKeys->setCurrentRow(key->UsageID - 1);
+  if (key->ModifierByte != 0 && key->UsageID != 0) KO_radiobuttonWithModifiers->setChecked(true);
 }
 
 void KeyOutputTab::SetDefaults() {
-  const tredbox::KeyOutputValues values = tredbox::KeyOutputDefaults();
+  const tredbox::KeyOutputSetting defaults = tredbox::KeyOutputDefaults();
   KO_radiobuttonNoModifiers->setChecked(true);
-  KO_listboxKeys->setCurrentRow(values.UsageId - 1);
+  KO_listboxKeys->setCurrentRow(defaults.UsageID - 1);
 }
 
-void KeyOutputTab::Encode(tredbox::PedalRecord& record) const { tredbox::EncodeKeyOutput(record, Values()); }
-
-tredbox::KeyOutputValues KeyOutputTab::Values() const {
-  tredbox::KeyOutputValues values;
+tredbox::PedalSetting KeyOutputTab::Setting() const {
+  tredbox::ModifierForm form = tredbox::ModifierForm::NoModifiers;
   if (KO_radiobuttonWithModifiers->isChecked())
-    values.Form = tredbox::ModifierForm::WithModifiers;
+    form = tredbox::ModifierForm::WithModifiers;
   else if (KO_radiobuttonOnlyModifiers->isChecked())
-    values.Form = tredbox::ModifierForm::OnlyModifiers;
-  else
-    values.Form = tredbox::ModifierForm::NoModifiers;
-  values.ModifierByte = KO_checkboxModifiers->Ticked();
+    form = tredbox::ModifierForm::OnlyModifiers;
   const int index = SelectedIndex();
-  values.UsageId = index < 0 ? 0 : static_cast<std::uint8_t>(index + 1);
-  return values;
+  return tredbox::KeyOutputOf(form, KO_checkboxModifiers->Ticked(),
+                              index < 0 ? std::uint8_t{0} : static_cast<std::uint8_t>(index + 1));
 }
 
 int KeyOutputTab::SelectedIndex() const {

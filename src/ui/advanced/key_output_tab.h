@@ -24,9 +24,9 @@ class KeyOutputTab : public AdvancedTab {
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;
   void FillLists() override;
-  void Decode(tredbox::PedalRecord& record) override;
+  void Show(const tredbox::PedalSetting& setting) override;
   void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
+  tredbox::PedalSetting Setting() const override;
   bool ProgramEnabled() const override { return KO_buttonProgramTredbox_Enabled; }
 
   void KO_listboxKeys_SelectedIndexChanged();
@@ -35,9 +35,6 @@ class KeyOutputTab : public AdvancedTab {
   // Key list group and check boxes by the checked radio button.
   void Change_KO_Controls_Enabled();
   void Change_KO_buttonProgramTredbox_Enabled();
-
-  // What the controls show, as the encoder takes it.
-  tredbox::KeyOutputValues Values() const;
 
  private:
   // The selected list position, -1 when no entry is selected.

@@ -62,29 +62,30 @@ bool ModifierPlusClickTab::ClaimsMode(std::uint8_t mode) const {
   return mode == tredbox::ModifierPlusClick || mode == tredbox::ModifierPlusDoubleClick;
 }
 
-void ModifierPlusClickTab::Decode(tredbox::PedalRecord& record) {
-  const tredbox::ModifierPlusClickValues values = tredbox::DecodeModifierPlusClick(record);
+void ModifierPlusClickTab::Show(const tredbox::PedalSetting& setting) {
+  if (const auto* click = std::get_if<tredbox::ModifierPlusClickSetting>(&setting))
+    ShowChoice(click->ModifierByte, tredbox::ClickChoiceOf(*click));
+  else if (const auto* doubleClick = std::get_if<tredbox::ModifierPlusDoubleClickSetting>(&setting))
+    ShowChoice(doubleClick->ModifierByte, tredbox::ClickChoiceOf(*doubleClick));
+}
+
+void ModifierPlusClickTab::ShowChoice(std::uint8_t modifierByte, tredbox::ClickChoice choice) {
   // The ticks run the Program rule; a repaired record always has a modifier.
-  MPC_checkboxModifiers->TickBits(values.ModifierByte);
-  RadioOf(values.Choice)->setChecked(true);
+  MPC_checkboxModifiers->TickBits(modifierByte);
+  RadioOf(choice)->setChecked(true);
 }
 
 void ModifierPlusClickTab::SetDefaults() {
-  const tredbox::ModifierPlusClickValues values = tredbox::ModifierPlusClickDefaults();
-  RadioOf(values.Choice)->setChecked(true);
-  MPC_buttonProgramTredbox_Enabled = tredbox::ModifierPlusClickProgramEnabled(values.ModifierByte);
+  const tredbox::ModifierPlusClickSetting defaults = tredbox::ModifierPlusClickDefaults();
+  RadioOf(tredbox::ClickChoiceOf(defaults))->setChecked(true);
+  MPC_buttonProgramTredbox_Enabled = tredbox::ModifierPlusClickProgramEnabled(defaults.ModifierByte);
 }
 
-void ModifierPlusClickTab::Encode(tredbox::PedalRecord& record) const {
-  tredbox::EncodeModifierPlusClick(record, Values());
-}
-
-tredbox::ModifierPlusClickValues ModifierPlusClickTab::Values() const {
-  tredbox::ModifierPlusClickValues values;
-  values.ModifierByte = MPC_checkboxModifiers->Ticked();
+tredbox::PedalSetting ModifierPlusClickTab::Setting() const {
+  tredbox::ClickChoice choice = tredbox::ClickChoice::LeftClick;
   for (std::size_t i = 0; i < MPC_radiobuttons.size(); ++i)
-    if (MPC_radiobuttons[i]->isChecked()) values.Choice = static_cast<tredbox::ClickChoice>(i);
-  return values;
+    if (MPC_radiobuttons[i]->isChecked()) choice = static_cast<tredbox::ClickChoice>(i);
+  return tredbox::AsPedalSetting(tredbox::ModifierPlusClickOf(MPC_checkboxModifiers->Ticked(), choice));
 }
 
 QRadioButton* ModifierPlusClickTab::RadioOf(tredbox::ClickChoice choice) const {

@@ -21,17 +21,17 @@ class ModifierPlusClickTab : public AdvancedTab {
 
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;
-  void Decode(tredbox::PedalRecord& record) override;
+  void Show(const tredbox::PedalSetting& setting) override;
   void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
+  tredbox::PedalSetting Setting() const override;
   bool ProgramEnabled() const override { return MPC_buttonProgramTredbox_Enabled; }
 
   // The Program rule: at least one modifier ticked.
   void MPC_checkboxModifiers_CheckedChanged();
 
-  tredbox::ModifierPlusClickValues Values() const;
-
  private:
+  // Ticks the modifiers (running the Program rule) and checks the radio button.
+  void ShowChoice(std::uint8_t modifierByte, tredbox::ClickChoice choice);
   QRadioButton* RadioOf(tredbox::ClickChoice choice) const;
 
   std::unique_ptr<ModifierCheckBoxes> MPC_checkboxModifiers;

@@ -305,33 +305,26 @@ void PluralSimultaneousKeyOutputTab::FillLists() {
     PSKO_listboxKeys->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
 }
 
-void PluralSimultaneousKeyOutputTab::Decode(tredbox::PedalRecord& record) {
-  tredbox::PluralKeySetting setting;
-  setting.Outputs = outputs_;
-  tredbox::DecodePluralKeySetting(record, setting);
-  outputs_ = setting.Outputs;
+void PluralSimultaneousKeyOutputTab::Show(const tredbox::PedalSetting& setting) {
+  const auto* keys = std::get_if<tredbox::PluralKeyOutputSetting>(&setting);
+  if (keys == nullptr) return;
+  tredbox::LoadOutputs(outputs_, keys->Outputs);
 
-  PSKO_numericupdownOnTime->setValue(setting.OnTime);
-  PSKO_numericupdownIntervalTime->setValue(setting.IntervalTime);
-  if (setting.UntilRelease) {
-    PSKO_radiobuttonUntilRelease->setChecked(true);
-  } else {
-    PSKO_radiobuttonSetNumber->setChecked(true);
-  }
-  PSKO_numericupdownNumberOfRepeats->setValue(setting.NumberOfRepeats);
-  (setting.Series ? PSKO_radiobuttonSeries : PSKO_radiobuttonOutput)->setChecked(true);
+  PSKO_numericupdownOnTime->setValue(keys->OnTime);
+  PSKO_numericupdownIntervalTime->setValue(keys->IntervalTime);
+  // Until release shows the count a set number would start from, and the unit Output.
+  const bool untilRelease = keys->NumberOfRepeats == 0;
+  (untilRelease ? PSKO_radiobuttonUntilRelease : PSKO_radiobuttonSetNumber)->setChecked(true);
+  PSKO_numericupdownNumberOfRepeats->setValue(untilRelease ? tredbox::kPluralKeyDefaultRepeats : keys->NumberOfRepeats);
+  (!untilRelease && keys->Series ? PSKO_radiobuttonSeries : PSKO_radiobuttonOutput)->setChecked(true);
   PSKO_SetControls();
 }
 
 void PluralSimultaneousKeyOutputTab::SetDefaults() {
-  tredbox::PluralKeySetting setting;
-  setting.Outputs = outputs_;
-  tredbox::SetPluralKeyDefaults(setting);
-  outputs_ = setting.Outputs;
-
+  tredbox::SetPluralKeyDefaults(outputs_);
   // The times keep what the up-downs hold.
   PSKO_radiobuttonUntilRelease->setChecked(true);
-  PSKO_numericupdownNumberOfRepeats->setValue(setting.NumberOfRepeats);
+  PSKO_numericupdownNumberOfRepeats->setValue(tredbox::kPluralKeyDefaultRepeats);
   PSKO_radiobuttonOutput->setChecked(true);
   PSKO_SetControls();
 }
@@ -342,15 +335,17 @@ void PluralSimultaneousKeyOutputTab::SelectFirstOutputAndRefresh() {
   PSKO_buttonProgramTredbox_Enabled = true;
 }
 
-void PluralSimultaneousKeyOutputTab::Encode(tredbox::PedalRecord& record) const {
-  tredbox::PluralKeySetting setting;
-  setting.Outputs = outputs_;
+tredbox::PedalSetting PluralSimultaneousKeyOutputTab::Setting() const {
+  tredbox::PluralKeyOutputSetting setting;
   setting.OnTime = static_cast<std::uint16_t>(PSKO_numericupdownOnTime->value());
   setting.IntervalTime = static_cast<std::uint16_t>(PSKO_numericupdownIntervalTime->value());
-  setting.UntilRelease = PSKO_radiobuttonUntilRelease->isChecked();
-  setting.NumberOfRepeats = static_cast<std::uint16_t>(PSKO_numericupdownNumberOfRepeats->value());
+  setting.NumberOfRepeats = PSKO_radiobuttonUntilRelease->isChecked()
+                                ? std::uint16_t{0}
+                                : static_cast<std::uint16_t>(PSKO_numericupdownNumberOfRepeats->value());
+  // The unit is written as checked, also under until release.
   setting.Series = PSKO_radiobuttonSeries->isChecked();
-  tredbox::EncodePluralKeySetting(setting, record);
+  setting.Outputs = tredbox::OutputEntriesOf(outputs_);
+  return setting;
 }
 
 bool PluralSimultaneousKeyOutputTab::ProgramEnabled() const { return PSKO_buttonProgramTredbox_Enabled; }

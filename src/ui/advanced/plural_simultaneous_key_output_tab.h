@@ -35,9 +35,9 @@ class PluralSimultaneousKeyOutputTab : public AdvancedTab {
   void SetJapaneseTexts() override;
   bool ClaimsMode(std::uint8_t mode) const override;
   void FillLists() override;
-  void Decode(tredbox::PedalRecord& record) override;
+  void Show(const tredbox::PedalSetting& setting) override;
   void SetDefaults() override;
-  void Encode(tredbox::PedalRecord& record) const override;
+  tredbox::PedalSetting Setting() const override;
   bool ProgramEnabled() const override;
 
   // Initialisation hook: new tables (all rows empty, counters at their start values).

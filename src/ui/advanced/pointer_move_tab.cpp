@@ -89,12 +89,15 @@ void PointerMoveTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-void PointerMoveTab::ShowOwn(const tredbox::PointerMoveValues& values) {
-  directions_[static_cast<std::size_t>(values.Direction)]->setChecked(true);
+void PointerMoveTab::ShowOwn(const tredbox::PointerMoveSetting& values) {
+  // A loaded pair has been repaired to a direction; right stands in for any other.
+  const auto direction = tredbox::PointerDirectionOf(values.Direction).value_or(tredbox::PointerDirection::Right);
+  directions_[static_cast<std::size_t>(direction)]->setChecked(true);
 }
 
-void PointerMoveTab::CollectOwn(tredbox::PointerMoveValues& values) const {
+void PointerMoveTab::CollectOwn(tredbox::PointerMoveSetting& values) const {
   // One direction is always checked once the tab has been initialised.
   const int checked = directionGroup_->checkedId();
-  values.Direction = checked < 0 ? tredbox::PointerDirection::Right : static_cast<tredbox::PointerDirection>(checked);
+  values.Direction = tredbox::DirectionPairOf(checked < 0 ? tredbox::PointerDirection::Right
+                                                          : static_cast<tredbox::PointerDirection>(checked));
 }

@@ -12,13 +12,10 @@ class QButtonGroup;
 class QLabel;
 class QRadioButton;
 
-// The model's functions of the tab's output mode.
+// The tab's output mode: its setting and its defaults.
 struct PointerMoveMode {
-  using Values = tredbox::PointerMoveValues;
-  static constexpr std::uint8_t kMode = tredbox::PointerMove;
-  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodePointerMove(record); }
-  static Values Defaults() { return tredbox::PointerMoveDefaults(); }
-  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodePointerMove(record, values); }
+  using Setting = tredbox::PointerMoveSetting;
+  static Setting Defaults() { return tredbox::PointerMoveDefaults(); }
 };
 
 class PointerMoveTab : public RateTab<PointerMoveMode> {
@@ -32,8 +29,8 @@ class PointerMoveTab : public RateTab<PointerMoveMode> {
   bool ProgramEnabled() const override { return true; }
 
  private:
-  void ShowOwn(const tredbox::PointerMoveValues& values) override;
-  void CollectOwn(tredbox::PointerMoveValues& values) const override;
+  void ShowOwn(const tredbox::PointerMoveSetting& values) override;
+  void CollectOwn(tredbox::PointerMoveSetting& values) const override;
 
   std::array<QRadioButton*, tredbox::kPointerDirectionCount> directions_{};
   QButtonGroup* directionGroup_ = nullptr;

@@ -1,13 +1,15 @@
 #pragma once
 // What the four rate tabs (continuous key output, pointer move, wheel rotation,
 // continuous click) share: the repeat group, the speed and acceleration controls, and how
-// a tab decodes a record, shows its defaults, shows values and collects them. A tab adds
-// its own controls through ShowOwn and CollectOwn. `Mode` names the output mode and the
-// model's functions for it: Values, kMode, Decode, Defaults, Encode.
+// a tab shows a setting of its mode, shows its defaults and collects its setting. A tab
+// adds its own controls through ShowOwn and CollectOwn. `Mode` names the mode's setting
+// type and its defaults: Setting, Defaults.
 
 #include <cstdint>
+#include <variant>
 
-#include "model/pedal_record.h"
+#include "model/pedal_setting.h"
+#include "model/rate_setting.h"
 #include "ui/advanced/advanced_tab.h"
 #include "ui/advanced/index_control_group.h"
 #include "ui/advanced/repeat_group.h"
@@ -15,45 +17,47 @@
 template <class Mode>
 class RateTab : public AdvancedTab {
  public:
+  using ModeSetting = typename Mode::Setting;
   using AdvancedTab::AdvancedTab;
 
-  bool ClaimsMode(std::uint8_t mode) const override { return mode == Mode::kMode; }
+  bool ClaimsMode(std::uint8_t mode) const override { return mode == ModeSetting::kMode; }
 
-  void Decode(tredbox::PedalRecord& record) override {
+  void Show(const tredbox::PedalSetting& setting) override {
     rate_->Prepare();
-    Show(Mode::Decode(record));
+    if (const auto* own = std::get_if<ModeSetting>(&setting)) ShowSetting(*own);
   }
 
   void SetDefaults() override {
     rate_->Prepare();
-    Show(Mode::Defaults());
+    ShowSetting(Mode::Defaults());
   }
 
-  void Encode(tredbox::PedalRecord& record) const override { Mode::Encode(record, Values()); }
+  tredbox::PedalSetting Setting() const override { return Values(); }
 
-  // What the controls show, as the model's values.
-  typename Mode::Values Values() const {
-    typename Mode::Values values;
-    CollectOwn(values);
-    rate_->Collect(values.Rate);
-    values.Rate.UntilRelease = repeat_->UntilRelease();
-    values.Rate.RepeatCount = repeat_->Count();
-    return values;
+  // What the controls show, as a setting of the tab's mode.
+  ModeSetting Values() const {
+    ModeSetting setting;
+    CollectOwn(setting);
+    rate_->Collect(setting.Rate);
+    setting.Rate.NumberOfRepeats = repeat_->UntilRelease() ? 0 : repeat_->Count();
+    return setting;
   }
 
  protected:
   // The tab's own controls.
-  virtual void ShowOwn(const typename Mode::Values& values) = 0;
-  virtual void CollectOwn(typename Mode::Values& values) const = 0;
+  virtual void ShowOwn(const ModeSetting& setting) = 0;
+  virtual void CollectOwn(ModeSetting& setting) const = 0;
 
   // Created by the tab, which places them.
   RepeatGroup* repeat_ = nullptr;
   RateControls* rate_ = nullptr;
 
  private:
-  void Show(const typename Mode::Values& values) {
-    ShowOwn(values);
-    repeat_->Show(values.Rate.UntilRelease, values.Rate.RepeatCount);
-    rate_->Show(values.Rate.SpeedIndex, values.Rate.AccelerationIndex, values.Rate.Accelerated);
+  void ShowSetting(const ModeSetting& setting) {
+    ShowOwn(setting);
+    // Until release shows the count a set number would start from.
+    const std::uint16_t repeats = setting.Rate.NumberOfRepeats;
+    repeat_->Show(repeats == 0, repeats == 0 ? tredbox::kDefaultRepeatCount : repeats);
+    rate_->Show(setting.Rate.SpeedIndex, setting.Rate.AccelerationIndex, setting.Rate.Accelerated);
   }
 };

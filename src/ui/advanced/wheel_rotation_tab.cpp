@@ -59,10 +59,10 @@ void WheelRotationTab::SetJapaneseTexts() {
   rate_->SetJapaneseTexts();
 }
 
-void WheelRotationTab::ShowOwn(const tredbox::WheelRotationValues& values) {
-  (values.Backward ? backward_ : forward_)->setChecked(true);
+void WheelRotationTab::ShowOwn(const tredbox::WheelRotationSetting& values) {
+  (values.Backward() ? backward_ : forward_)->setChecked(true);
 }
 
-void WheelRotationTab::CollectOwn(tredbox::WheelRotationValues& values) const {
-  values.Backward = backward_->isChecked();
+void WheelRotationTab::CollectOwn(tredbox::WheelRotationSetting& values) const {
+  values.WheelDirection = backward_->isChecked() ? tredbox::kWheelBackward : tredbox::kWheelForward;
 }

@@ -10,13 +10,10 @@
 class QLabel;
 class QRadioButton;
 
-// The model's functions of the tab's output mode.
+// The tab's output mode: its setting and its defaults.
 struct WheelRotationMode {
-  using Values = tredbox::WheelRotationValues;
-  static constexpr std::uint8_t kMode = tredbox::WheelRotation;
-  static Values Decode(tredbox::PedalRecord& record) { return tredbox::DecodeWheelRotation(record); }
-  static Values Defaults() { return tredbox::WheelRotationDefaults(); }
-  static void Encode(tredbox::PedalRecord& record, const Values& values) { tredbox::EncodeWheelRotation(record, values); }
+  using Setting = tredbox::WheelRotationSetting;
+  static Setting Defaults() { return tredbox::WheelRotationDefaults(); }
 };
 
 class WheelRotationTab : public RateTab<WheelRotationMode> {
@@ -30,8 +27,8 @@ class WheelRotationTab : public RateTab<WheelRotationMode> {
   bool ProgramEnabled() const override { return true; }
 
  private:
-  void ShowOwn(const tredbox::WheelRotationValues& values) override;
-  void CollectOwn(tredbox::WheelRotationValues& values) const override;
+  void ShowOwn(const tredbox::WheelRotationSetting& values) override;
+  void CollectOwn(tredbox::WheelRotationSetting& values) const override;
 
   QRadioButton* forward_ = nullptr;
   QRadioButton* backward_ = nullptr;

@@ -12,9 +12,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "ui/common/tredbox_state.h"
+#include "model/pedal_setting.h"
 #include "model/standard_setting.h"
 #include "services/diagnostic_log.h"
 #include "services/user_messages.h"
@@ -371,8 +373,7 @@ void formStandardSettingC::buttonProgramTredbox_Click() {
     Change_buttonProgramTredbox_Enabled();
     return;
   }
-  tredbox::PedalRecord record = state_.RecordOf(pedalNo);
-  bool encoded = false;
+  std::optional<tredbox::PedalSetting> setting;
   if (tabcontrolOutputMode->currentWidget() == tabpageKeyboard) {
     tredbox::StandardKeyboardValues values;
     values.choice = radiobuttonNoModifiers->isChecked()     ? tredbox::ModifierChoice::NoModifiers
@@ -385,20 +386,22 @@ void formStandardSettingC::buttonProgramTredbox_Click() {
                                                         (checkboxWindowsKey->isChecked() ? 8 : 0));
     const int position = SelectedKeyIndex();
     if (position >= 0) values.key = IndexToUsageID[static_cast<std::size_t>(position)];
-    encoded = tredbox::EncodeStandardKeyboard(record, values);
+    if (const auto key = tredbox::StandardKeyboardSetting(values)) setting = *key;
   } else {
     tredbox::MouseChoice choice = tredbox::MouseChoice::None;
     if (radiobuttonLeftClick->isChecked()) choice = tredbox::MouseChoice::LeftClick;
     if (radiobuttonRightClick->isChecked()) choice = tredbox::MouseChoice::RightClick;
     if (radiobuttonCenterClick->isChecked()) choice = tredbox::MouseChoice::CenterClick;
     if (radiobuttonDoubleClick->isChecked()) choice = tredbox::MouseChoice::DoubleClick;
-    encoded = tredbox::EncodeStandardMouse(record, choice);
+    setting = tredbox::StandardMouseSetting(choice);
   }
-  if (!encoded) {
+  if (!setting) {
     // Nothing complete to write: stay open rather than report an unchanged setting.
     Change_buttonProgramTredbox_Enabled();
     return;
   }
+  tredbox::PedalRecord record = state_.RecordOf(pedalNo);
+  tredbox::Encode(record, *setting);
   // Only the mode and the parameter bytes; the extension block is not this dialog's.
   const auto p = static_cast<std::size_t>(pedalNo);
   state_.OutputMode[p] = record.OutputMode;
