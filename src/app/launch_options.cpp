@@ -70,6 +70,12 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
         return parsed;
       }
       options.screenshotFile = *picture;
+    } else if (const auto pedal = OptionValue(argument, "open-advanced")) {
+      if (*pedal != "0" && *pedal != "1" && *pedal != "2") {
+        parsed.error = "--open-advanced= needs a pedal index, 0, 1 or 2, not \"" + *pedal + "\"";
+        return parsed;
+      }
+      options.openAdvancedPedal = (*pedal)[0] - '0';
     } else if (argument.rfind("-", 0) == 0) {
       parsed.error = "unknown option '" + argument + "' (see tredbox --help)";
       return parsed;

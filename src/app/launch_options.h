@@ -9,6 +9,8 @@
 //   --search            clicks the search button once the window is shown
 //   --quit-after=MS     closes the window MS milliseconds after it is shown
 //   --screenshot=FILE   saves a picture of the window just before closing it
+//   --open-advanced=P   after the search, opens the advanced dialog of pedal P (0, 1 or 2);
+//                       the picture is then of that dialog
 // Qt's own options (-platform NAME, -style NAME, ...) are left to Qt. Anything else is
 // refused, so that a mistyped option never opens the window on the real foot switches.
 
@@ -26,6 +28,7 @@ struct LaunchOptions : DemoOptions {
   bool searchAtStart = false;
   std::optional<int> quitAfterMs;
   std::string screenshotFile;
+  std::optional<int> openAdvancedPedal;
 
   bool Demo() const { return simulate; }
 };

@@ -51,16 +51,33 @@ bool DisplayAvailable(int argc, char** argv) {
 #endif
 }
 
-// The scripts' helpers: search once shown, picture and close after a while.
+// The scripts' helpers: search once shown, open a pedal's advanced dialog, picture and
+// close after a while.
 void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
   if (options.searchAtStart) QTimer::singleShot(0, &window, [&window] { window.buttonSearch->click(); });
+  if (options.openAdvancedPedal) {
+    const QString name = QStringLiteral("buttonSetPedal%1Advanced").arg(*options.openAdvancedPedal);
+    QTimer::singleShot(0, &window, [&window, name] {
+      auto* button = window.findChild<QPushButton*>(name);
+      if (button != nullptr && button->isEnabled()) button->click();  // returns when the dialog is left
+    });
+  }
   if (!options.quitAfterMs && options.screenshotFile.empty()) return;
   const int delay = options.quitAfterMs.value_or(500);
   const QString picture = QString::fromStdString(options.screenshotFile);
   QTimer::singleShot(delay, &window, [&window, picture] {
-    if (!picture.isEmpty() && !window.grab().save(picture))
+    // The window in front: a dialog the helper opened, else the main window.
+    QWidget* dialog = QApplication::activeModalWidget();
+    QWidget* pictured = dialog != nullptr ? dialog : &window;
+    if (!picture.isEmpty() && !pictured->grab().save(picture))
       std::cerr << "tredbox: cannot save the picture " << picture.toStdString() << "\n";
-    window.close();
+    if (dialog == nullptr) {
+      window.close();
+      return;
+    }
+    // The dialog's modal run ends first; the window closes once its click has returned.
+    dialog->close();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
   });
 }
 

@@ -111,9 +111,11 @@ PluralKeyWarning ChangeNumberOfKeys(PluralKeyOutputs& outputs, int numberOfKeys)
   if (count == before) return PluralKeyWarning::None;
 
   PluralKeyWarning warning = PluralKeyWarning::None;
-  // "None" as key 1 outputs nothing, so it takes no further keys.
+  // "None" as key 1 outputs nothing, so it takes no further keys: any change ends at one
+  // key. Only a raise is refused with the warning; a count read from a device that was
+  // above one is simply lowered.
   if (keys[1] == 0) {
-    warning = PluralKeyWarning::KeyCountWithoutKey;
+    if (count > before) warning = PluralKeyWarning::KeyCountWithoutKey;
     count = 1;
   }
   outputs.PSKO_NumberOfKeysOriginal[o] = before;

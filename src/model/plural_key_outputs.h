@@ -77,7 +77,8 @@ bool DeleteOutput(PluralKeyOutputs& outputs);
 
 // Sets the selected output's key count (clamped to 1..6). A raised count gives each new
 // position the next digit of the row's counter, in order; a lowered count
-// clears every position after it. An output whose key 1 is "none" keeps one key.
+// clears every position after it. An output whose key 1 is "none" keeps one key (a
+// raise is refused with KeyCountWithoutKey; a lowering to any count ends at one key).
 PluralKeyWarning ChangeNumberOfKeys(PluralKeyOutputs& outputs, int numberOfKeys);
 
 // Chooses which key (1..count) of the selected output is edited; false when out of range.

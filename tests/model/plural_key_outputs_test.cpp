@@ -202,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"SameCountChangesNothing", {0, 6, 7}, 2, 31, 2, {6, 7, 0, 0, 0, 0}, 2, 2, 31, kNone},
         CountCase{"NoneKeepsOneKey", {0, 0}, 1, 31, 2, {0, 0, 0, 0, 0, 0}, 1, 1, 31, kNoKey},
         // A record may hold key 1 "none" with further keys; a count change then ends at one key.
-        CountCase{"LoadedNoneWithMoreKeysDropsThem", {0, 0, 5}, 2, 31, 3, {0, 0, 0, 0, 0, 0}, 1, 1, 31, kNoKey}),
+        CountCase{"LoadedNoneWithMoreKeysDropsThem", {0, 0, 5}, 2, 31, 3, {0, 0, 0, 0, 0, 0}, 1, 1, 31, kNoKey},
+        // Lowering is no raise: no warning, and still one key.
+        CountCase{"LoadedNoneLoweredToOne", {0, 0, 5}, 2, 31, 1, {0, 0, 0, 0, 0, 0}, 1, 1, 31, kNone},
+        CountCase{"LoadedNoneLoweredByOneEndsAtOneKey", {0, 0, 5, 6}, 3, 31, 2, {0, 0, 0, 0, 0, 0}, 1, 1, 31, kNone}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PluralKeyKeyNumber, OnlyWithinTheCount) {

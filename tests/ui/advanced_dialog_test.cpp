@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,6 +28,23 @@ TEST_P(AdvancedDialogOpening, SelectsTheTabOfTheRecordsMode) {
   Open(0);
   EXPECT_EQ(SelectedTab(), GetParam().tab);
   EXPECT_EQ(ProgramEnabled(), current->Tab(GetParam().tab)->ProgramEnabled());
+}
+
+// Every tab title is whole on the strip the dialog opens with, whichever tab the mode
+// selects: no title behind a scroll arrow, none cut at the edge.
+TEST_P(AdvancedDialogOpening, EveryTabTitleIsWholeOnTheStrip) {
+  SetRecord(0, GetParam().mode, {1, 4});
+  Open(0);
+  const QTabBar* bar = Find<QTabWidget>("tabcontrolOutputMode")->tabBar();
+  EXPECT_LE(bar->sizeHint().width(), bar->width());
+  for (int i = 0; i < bar->count(); ++i) {
+    const QRect title = bar->tabRect(i);
+    EXPECT_TRUE(bar->rect().contains(title)) << i << ": " << title.left() << ".." << title.right() << " of "
+                                             << bar->width();
+    EXPECT_GT(title.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
+  }
+  for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
+  EXPECT_LE(bar->mapTo(current, QPoint(bar->width(), 0)).x(), current->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdvancedDialogOpening,

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include "advanced_dialog_fixture.h"
 #include "model/key_catalogue.h"
@@ -162,6 +163,66 @@ TEST_F(KeyOutputTabTest, NoModifiersWithoutAKeyWritesTheEmptyPairAndTheNextInsta
   state.AdvancedSettingExisting0 = false;
   Open(0);
   EXPECT_EQ(state.CommonData[0][1], 4);
+}
+
+// ---- The key lists of Key Output and Continuous Key Output ----
+
+struct KeyListCase {
+  const char* list;
+  std::uint8_t mode;
+  const char* withModifiers;
+  bool ctrlClick;  // else Ctrl+Space
+};
+
+class KeyListKeepsItsKey : public AdvancedDialogFixture, public ::testing::WithParamInterface<KeyListCase> {};
+
+// Ctrl+click on the chosen key (or Ctrl+Space on it) would deselect it in a plain list;
+// the dialog would go on showing "with modifiers" while Program wrote no key.
+TEST_P(KeyListKeepsItsKey, CtrlOnTheChosenKeyKeepsItChosen) {
+  const KeyListCase& c = GetParam();
+  SetRecord(0, c.mode, {1, 6});  // left Ctrl with c
+  Open(0);
+  ASSERT_TRUE(Checked(c.withModifiers));
+  auto* list = Find<QListWidget>(c.list);
+  QListWidgetItem* chosen = list->item(5);
+  ASSERT_TRUE(chosen->isSelected());
+  list->scrollToItem(chosen);
+
+  if (c.ctrlClick)
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(chosen).center());
+  else
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+
+  EXPECT_TRUE(chosen->isSelected());
+  EXPECT_EQ(list->selectedItems().size(), 1);
+  Click("buttonProgramTredbox");
+  EXPECT_EQ(state.OutputMode[0], c.mode);
+  EXPECT_EQ(state.CommonData[0][0], 1);
+  EXPECT_EQ(state.CommonData[0][1], 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListsAndKeys, KeyListKeepsItsKey,
+    ::testing::Values(KeyListCase{"KO_listboxKeys", KeyOutput, "KO_radiobuttonWithModifiers", true},
+                      KeyListCase{"KO_listboxKeys", KeyOutput, "KO_radiobuttonWithModifiers", false},
+                      KeyListCase{"CKO_listboxKeys", ContinuousKeyOutput, "CKO_radiobuttonWithModifiers", true},
+                      KeyListCase{"CKO_listboxKeys", ContinuousKeyOutput, "CKO_radiobuttonWithModifiers", false}),
+    [](const ::testing::TestParamInfo<KeyListCase>& info) {
+      return std::string(info.param.mode == KeyOutput ? "KeyOutput" : "ContinuousKeyOutput") +
+             (info.param.ctrlClick ? "CtrlClick" : "CtrlSpace");
+    });
+
+TEST_F(KeyOutputTabTest, ClickingAnotherKeyStillChoosesIt) {
+  SetRecord(0, KeyOutput, {1, 6});
+  Open(0);
+  auto* list = Find<QListWidget>("KO_listboxKeys");
+  QListWidgetItem* other = list->item(7);  // usage ID 8, e
+  list->scrollToItem(other);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(other).center());
+  EXPECT_TRUE(other->isSelected());
+  EXPECT_EQ(list->selectedItems().size(), 1);
+  Click("buttonProgramTredbox");
+  EXPECT_EQ(state.CommonData[0][1], 8);
 }
 
 // ---- Modifier plus Click ----

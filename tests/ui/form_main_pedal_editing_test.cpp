@@ -1,6 +1,8 @@
 // The pedal buttons: the hand-over to the settings dialogs and the write-back.
 #include <QPointer>
 #include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 #include "ui/advanced/form_advanced_setting.h"
 #include "services/main_window_texts.h"
@@ -199,6 +201,85 @@ TEST_F(PedalEditingTest, AFailedWriteLeavesTheNoDeviceStateAndPollsAgain) {
   EXPECT_EQ(state.CommonData[0][0], 2);
   EXPECT_EQ(device.Record(0).CommonData[0], 1);
 }
+
+// What the advanced dialog showed when it opened, and the mode its Program wrote.
+struct AdvancedOpening {
+  formAdvancedSettingC* dialog = nullptr;
+  int tab = -1;
+  std::uint8_t written = 0xFF;
+};
+
+// A change of pedal 0's record outside its kept advanced dialog, made as the user makes it.
+struct OutsideChange {
+  const char* name;
+  std::function<void(formMain&)> make;
+  std::uint8_t modeAfter;  // pedal 0's mode once the change is made
+  int tabAfter;            // the tab a dialog opened on that record selects
+};
+
+class AdvancedDialogAfterOutsideChange : public PedalEditingTest,
+                                         public ::testing::WithParamInterface<OutsideChange> {
+ protected:
+  // Clicks pedal 0's advanced button; on the dialog, clicks the tab `tab` (-1: none) and Program.
+  AdvancedOpening OpenAdvancedAndProgram(VirtualFootSwitch& device, int tab) {
+    AdvancedOpening opening;
+    WhenShown<formAdvancedSettingC>([&opening, tab](formAdvancedSettingC* dialog) {
+      opening.dialog = dialog;
+      QTabBar* bar = dialog->findChild<QTabWidget*>("tabcontrolOutputMode")->tabBar();
+      if (tab >= 0) QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+      opening.tab = bar->currentIndex();
+      QTest::mouseClick(dialog->findChild<QPushButton*>("buttonProgramTredbox"), Qt::LeftButton);
+    });
+    QTest::mouseClick(window->buttonSetPedal0Advanced, Qt::LeftButton);
+    opening.written = device.Record(0).OutputMode;
+    return opening;
+  }
+};
+
+// The kept dialog still shows the record as it was; reused, its Program would write
+// that old setting back over the change.
+TEST_P(AdvancedDialogAfterOutsideChange, OpensAFreshDialogOnTheRecordAsItIsNow) {
+  VirtualFootSwitch& device = Connect(3);
+  const AdvancedOpening first = OpenAdvancedAndProgram(device, formAdvancedSettingC::kPointerMoveTab);
+  ASSERT_EQ(first.written, PointerMove);
+  QPointer<formAdvancedSettingC> kept = first.dialog;
+  messages.shown.clear();
+
+  GetParam().make(*window);
+  ASSERT_EQ(state.OutputMode[0], GetParam().modeAfter);
+  EXPECT_FALSE(state.AdvancedSettingExisting0);
+
+  const AdvancedOpening second = OpenAdvancedAndProgram(device, -1);
+  EXPECT_TRUE(kept.isNull());  // replaced
+  EXPECT_EQ(second.tab, GetParam().tabAfter);
+  EXPECT_EQ(second.written, GetParam().modeAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, AdvancedDialogAfterOutsideChange,
+    ::testing::Values(
+        OutsideChange{"FactoryReset",
+                      [](formMain& window) { window.InitialStateToolStripMenuItem->trigger(); },  // answered OK
+                      OutputModes::Click, formAdvancedSettingC::kClickTab},
+        OutsideChange{"StandardProgram",
+                      [](formMain& window) {
+                        // Out of the standard range: the question is answered OK, then a
+                        // left click is programmed from the mouse tab.
+                        WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) {
+                          QTabBar* bar = dialog->findChild<QTabWidget*>("tabcontrolOutputMode")->tabBar();
+                          QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+                          QTest::mouseClick(dialog->findChild<QPushButton*>("buttonProgramTredbox"), Qt::LeftButton);
+                        });
+                        QTest::mouseClick(window.buttonSetPedal0Standard, Qt::LeftButton);
+                      },
+                      OutputModes::Click, formAdvancedSettingC::kClickTab},
+        OutsideChange{"PedalCount",
+                      [](formMain& window) { QTest::mouseClick(window.buttonSet2, Qt::LeftButton); },
+                      PointerMove, formAdvancedSettingC::kPointerMoveTab},
+        OutsideChange{"NewSearch",
+                      [](formMain& window) { QTest::mouseClick(window.buttonSearch, Qt::LeftButton); },
+                      PointerMove, formAdvancedSettingC::kPointerMoveTab}),
+    [](const ::testing::TestParamInfo<OutsideChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tredbox::testing

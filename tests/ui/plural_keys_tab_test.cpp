@@ -1,14 +1,17 @@
 // The plural simultaneous key output tab on its own, built as the advanced dialog's
 // initialisation builds it, driven through its controls.
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +19,7 @@
 #include "model/pedal_record.h"
 #include "support/recording_messages.h"
 #include "ui/advanced/plural_simultaneous_key_output_tab.h"
+#include "ui/main/qt_user_messages.h"
 #include "../model/plural_key_invariants.h"
 
 namespace {
@@ -34,8 +38,9 @@ const std::string kNoneShrinks =
 class PluralKeysTab : public ::testing::Test {
  protected:
   // The dialog's initialisation for this tab: tables, texts, list, record or defaults, first output.
-  void Open(PedalRecord* record = nullptr) {
-    tab = std::make_unique<PluralSimultaneousKeyOutputTab>(messages);
+  // Messages go to the recorder unless `shownBy` shows them.
+  void Open(PedalRecord* record = nullptr, tredbox::UserMessages* shownBy = nullptr) {
+    tab = std::make_unique<PluralSimultaneousKeyOutputTab>(shownBy != nullptr ? *shownBy : messages);
     tab->CreateTables();
     tab->SetJapaneseTexts();
     tab->FillLists();
@@ -246,6 +251,43 @@ TEST_F(PluralKeysTab, KeyCountOfAnOutputWithoutKeyStaysOne) {
   EXPECT_EQ(messages.shown[0].buttons, tredbox::MessageButtons::Ok);
   EXPECT_EQ(KeyCount()->value(), 1);
   EXPECT_EQ(Lines().value(1), "[なし]");
+  ExpectModelSound();
+}
+
+// Lowering the key count of an output whose key 1 is "none" (read so from a device) is
+// not the raise the message refuses: it lowers the count, silently. Raising it is refused,
+// the message answered on screen.
+TEST_F(PluralKeysTab, OnlyRaisingTheKeyCountOfAnOutputWithoutKeyIsRefused) {
+  PedalRecord record = Mode9(1, 0);
+  record.CommonData[7] = 0;  // Key1: none
+  record.CommonData[8] = 5;  // Key2: b
+  QtUserMessages onScreen;
+  Open(&record, &onScreen);
+  tab->show();
+  ASSERT_EQ(Lines(), QStringList{"[なし] + [b]"});
+  ASSERT_EQ(KeyCount()->value(), 2);
+
+  QStringList answered;
+  QTimer answerer;
+  answerer.setInterval(1);
+  QObject::connect(&answerer, &QTimer::timeout, [&answered] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    answered << box->text();
+    QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
+  });
+  answerer.start();
+
+  KeyCount()->setFocus();
+  QTest::keyClick(KeyCount(), Qt::Key_Down);
+  EXPECT_EQ(answered.join('|').toStdString(), "");
+  EXPECT_EQ(KeyCount()->value(), 1);
+  EXPECT_EQ(Lines(), QStringList{"[なし]"});
+
+  QTest::keyClick(KeyCount(), Qt::Key_Up);
+  EXPECT_EQ(answered.join('|').toStdString(), ToWidgetText(kCountWithoutKey).toStdString());
+  EXPECT_EQ(KeyCount()->value(), 1);
+  EXPECT_EQ(Lines(), QStringList{"[なし]"});
   ExpectModelSound();
 }
 

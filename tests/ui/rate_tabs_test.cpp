@@ -497,21 +497,23 @@ TEST_F(ContinuousKeyTab, ModifiersAloneDisableTheKeyListAndNoModifiersWritesNoth
   EXPECT_EQ(record.CommonData[1], 79);
 }
 
-// The key written is the selected one: Qt's current row moves without a selection when
-// the list takes the focus or the selected key is Ctrl+clicked.
-TEST_F(ContinuousKeyTab, AKeyTheUserDeselectsIsNotWrittenNorExplained) {
+// The key written and explained is the selected one. A Ctrl+click on it moves Qt's current
+// row without deselecting it: the list keeps its one key, shown, explained and written.
+TEST_F(ContinuousKeyTab, ACtrlClickedKeyStaysTheKeyWrittenAndExplained) {
   auto tab = Load(0, 44);
   tab->show();
   QApplication::setActiveWindow(tab.get());
   auto* keys = Find<QListWidget>(tab.get(), "CKO_listboxKeys");
   auto* explanation = Find<QPlainTextEdit>(tab.get(), "CKO_textboxExplanation");
+  const QString explained = explanation->toPlainText();
   keys->scrollToItem(keys->item(43));
   QTest::mouseClick(keys->viewport(), Qt::LeftButton, Qt::ControlModifier, keys->visualItemRect(keys->item(43)).center());
-  ASSERT_TRUE(keys->selectedItems().isEmpty());
-  EXPECT_EQ(tab->Values().UsageID, 0);
-  EXPECT_TRUE(explanation->toPlainText().isEmpty());
+  ASSERT_EQ(keys->selectedItems().size(), 1);
+  EXPECT_EQ(keys->row(keys->selectedItems().front()), 43);
+  EXPECT_EQ(tab->Values().UsageID, 44);
+  EXPECT_EQ(explanation->toPlainText(), explained);
   tab->Encode(record);
-  EXPECT_EQ(record.CommonData[1], 0);
+  EXPECT_EQ(record.CommonData[1], 44);
 }
 
 TEST_F(ContinuousKeyTab, FocusIntoTheKeyListChoosesNoKey) {

@@ -9,10 +9,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -26,6 +28,7 @@
 #include "support/link_fixture.h"
 #include "support/recording_messages.h"
 #include "support/temp_dir.h"
+#include "ui/main/qt_user_messages.h"
 #include "ui/standard/form_standard_setting.h"
 
 namespace tredbox::testing {
@@ -381,6 +384,78 @@ TEST_F(StandardDialogTest, ModalRunEndsWhenTheConfirmationIsCancelled) {
   EXPECT_FALSE(stuck);
   EXPECT_FALSE(state.SettingEnabled);
   EXPECT_EQ(Logged().back(), kCancelLog);
+}
+
+// Counts the times a widget is shown.
+class ShowCount : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+  int shows = 0;
+};
+
+struct QuestionAnswerCase {
+  const char* button;
+  int result;
+  int shows;
+};
+
+// Run as the main window runs it, with the question on screen: the load asks before the
+// dialog appears, so the user sees the question alone, and after キャンセル nothing of the
+// dialog ever appeared.
+TEST_F(StandardDialogTest, TheOutOfStandardQuestionComesBeforeTheDialogAppears) {
+  QtUserMessages onScreen;
+  QString asked;
+  bool dialogShownWhileAsked = true;
+  bool dialogShownAfterAnswer = false;
+  for (const QuestionAnswerCase& c : {QuestionAnswerCase{"キャンセル", QDialog::Rejected, 0},
+                                      QuestionAnswerCase{"OK", QDialog::Rejected, 1}}) {
+    SCOPED_TRACE(c.button);
+    SetRecord(PointerMove, 1, 255);
+    state.SelectedPedalNo = kPedal;
+    state.SettingEnabled = false;
+    dialog = std::make_unique<formStandardSettingC>(state, log, onScreen);
+    ShowCount count;
+    dialog->installEventFilter(&count);
+    asked.clear();
+    dialogShownWhileAsked = true;
+    dialogShownAfterAnswer = false;
+
+    QTimer::singleShot(0, dialog.get(), [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) {  // no question: ends the run, and the expectations below fail
+        dialog->done(QDialog::Accepted);
+        return;
+      }
+      asked = box->text();
+      dialogShownWhileAsked = dialog->isVisible();
+      // Once the dialog is up (after OK) the user leaves it with its Cancel button.
+      auto* watch = new QTimer(dialog.get());
+      watch->setInterval(1);
+      QObject::connect(watch, &QTimer::timeout, dialog.get(), [&, watch, tries = 0]() mutable {
+        if (dialog->isVisible()) {
+          watch->stop();
+          dialogShownAfterAnswer = true;
+          Press("buttonCancel");
+        } else if (++tries > 500) {
+          watch->stop();
+        }
+      });
+      watch->start();
+      for (QAbstractButton* button : box->buttons())
+        if (button->text() == Q(c.button)) QTest::mouseClick(button, Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog->exec(), c.result);
+
+    EXPECT_EQ(asked, ToWidgetText(kConfirmationText));
+    EXPECT_FALSE(dialogShownWhileAsked);
+    EXPECT_EQ(count.shows, c.shows);
+    EXPECT_EQ(dialogShownAfterAnswer, c.shows == 1);
+    EXPECT_FALSE(state.SettingEnabled);
+    dialog.reset();
+  }
 }
 
 TEST_F(StandardDialogTest, ModalRunEndsWithProgram) {

@@ -15,6 +15,7 @@
 #include "model/key_output_setting.h"
 #include "ui/advanced/index_control_group.h"
 #include "ui/advanced/repeat_group.h"
+#include "ui/common/one_selection_list.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ constexpr std::array<ModifierBox, ContinuousKeyOutputTab::kModifierCount> kModif
 
 ContinuousKeyOutputTab::ContinuousKeyOutputTab(QWidget* parent)
     : RateTab(parent) {
-  keys_ = new QListWidget(this);
+  // Keeps the chosen key through Ctrl+click: Program writes the key the list shows.
+  keys_ = new OneSelectionList(this);
   keys_->setObjectName("CKO_listboxKeys");
-  keys_->setSelectionMode(QAbstractItemView::SingleSelection);
   keys_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   explanation_ = new QPlainTextEdit(this);

@@ -4,9 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QTabBar>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <string>
 
@@ -62,11 +60,11 @@ void formAdvancedSettingC::BuildWindow() {
 
   tabcontrolOutputMode = new QTabWidget(this);
   tabcontrolOutputMode->setObjectName("tabcontrolOutputMode");
-  // The eight titles overflow the strip, which then shows scroll arrows. They are for the
-  // mouse: the keyboard changes tabs with the arrow keys on the tab control, and Tab goes
-  // from the tab control straight to the page.
-  for (QToolButton* arrow : tabcontrolOutputMode->tabBar()->findChildren<QToolButton*>())
-    arrow->setFocusPolicy(Qt::NoFocus);
+  // Every tab title stays whole and in sight: no scroll arrows, no shortened titles. The
+  // strip then needs the width of all eight titles, and the dialog, which takes the size
+  // its layout asks for, opens that wide; the pages keep their arrangement.
+  tabcontrolOutputMode->setUsesScrollButtons(false);
+  tabcontrolOutputMode->setElideMode(Qt::ElideNone);
 
   pluralTab_ = new PluralSimultaneousKeyOutputTab(messages_);
   tabs_ = {

@@ -12,15 +12,16 @@
 
 #include "model/key_catalogue.h"
 #include "ui/advanced/modifier_check_boxes.h"
+#include "ui/common/one_selection_list.h"
 
 KeyOutputTab::KeyOutputTab(QWidget* parent) : AdvancedTab(parent) {
   auto* layout = new QVBoxLayout(this);
 
   KO_labelSelectKey = new QLabel("Select a Key", this);
   KO_labelSelectKey->setObjectName("KO_labelSelectKey");
-  KO_listboxKeys = new QListWidget(this);
+  // Keeps the chosen key through Ctrl+click: Program writes the key the list shows.
+  KO_listboxKeys = new OneSelectionList(this);
   KO_listboxKeys->setObjectName("KO_listboxKeys");
-  KO_listboxKeys->setSelectionMode(QAbstractItemView::SingleSelection);
   KO_listboxKeys->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   const int lineHeight = QFontMetrics(font()).lineSpacing();
   KO_listboxKeys->setFixedHeight(lineHeight * 7 + 8);

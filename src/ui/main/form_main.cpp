@@ -435,7 +435,14 @@ void formMain::StoreReading(const tredbox::PedalReading& reading) {
   state_.SelectedPedalNo = reading.pedal;
   tredbox::PedalRecord record = state_.RecordOf(reading.pedal);
   tredbox::ApplyReading(record, reading);
-  state_.StoreRecord(reading.pedal, record);
+  StoreChangedRecord(reading.pedal, record);
+}
+
+void formMain::StoreChangedRecord(int p, const tredbox::PedalRecord& record) {
+  state_.StoreRecord(p, record);
+  // The pedal's kept advanced dialog still shows the record as it was: shown again, its
+  // Program would write that back. The next opening builds a dialog on the record as it is.
+  state_.AdvancedSettingExisting(p) = false;
 }
 
 void formMain::AfterPedalRead(int p) {
@@ -453,7 +460,11 @@ void formMain::SetNumberOfPedals(int n) {
   // With several foot switches listed and none picked, no foot switch is "the selected
   // one": changing the last one found would change a device the user never chose.
   if (listboxTredboxes->count() >= 2 && SelectedListRow() < 0) return;
-  if (operations_.SetNumberOfPedals(state_.SelectedTredbox, n)) InitializeControls();
+  const bool failed = operations_.SetNumberOfPedals(state_.SelectedTredbox, n).has_value();
+  // A new count gives the pedal indices other pedals (and the device may have changed
+  // their settings with it): no kept advanced dialog is shown again.
+  for (int p = 0; p < tredbox::kPedalSlots; ++p) state_.AdvancedSettingExisting(p) = false;
+  if (failed) InitializeControls();
 }
 
 void formMain::InitialStateToolStripMenuItem_Click() {
@@ -469,7 +480,7 @@ void formMain::InitialStateToolStripMenuItem_Click() {
       n, pedalCount, records,
       [this](int p, const tredbox::PedalRecord& record) {
         state_.SelectedPedalNo = p;
-        state_.StoreRecord(p, record);
+        StoreChangedRecord(p, record);
         WritePedalContents();
       },
       [this](int, const tredbox::ExchangeFailure&) { InitializeControls(); });

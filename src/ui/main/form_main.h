@@ -74,6 +74,9 @@ class formMain : public QMainWindow {
   void EnablePedalColumn(int p, bool enabled);
   // Puts a pedal as read into its record and makes it the selected pedal.
   void StoreReading(const tredbox::PedalReading& reading);
+  // Stores pedal p's record as changed outside its advanced dialog (read from the device,
+  // factory reset); the dialog kept for p is then not reused.
+  void StoreChangedRecord(int p, const tredbox::PedalRecord& record);
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The selected device list entry; -1 when none is selected.

@@ -8,7 +8,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <initializer_list>
@@ -178,11 +177,15 @@ void formStandardSettingC::ConnectHandlers() {
   // The mouse radio buttons are connected by the load, once it has set the mouse flag.
 }
 
-void formStandardSettingC::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (loaded_) return;
-  loaded_ = true;
-  formStandardSettingC_Load();
+void formStandardSettingC::setVisible(bool visible) {
+  // The load, with its question about a setting beyond the standard range, comes before
+  // the window: the user sees the question alone, and after Cancel no dialog at all.
+  if (visible && !loaded_) {
+    loaded_ = true;
+    formStandardSettingC_Load();
+  }
+  if (visible && cancelledAtLoad_) return;
+  QDialog::setVisible(visible);
 }
 
 void formStandardSettingC::keyPressEvent(QKeyEvent* event) {
@@ -293,10 +296,13 @@ void formStandardSettingC::formStandardSettingC_Load() {
       log_.WriteLog("Setting in Pedal " + pedal + " is out of the Standard, but the user selected setting by the Standard.");
     } else {
       log_.WriteLog("Setting in Pedal " + pedal + " is out of the Standard, and the user selected canceling.");
-      // Nothing may be programmed from here on. The close is queued: the load runs while
-      // the dialog is being shown, before exec() has started its event loop.
+      // Nothing may be programmed, and the window never appears. The load runs before
+      // exec() has started its event loop, so the end of the modal run is queued; hiding
+      // ends it (a dialog never shown is hidden, not closed, to end it).
+      cancelledAtLoad_ = true;
       buttonProgramTredbox->setEnabled(false);
-      QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+      setResult(QDialog::Rejected);
+      QMetaObject::invokeMethod(this, [this] { hide(); }, Qt::QueuedConnection);
     }
   }
 }

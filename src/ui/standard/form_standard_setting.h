@@ -18,7 +18,6 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QShowEvent;
 class QTabWidget;
 class QWidget;
 
@@ -41,8 +40,10 @@ class formStandardSettingC : public QDialog {
   bool KeyboardProgramAllowed() const { return K_buttonProgramTredbox_Enabled; }
   bool MouseProgramAllowed() const { return M_buttonProgramTredbox_Enabled; }
 
+  // Runs the load on the first showing, before the window appears.
+  void setVisible(bool visible) override;
+
  protected:
-  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -75,6 +76,8 @@ class formStandardSettingC : public QDialog {
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
   bool loaded_ = false;
+  // The user cancelled at the load's question: the dialog is never shown.
+  bool cancelledAtLoad_ = false;
 
   std::array<std::int32_t, tredbox::kUsageIdCount> IndexToUsageID{};
   int filledPositions_ = 0;
