@@ -12,6 +12,7 @@
 #include "device/device_link.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/foot_switch_session.h"
 #include "device/hid_platform.h"
 #include "ui/common/tredbox_state.h"
 #include "services/diagnostic_log.h"
@@ -72,8 +73,11 @@ class formMain : public QMainWindow {
   void NamePedals(std::uint8_t pedalCount);
   void ClearPedalColumns();
   void EnablePedalColumn(int p, bool enabled);
-  // Puts a pedal as read into its record and makes it the selected pedal.
-  void StoreReading(const tredbox::PedalReading& reading);
+  // The one point where a flow copies a pedal the session holds into the windows' state:
+  // its record, and it becomes the selected pedal.
+  void CopyPedalIntoState(int p);
+  // The records of the windows' state, which the dialogs edit, for the session to work on.
+  tredbox::PedalRecords StateRecords() const;
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The selected device list entry; -1 when none is selected.
@@ -88,6 +92,9 @@ class formMain : public QMainWindow {
   tredbox::DeviceLink link_;
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;
+  tredbox::FootSwitchSession session_;
+  // The foot switches of the last search that presented its result, in list order.
+  std::vector<tredbox::FoundDevice> found_;
   bool loaded_ = false;
 
  public:
