@@ -95,7 +95,7 @@ TEST_F(Operations, ReadingAMode9PedalCostsSixExchangesOthersOne) {
   VirtualFootSwitch& device = ConnectWith(3, {ClickRecord(1), Mode9Record(), ClickRecord(2)});
   std::vector<int> described;
   records[0].AdditionalData.fill(0x55);
-  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped);
+  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped.Failed());
   EXPECT_EQ(described, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Commands(device), (std::vector<int>{144, 145, 149, 149, 152, 152, 152, 152, 152, 149}));
   EXPECT_EQ(records[1], Mode9Record());
