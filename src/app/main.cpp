@@ -21,7 +21,7 @@
 #include "app/launch_options.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
-#include "simulation/program_platform.h"
+#include "simulation/hid_platform_setup.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 
@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
   }
 
   // A demo file that cannot be used is refused before any window opens.
-  std::unique_ptr<tredbox::ProgramPlatform> platform;
+  std::unique_ptr<tredbox::HidPlatformSetup> platform;
   try {
-    platform = std::make_unique<tredbox::ProgramPlatform>(options);
+    platform = std::make_unique<tredbox::HidPlatformSetup>(options);
   } catch (const std::exception& error) {
     std::cerr << "tredbox: " << error.what() << "\n";
     return kUnusableArguments;

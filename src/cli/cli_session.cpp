@@ -23,7 +23,8 @@ CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
       failures_(err, options.waitMs),
       link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
-      search_(operations_) {
+      search_(operations_),
+      footSwitch_(operations_) {
   // A reply that does not answer its request is a failed exchange here: it is never
   // shown, saved or sent back as if it were the foot switch's data.
   link_.CheckReplies(true);
@@ -40,7 +41,7 @@ void CliSession::Finish() {
   platform_.Finish();
 }
 
-int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected) {
+int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err) {
   const SearchResult result = session.Search().Search();
   if (result.outcome != SearchOutcome::Completed) {
     PrintSearchFailed(err);
@@ -62,7 +63,7 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
   } else if (result.devices.size() > 1) {
     err << "tredbox-cli: " << result.devices.size() << " foot switches were found; choose one with --device N:\n";
     for (const FoundDevice& device : result.devices)
-      err << "tredbox-cli:   " << DeviceListLine({device, !device.identificationFailure}) << '\n';
+      err << "tredbox-cli:   " << DeviceListLine({device, device.identificationFailure.Succeeded()}) << '\n';
     return kExitBadInput;
   } else {
     chosen = &result.devices.front();
@@ -72,14 +73,14 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     err << "tredbox-cli: foot switch No." << chosen->number << ": " << OpenProblem(*chosen) << '\n';
     return kExitDeviceFailed;
   }
-  if (chosen->identificationFailure) {
+  if (chosen->identificationFailure.Failed()) {
     err << "tredbox-cli: foot switch No." << chosen->number
         << " did not answer its identification; check the cable, then run tredbox-cli list\n";
     return kExitDeviceFailed;
   }
 
-  const VersionCheck version = session.Operations().CheckVersion(chosen->number);
-  if (version.failure) {
+  const VersionCheck version = session.FootSwitch().Select(*chosen);
+  if (version.failure.Failed()) {
     err << "tredbox-cli: foot switch No." << chosen->number
         << " did not answer the version check; check the cable, then run tredbox-cli list\n";
     return kExitDeviceFailed;
@@ -88,20 +89,13 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     PrintUnsupportedFirmware(err, chosen->number, version.firmware);
     return kExitDeviceFailed;
   }
-  selected.found = *chosen;
   return kExitDone;
 }
 
-int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& selected) {
-  const PedalsReading reading =
-      session.Operations().ReadPedalSettings(selected.found.number, selected.found.pedals);
-  bool failed = reading.stopped.has_value();
-  for (const PedalReading& pedal : reading.pedals) {
-    ApplyReading(selected.records[static_cast<std::size_t>(pedal.pedal)], pedal);
-    if (pedal.failure) failed = true;
-  }
-  if (!failed) return kExitDone;
-  err << "tredbox-cli: the pedals of foot switch No." << selected.found.number
+int ReadAllPedals(CliSession& session, std::ostream& err) {
+  FootSwitchSession& footSwitch = session.FootSwitch();
+  if (footSwitch.ReadPedals(ReadFailurePolicy::StopAtFirstFailure).stopped.Succeeded()) return kExitDone;
+  err << "tredbox-cli: the pedals of foot switch No." << footSwitch.Number()
       << " could not be read; nothing was changed (check the cable and try again)\n";
   return kExitDeviceFailed;
 }

@@ -2,8 +2,9 @@
 // Everything one run of tredbox-cli talks to a foot switch through: the HID platform
 // (hidapi, or virtual foot switches with --simulate), the request trace, the diagnostic
 // log (written only with --log), the link's device tables, the device link (which checks
-// every reply it uses) and operations, and the search. Also the device selection every
-// device command starts with.
+// every reply it uses) and operations, the search, and the foot switch session of the
+// device the command works on. Also the device selection every device command starts
+// with.
 
 #include <array>
 #include <memory>
@@ -14,8 +15,9 @@
 #include "cli/terminal_exchange_report.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/foot_switch_session.h"
 #include "services/diagnostic_log.h"
-#include "simulation/program_platform.h"
+#include "simulation/hid_platform_setup.h"
 
 namespace tredbox::cli {
 
@@ -31,39 +33,35 @@ class CliSession {
   // Writes the trace's final device states (once; the destructor does it otherwise).
   void Finish();
 
-  DeviceOperations& Operations() { return operations_; }
   DeviceSearch& Search() { return search_; }
+  // The foot switch SelectDevice chose, and what was read of it.
+  FootSwitchSession& FootSwitch() { return footSwitch_; }
   const DiagnosticLog& Log() const { return log_; }
 
  private:
   CliSession(const GlobalOptions& options, std::ostream& err);
 
-  ProgramPlatform platform_;
+  HidPlatformSetup platform_;
   DiagnosticLog log_;
   DeviceTables tables_;
   TerminalExchangeReport failures_;  // one line on standard error per failed exchange
   DeviceLink link_;
   DeviceOperations operations_;
   DeviceSearch search_;
+  FootSwitchSession footSwitch_;
   bool finished_ = false;
 };
 
-// A device chosen by number (or the only one), opened, identified and accepted by the
-// version check, and now the selected device.
-struct SelectedDevice {
-  FoundDevice found;
-  std::array<PedalRecord, kPedalSlots> records{};  // as ReadAllPedals read them
-};
-
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that
-// it opened and answered, and runs the version check. Returns kExitDone with `selected`
-// filled, or the exit code after printing why: a number no foot switch has is a usage
-// error, like a missing --device among several.
-int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err, SelectedDevice& selected);
+// it opened and answered, and selects it in the session's FootSwitch(), which runs the
+// version check. Returns kExitDone once the foot switch is selected and accepted, or the
+// exit code after printing why: a number no foot switch has is a usage error, like a
+// missing --device among several.
+[[nodiscard]] int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err);
 
-// Reads every pedal of the selected device into `selected.records`. kExitDone, or
-// kExitDeviceFailed after saying so when an exchange failed (the records are then not
-// to be trusted).
-int ReadAllPedals(CliSession& session, std::ostream& err, SelectedDevice& selected);
+// Reads every pedal of the selected foot switch into the session's records, stopping at
+// the first failed exchange: its line is the one the observer printed. kExitDone, or
+// kExitDeviceFailed after one line saying that nothing was changed.
+[[nodiscard]] int ReadAllPedals(CliSession& session, std::ostream& err);
 
 }  // namespace tredbox::cli

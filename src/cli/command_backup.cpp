@@ -23,12 +23,11 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   }
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
-  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
-  const DeviceSnapshot snapshot = SnapshotOf(selected);
+  const DeviceSnapshot snapshot = SnapshotOf(session->FootSwitch());
   if (toOutput) {
     // The document is the result; the confirmation would only be in its way.
     context.out << PedalsDocument(snapshot).dump(2) << '\n';

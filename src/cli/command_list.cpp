@@ -17,7 +17,7 @@ int RunList(const CommandContext& context, const CommandArguments& arguments) {
   const SearchResult result = session->Search().Search();
   std::vector<ListedDevice> devices;
   for (const FoundDevice& found : result.devices)
-    devices.push_back({found, !found.identificationFailure});
+    devices.push_back({found, found.identificationFailure.Succeeded()});
 
   if (arguments.flags.count("json")) {
     context.out << DeviceListJson(devices).dump(2) << '\n';

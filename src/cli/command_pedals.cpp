@@ -16,25 +16,25 @@ int RunPedals(const CommandContext& context, const CommandArguments& arguments) 
   if (!count) return UsageError(context, "pedals", error);
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
+  FootSwitchSession& footSwitch = session->FootSwitch();
 
-  if (session->Operations().SetNumberOfPedals(selected.found.number, static_cast<int>(*count))) {
-    context.err << "tredbox-cli pedals: the pedal count of foot switch No." << selected.found.number
+  if (footSwitch.SetPedalCount(static_cast<int>(*count)).Failed()) {
+    context.err << "tredbox-cli pedals: the pedal count of foot switch No." << footSwitch.Number()
                 << " was not set (check the cable and try again)\n";
     return kExitDeviceFailed;
   }
   if (arguments.flags.count("json")) {
     nlohmann::ordered_json result;
     result["action"] = "pedals";
-    result["device"] = selected.found.number;
-    result["previous_pedals"] = selected.found.pedals;
+    result["device"] = footSwitch.Number();
+    result["previous_pedals"] = footSwitch.PedalCount();
     result["pedals"] = *count;
     context.out << result.dump(2) << '\n';
   } else {
-    context.out << "No." << selected.found.number << ": pedal count set to " << *count << " (it was "
-                << int{selected.found.pedals} << "); the foot switch reports it from the next search\n";
+    context.out << "No." << footSwitch.Number() << ": pedal count set to " << *count << " (it was "
+                << int{footSwitch.PedalCount()} << "); the foot switch reports it from the next search\n";
   }
   return kExitDone;
 }

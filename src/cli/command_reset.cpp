@@ -22,27 +22,26 @@ int RunReset(const CommandContext& context, const CommandArguments& arguments) {
   }
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
+  FootSwitchSession& footSwitch = session->FootSwitch();
   // The factory setting changes only a byte or two of each record; the rest is sent back
   // as the foot switch holds it, so it has to be read first.
-  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
-  const std::uint8_t pedals = selected.found.pedals;
-  if (!confirmed && !AskYesNo(FactoryResetPrompt(selected.found.number, PedalLoopCount(pedals)), context.in,
+  const std::uint8_t pedals = footSwitch.PedalCount();
+  if (!confirmed && !AskYesNo(FactoryResetPrompt(footSwitch.Number(), PedalLoopCount(pedals)), context.in,
                               context.err)) {
     context.err << "tredbox-cli reset: nothing was changed\n";
     return kExitBadInput;
   }
 
   session->Log().WriteLog(kFactoryResetLogLine);
-  const std::vector<ResetStep> steps =
-      session->Operations().ReturnToInitialState(selected.found.number, pedals, selected.records);
-  ChangeReport report{"reset", "reset to its factory setting", selected.found.number, pedals, false, {}};
+  const std::vector<ResetStep> steps = footSwitch.Reset();
+  ChangeReport report{"reset", "reset to its factory setting", footSwitch.Number(), pedals, false, {}};
   for (std::size_t p = 0; p < steps.size(); ++p) {
-    report.changes.push_back({static_cast<int>(p), steps[p].record, !steps[p].failure});
-    if (steps[p].failure) {
+    report.changes.push_back({static_cast<int>(p), steps[p].record, steps[p].failure.Succeeded()});
+    if (steps[p].failure.Failed()) {
       context.err << "tredbox-cli reset: pedal " << p << " was not reset (check the cable and try again)\n";
       exitCode = kExitDeviceFailed;
     }

@@ -46,21 +46,21 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   }
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
-  const std::uint8_t pedals = selected.found.pedals;
+  FootSwitchSession& footSwitch = session->FootSwitch();
+  const std::uint8_t pedals = footSwitch.PedalCount();
   if (const std::string misfit = CheckRecordsFitDevice(records, pedals, source); !misfit.empty()) {
     context.err << "tredbox-cli restore: " << misfit << "; nothing was sent\n";
     return kExitBadInput;
   }
 
   const bool dryRun = arguments.flags.count("dry-run") > 0;
-  ChangeReport report{"restore", "restored from " + source, selected.found.number, pedals, dryRun, {}};
+  ChangeReport report{"restore", "restored from " + source, footSwitch.Number(), pedals, dryRun, {}};
   for (const RestoreRecord& record : records) {
     report.changes.push_back({record.index, record.record, false});
     if (dryRun) continue;
-    if (session->Operations().ProgramPedalSetting(selected.found.number, record.index, record.record, true)) {
+    if (footSwitch.ProgramPedal(record.index, record.record, AdditionalChunks::Write).Failed()) {
       context.err << "tredbox-cli restore: stopped at pedal " << record.index
                   << "; it and the pedals after it in the file may not hold the backup (run tredbox-cli show)\n";
       exitCode = kExitDeviceFailed;

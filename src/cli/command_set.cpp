@@ -22,25 +22,25 @@ int RunSet(const CommandContext& context, const CommandArguments& arguments) {
   const bool dryRun = arguments.flags.count("dry-run") > 0;
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
-  const std::uint8_t pedals = selected.found.pedals;
+  FootSwitchSession& footSwitch = session->FootSwitch();
+  const std::uint8_t pedals = footSwitch.PedalCount();
   if (p >= PedalLoopCount(pedals)) {
-    context.err << "tredbox-cli set: foot switch No." << selected.found.number << " has " << int{pedals}
+    context.err << "tredbox-cli set: foot switch No." << footSwitch.Number() << " has " << int{pedals}
                 << (pedals == 1 ? " pedal" : " pedals") << "; there is no pedal " << p
                 << " (tredbox-cli show lists them)\n";
     return kExitBadInput;
   }
   // The current records first: the new mode writes only its own bytes, the rest go back
   // to the foot switch as it holds them.
-  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
-  PedalRecord record = selected.records[static_cast<std::size_t>(p)];
+  PedalRecord record = footSwitch.Record(p);
   Encode(record, *setting.setting);
-  ChangeReport report{"set", "programmed", selected.found.number, pedals, dryRun, {{p, record, false}}};
+  ChangeReport report{"set", "programmed", footSwitch.Number(), pedals, dryRun, {{p, record, false}}};
   if (!dryRun) {
-    report.changes[0].sent = !session->Operations().ProgramPedalSetting(selected.found.number, p, record, true);
+    report.changes[0].sent = footSwitch.ProgramPedal(p, record, AdditionalChunks::Write).Succeeded();
     if (!report.changes[0].sent) {
       context.err << "tredbox-cli set: pedal " << p
                   << " was not programmed completely; run tredbox-cli show to see what it holds\n";

@@ -12,12 +12,11 @@ int RunShow(const CommandContext& context, const CommandArguments& arguments) {
   if (!error.empty()) return UsageError(context, "show", error);
 
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
-  if (const int code = ReadAllPedals(*session, context.err, selected); code != kExitDone) return code;
+  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
 
-  const DeviceSnapshot snapshot = SnapshotOf(selected);
+  const DeviceSnapshot snapshot = SnapshotOf(session->FootSwitch());
   if (arguments.flags.count("json")) {
     context.out << PedalsDocument(snapshot).dump(2) << '\n';
     return kExitDone;

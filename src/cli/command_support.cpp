@@ -16,23 +16,22 @@ std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exit
   return CliSession::Open(context.global, context.err, exitCode);
 }
 
-std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number,
-                                       SelectedDevice& selected, int& exitCode) {
+std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number, int& exitCode) {
   auto session = OpenSession(context, exitCode);
   if (!session) return nullptr;
-  exitCode = SelectDevice(*session, number, context.err, selected);
+  exitCode = SelectDevice(*session, number, context.err);
   if (exitCode != kExitDone) return nullptr;
   return session;
 }
 
-DeviceSnapshot SnapshotOf(const SelectedDevice& device) {
+DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch) {
   DeviceSnapshot snapshot;
-  snapshot.device = device.found.number;
-  snapshot.hardwareId = device.found.hardwareId;
-  snapshot.firmware = device.found.firmware;
-  snapshot.pedals = device.found.pedals;
-  const int count = PedalLoopCount(device.found.pedals);
-  for (int p = 0; p < count; ++p) snapshot.pedalRecords.push_back({p, device.records[static_cast<std::size_t>(p)]});
+  snapshot.device = footSwitch.Number();
+  snapshot.hardwareId = footSwitch.Device().hardwareId;
+  snapshot.firmware = footSwitch.Firmware();
+  snapshot.pedals = footSwitch.PedalCount();
+  const int count = PedalLoopCount(footSwitch.PedalCount());
+  for (int p = 0; p < count; ++p) snapshot.pedalRecords.push_back({p, footSwitch.Record(p)});
   return snapshot;
 }
 

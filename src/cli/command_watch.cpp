@@ -51,24 +51,24 @@ int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
 
   const InterruptGuard guard;
   int exitCode = kExitDone;
-  SelectedDevice selected;
-  const auto session = OpenDevice(context, device, selected, exitCode);
+  const auto session = OpenDevice(context, device, exitCode);
   if (!session) return exitCode;
+  FootSwitchSession& footSwitch = session->FootSwitch();
 
   const bool json = arguments.flags.count("json") > 0;
   bool first = true;
   std::uint8_t shown = 0;
   while (!guard.Interrupted()) {
-    const PollResult poll = session->Operations().CheckPedal(selected.found.number);
-    if (poll.failure) {
-      context.err << "tredbox-cli watch: foot switch No." << selected.found.number
+    const PollResult poll = footSwitch.Poll();
+    if (poll.failure.Failed()) {
+      context.err << "tredbox-cli watch: foot switch No." << footSwitch.Number()
                   << " stopped answering; check the cable, then run tredbox-cli list\n";
       return kExitDeviceFailed;
     }
     if (first || poll.pressed != shown) {
       // Flushed per line: a pipe's reader sees each change as it happens.
-      context.out << (json ? PressedJson(poll.pressed, selected.found.pedals)
-                           : PressedLine(poll.pressed, selected.found.pedals))
+      context.out << (json ? PressedJson(poll.pressed, footSwitch.PedalCount())
+                           : PressedLine(poll.pressed, footSwitch.PedalCount()))
                   << std::endl;
       shown = poll.pressed;
       first = false;

@@ -62,12 +62,11 @@ int UsageError(const CommandContext& context, const std::string& command, const 
 // Opens the session; nullptr after printing why (`exitCode` says how to end).
 std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exitCode);
 // The device set-up of every command that works on one foot switch: opens the session,
-// searches and selects foot switch `number` (SelectDevice). nullptr after printing why,
-// with `exitCode` set.
-std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number,
-                                       SelectedDevice& selected, int& exitCode);
-// The selected device's pedals, as read: the pedals document's content.
-DeviceSnapshot SnapshotOf(const SelectedDevice& device);
+// searches and selects foot switch `number` (SelectDevice); the session's FootSwitch()
+// is then the foot switch to work on. nullptr after printing why, with `exitCode` set.
+std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number, int& exitCode);
+// The selected foot switch's pedals, as read: the pedals document's content.
+DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch);
 // "pedal 0  中央ペダル" followed by the record's description, one indented line each.
 void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record);
 

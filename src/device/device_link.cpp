@@ -83,7 +83,7 @@ ExchangeResult DeviceLink::Communicate(int CommunicationCommand, bool MessageOn)
     failure.kind = ExchangeFailureKind::UnexpectedReply;
     return Fail(failure, MessageOn);
   }
-  return std::nullopt;
+  return {};
 }
 
 }  // namespace tredbox

@@ -31,8 +31,9 @@ class DeviceLink {
   Report OutputPacketBuffer{};
   Report InputPacketBuffer{};
 
-  // One exchange with device SelectedTredbox. Empty on success; on failure the failure,
-  // already logged and, with MessageOn, handed to the observer.
+  // One exchange with device SelectedTredbox. Failed() is the exchange's "true on
+  // failure"; the failure is then already logged and, with MessageOn, handed to the
+  // observer, the front end's one reporter of failed exchanges.
   ExchangeResult Communicate(int CommunicationCommand, bool MessageOn);
 
   // Off by default: the windows take a reply by position, whatever its bytes 1 and 2 say.

@@ -41,7 +41,7 @@ Identification DeviceOperations::IdentifyDevice(int n) {
   result.failure = link_.Communicate(ReadFirmwareVersion, true);
   result.firmware = TakeFirmwareVersion(link_.InputPacketBuffer);
   const ExchangeResult pedals = link_.Communicate(ReadNumberOfPedals, true);
-  if (!result.failure) result.failure = pedals;
+  if (result.failure.Succeeded()) result.failure = pedals;
   result.pedals = TakeNumberOfPedals(link_.InputPacketBuffer);
   return result;
 }
@@ -55,7 +55,7 @@ VersionCheck DeviceOperations::CheckVersion(int n) {
   return result;
 }
 
-PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount,
+PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount, ReadFailurePolicy policy,
                                                   const std::function<void(const PedalReading&)>& afterPedalRead) {
   Select(n);
   PedalsReading result;
@@ -67,10 +67,15 @@ PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount
     reading.failure = link_.Communicate(ReadPedalSetting, true);
     reading.OutputMode = TakeOutputMode(link_.InputPacketBuffer);
     reading.CommonData = TakeCommonData(link_.InputPacketBuffer);
+    if (reading.failure.Failed() && policy == ReadFailurePolicy::StopAtFirstFailure) {
+      result.stopped = reading.failure;
+      result.pedals.push_back(reading);
+      return result;
+    }
     if (reading.OutputMode == PluralSimultaneousKeyOutput) {
       for (int k = 0; k < kChunkCount; ++k) {
         PutReadAdditionalChunk(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), k);
-        if (ExchangeResult failed = link_.Communicate(ReadAdditionalChunk, true)) {
+        if (const ExchangeResult failed = link_.Communicate(ReadAdditionalChunk, true); failed.Failed()) {
           reading.failure = failed;
           result.stopped = failed;
           result.pedals.push_back(reading);
@@ -92,17 +97,18 @@ ExchangeResult DeviceOperations::SendPedalSetting(int n, int p, const PedalRecor
   return link_.Communicate(WritePedalSetting, true);
 }
 
-ExchangeResult DeviceOperations::ProgramPedalSetting(int n, int p, const PedalRecord& record, bool fromAdvancedDialog) {
-  if (ExchangeResult failed = SendPedalSetting(n, p, record)) return failed;
+ExchangeResult DeviceOperations::ProgramPedalSetting(int n, int p, const PedalRecord& record,
+                                                    AdditionalChunks chunks) {
+  if (ExchangeResult failed = SendPedalSetting(n, p, record); failed.Failed()) return failed;
   PutFinishPedalSetting(link_.OutputPacketBuffer);
-  if (ExchangeResult failed = link_.Communicate(FinishPedalSetting, true)) return failed;
-  if (fromAdvancedDialog && record.OutputMode == PluralSimultaneousKeyOutput) {
+  if (ExchangeResult failed = link_.Communicate(FinishPedalSetting, true); failed.Failed()) return failed;
+  if (chunks == AdditionalChunks::Write && record.OutputMode == PluralSimultaneousKeyOutput) {
     for (int k = 0; k < kChunkCount; ++k) {
       PutWriteAdditionalChunk(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), k, record.AdditionalData);
-      if (ExchangeResult failed = link_.Communicate(WriteAdditionalChunk, true)) return failed;
+      if (ExchangeResult failed = link_.Communicate(WriteAdditionalChunk, true); failed.Failed()) return failed;
     }
   }
-  return std::nullopt;
+  return {};
 }
 
 ExchangeResult DeviceOperations::SetNumberOfPedals(int n, int count) {
@@ -118,11 +124,11 @@ std::vector<ResetStep> DeviceOperations::ReturnToInitialState(
   std::vector<ResetStep> steps;
   const int count = PedalLoopCount(pedalCount);
   for (int p = 0; p < count; ++p) {
-    ResetStep step{records[static_cast<std::size_t>(p)], std::nullopt};
+    ResetStep step{records[static_cast<std::size_t>(p)], {}};
     PutFactorySetting(step.record, p);
     if (afterFactoryRecord) afterFactoryRecord(p, step.record);
     step.failure = SendPedalSetting(n, p, step.record);
-    if (step.failure && onSendFailed) onSendFailed(p, *step.failure);
+    if (step.failure.Failed() && onSendFailed) onSendFailed(p, step.failure.Failure());
     steps.push_back(step);
   }
   return steps;
@@ -132,7 +138,7 @@ PollResult DeviceOperations::CheckPedal(int n) {
   Select(n);
   PollResult result;
   result.failure = link_.Communicate(ReadPressedPedals, true);
-  if (!result.failure) result.pressed = TakePressedPedals(link_.InputPacketBuffer);
+  if (result.failure.Succeeded()) result.pressed = TakePressedPedals(link_.InputPacketBuffer);
   return result;
 }
 

@@ -21,14 +21,14 @@ int PedalLoopCount(std::uint8_t reportedPedals);
 void PutFactorySetting(PedalRecord& record, int p);
 
 // Identification: the bytes are taken whether or not the exchanges went well.
-struct Identification {
+struct [[nodiscard]] Identification {
   FirmwareVersion firmware;
   std::uint8_t pedals = 0;
   ExchangeResult failure;  // the first failed exchange
 };
 
 // The version check: judged on whatever the reply buffer holds, also after a failure.
-struct VersionCheck {
+struct [[nodiscard]] VersionCheck {
   FirmwareVersion firmware;
   bool accepted = false;  // major version 1
   ExchangeResult failure;
@@ -36,7 +36,7 @@ struct VersionCheck {
 
 // One pedal as read: mode and block from the read command (also when it failed, from
 // what the reply buffer held), and for mode 9 the additional data chunks read.
-struct PedalReading {
+struct [[nodiscard]] PedalReading {
   int pedal = 0;
   std::uint8_t OutputMode = 0;
   CommonBlock CommonData{};
@@ -47,17 +47,33 @@ struct PedalReading {
 // Puts what was read into `record`: mode and block, and only the chunks that were read.
 void ApplyReading(PedalRecord& record, const PedalReading& reading);
 
-struct PedalsReading {
+struct [[nodiscard]] PedalsReading {
   std::vector<PedalReading> pedals;  // in order; the last one is incomplete when `stopped`
-  ExchangeResult stopped;            // the failed chunk read that ended the operation
+  ExchangeResult stopped;            // the failed exchange that ended the operation
 };
 
-struct ResetStep {
+// What a failed exchange does to a read of every pedal.
+enum class ReadFailurePolicy {
+  // A failed ReadPedalSetting (149) is not acted on: the pedal keeps what the reply
+  // buffer held and the read goes on; a failed ReadAdditionalChunk (152) ends it. The
+  // windows' rule.
+  GoOnAfterFailedSettingRead,
+  // Any failed exchange ends the read: a foot switch that stopped answering is not asked
+  // again, pedal after pedal.
+  StopAtFirstFailure,
+};
+
+// Whether programming a pedal also writes the five additional data chunks of a key
+// series (mode 9; other modes have none to write). The standard dialog never edits them,
+// so after it the foot switch keeps the chunks it holds.
+enum class AdditionalChunks { Keep, Write };
+
+struct [[nodiscard]] ResetStep {
   PedalRecord record;  // the factory setting as sent
   ExchangeResult failure;
 };
 
-struct PollResult {
+struct [[nodiscard]] PollResult {
   std::uint8_t pressed = 0;  // bits 0..2: pedals 0..2
   ExchangeResult failure;
 };
@@ -71,20 +87,22 @@ class DeviceOperations {
   // ReadFirmwareVersion (144) with device n.
   VersionCheck CheckVersion(int n);
   // Pedals 0..count-1 of device n: ReadPedalSetting (149) each, and for mode 9 five
-  // ReadAdditionalChunk (152). `afterPedalRead` runs right after each pedal read completely.
+  // ReadAdditionalChunk (152); `policy` says which failure ends the read. `afterPedalRead`
+  // runs right after each pedal read completely.
   PedalsReading ReadPedalSettings(int n, std::uint8_t pedalCount,
+                                  ReadFailurePolicy policy = ReadFailurePolicy::GoOnAfterFailedSettingRead,
                                   const std::function<void(const PedalReading&)>& afterPedalRead = {});
   // WritePedalSetting (148) for pedal p.
   ExchangeResult SendPedalSetting(int n, int p, const PedalRecord& record);
-  // WritePedalSetting (148), FinishPedalSetting (146) and, from the advanced dialog in
-  // mode 9, five WriteAdditionalChunk (151); stops at the first failure.
-  ExchangeResult ProgramPedalSetting(int n, int p, const PedalRecord& record, bool fromAdvancedDialog);
+  // WritePedalSetting (148), FinishPedalSetting (146) and, with AdditionalChunks::Write
+  // in mode 9, five WriteAdditionalChunk (151); stops at the first failure.
+  ExchangeResult ProgramPedalSetting(int n, int p, const PedalRecord& record, AdditionalChunks chunks);
   // SetPedalCount (153).
   ExchangeResult SetNumberOfPedals(int n, int count);
   // The factory setting of every pedal, made from `records` (the pedals' current records)
   // and sent with WritePedalSetting (148). `afterFactoryRecord(p, record)` runs before pedal p is sent,
   // `onSendFailed(p, failure)` after a failed send; every pedal is tried.
-  std::vector<ResetStep> ReturnToInitialState(
+  [[nodiscard]] std::vector<ResetStep> ReturnToInitialState(
       int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
       const std::function<void(int, const PedalRecord&)>& afterFactoryRecord = {},
       const std::function<void(int, const ExchangeFailure&)>& onSendFailed = {});

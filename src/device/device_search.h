@@ -30,10 +30,10 @@ struct FoundDevice {
   std::string path;
   std::uint32_t writeOpenError = 0;  // non-zero: the handle did not open
   std::uint32_t readOpenError = 0;
-  ExchangeResult identificationFailure;  // set: the identification exchanges failed
+  ExchangeResult identificationFailure;  // Failed(): the identification exchanges failed
 };
 
-struct SearchResult {
+struct [[nodiscard]] SearchResult {
   SearchOutcome outcome = SearchOutcome::Completed;
   std::vector<FoundDevice> devices;
 };

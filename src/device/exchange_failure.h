@@ -28,9 +28,27 @@ struct ExchangeFailure {
   friend bool operator==(const ExchangeFailure&, const ExchangeFailure&) = default;
 };
 
-// Empty when the exchange (or the whole operation) went well. Tested as a condition it is
-// true on failure, the device exchanges' convention.
-using ExchangeResult = std::optional<ExchangeFailure>;
+// The outcome of one exchange, or of an operation made of exchanges: success, or the
+// failure that ended it (already logged and, with MessageOn, handed to the observer).
+// Ask it Failed() or Succeeded(); it is not a condition, so that no reader has to know
+// that the exchanges once said "true" for a failure. Communicate's own result keeps that
+// meaning as Failed().
+class [[nodiscard]] ExchangeResult {
+ public:
+  ExchangeResult() = default;  // success
+  // A failure; implicit, so that an operation returns the failure it met.
+  ExchangeResult(const ExchangeFailure& failure) : failure_(failure) {}  // NOLINT(google-explicit-constructor)
+
+  bool Failed() const { return failure_.has_value(); }
+  bool Succeeded() const { return !failure_.has_value(); }
+  // What went wrong; only for a failed result (std::bad_optional_access otherwise).
+  const ExchangeFailure& Failure() const { return failure_.value(); }
+
+  friend bool operator==(const ExchangeResult&, const ExchangeResult&) = default;
+
+ private:
+  std::optional<ExchangeFailure> failure_;
+};
 
 class ExchangeObserver {
  public:

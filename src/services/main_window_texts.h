@@ -55,8 +55,4 @@ UserMessage PedalProgrammedMessage(const std::string& pedalName);
 inline constexpr const char* kFactoryResetLogLine =
     "The selected Tredbox is returning to the initial state in time of factory shipment.";
 
-// The pedal index a pedal control's name ends in ("buttonSetPedal1Standard" -> 1);
-// nullopt when the name carries none.
-std::optional<int> PedalIndexOfControlName(const std::string& controlName);
-
 }  // namespace tredbox

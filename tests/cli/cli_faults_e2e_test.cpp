@@ -46,6 +46,19 @@ TEST_F(CliTest, ShowPrintsNothingWhenARecordReadFails) {
   EXPECT_EQ(run.out, "");
 }
 
+TEST_F(CliTest, ShowStopsAtTheFirstFailedReadWithOneLine) {
+  // Identification and version check go well; from then on no request can be sent. The
+  // tool does not ask pedal after pedal: one failed read, its line, then the summary.
+  UseScenario(R"({"devices": [{"pedals": 3, "fault": {"kind": "write-error", "after": 3}}]})");
+  const CliRun run = Simulate({"show"});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err,
+            "tredbox-cli: foot switch No.1: read pedal setting (149) could not be sent (error 31)\n"
+            "tredbox-cli: the pedals of foot switch No.1 could not be read; nothing was changed (check the cable and "
+            "try again)\n");
+}
+
 TEST_F(CliTest, ResetTriesEveryPedalAndReportsTheFailedOnes) {
   // Identification, version check and three 149; the first 148 goes well, then it is unplugged.
   UseScenario(HeldRecordsScenario(3, R"(, "fault": {"kind": "unplug", "after": 7})"));

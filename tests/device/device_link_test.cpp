@@ -20,7 +20,7 @@ TEST_F(Exchange, SendsTheCommandAndTakesTheReply) {
   config.firmware = {1, 2, 3};
   VirtualFootSwitch& device = Connect(1, config);
   link.OutputPacketBuffer[5] = 77;  // a byte no command writes stays as it was
-  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true).Failed());
   ASSERT_EQ(device.Requests().size(), 1u);
   EXPECT_EQ(device.Requests()[0][0], 0);
   EXPECT_EQ(device.Requests()[0][1], 144);
@@ -33,7 +33,7 @@ TEST_F(Exchange, SendsTheCommandAndTakesTheReply) {
 TEST_F(Exchange, CompletesAtOnceAsWellAsPending) {
   platform.SetCompleteAtOnce(true);
   Connect(1);
-  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 3);
 }
 
@@ -78,7 +78,7 @@ TEST_P(FailedExchange, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
   Connect(1, config);
   CancelSpy spy(platform);
   DeviceLink spied(state, spy, log, observer, std::chrono::milliseconds(0));
-  EXPECT_TRUE(spied.Communicate(ReadPedalSetting, true));
+  EXPECT_TRUE(spied.Communicate(ReadPedalSetting, true).Failed());
   const std::vector<Handle> expected =
       row.cancelled == Cancelled::Write  ? std::vector<Handle>{state.WriteHandle[1]}
       : row.cancelled == Cancelled::Read ? std::vector<Handle>{state.ReadHandle[1]}
@@ -95,12 +95,12 @@ TEST_P(FailedExchange, LogsShowsAndReportsTrue) {
   const ExchangeResult failure = link.Communicate(ReadPedalSetting, true);
 
   // The failure as a value: device, command, phase, kind and the platform's code.
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(*failure, (tredbox::ExchangeFailure{2, ReadPedalSetting,
+  ASSERT_TRUE(failure.Failed());
+  EXPECT_EQ(failure.Failure(), (tredbox::ExchangeFailure{2, ReadPedalSetting,
                                                 row.writeReached ? ExchangePhase::Read : ExchangePhase::Write,
                                                 row.failureKind,
                                                 row.failureKind == ExchangeFailureKind::StartFailed ? row.code : 0}));
-  EXPECT_EQ(ExchangeFailureLogLine(*failure), row.logLine);
+  EXPECT_EQ(ExchangeFailureLogLine(failure.Failure()), row.logLine);
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -115,7 +115,7 @@ TEST_P(FailedExchange, WithoutMessageOnlyTheMessageIsMissing) {
   const FailureRow row = GetParam();
   const VirtualFootSwitchConfig config = Faulty(row);
   Connect(1, config);
-  EXPECT_TRUE(link.Communicate(ReadPedalSetting, false));
+  EXPECT_TRUE(link.Communicate(ReadPedalSetting, false).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
   EXPECT_TRUE(messages.shown.empty());
 }
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
   state.SelectedTredbox = 1;  // nothing was ever opened
-  EXPECT_TRUE(link.Communicate(SetPedalCount, true));
+  EXPECT_TRUE(link.Communicate(SetPedalCount, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"Error at WriteFile(...) for Command 153 / ErrorStatus = 6"});
   EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -148,7 +148,7 @@ TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
 TEST_F(Exchange, DeviceNumbersOutsideTheTablesAddressNothing) {
   for (int n : {0, -1, 128, 100000}) {
     state.SelectedTredbox = n;
-    EXPECT_TRUE(link.Communicate(ReadPressedPedals, false)) << n;
+    EXPECT_TRUE(link.Communicate(ReadPressedPedals, false).Failed()) << n;
   }
 }
 
@@ -156,9 +156,9 @@ TEST_F(Exchange, UnpluggedDeviceFailsEveryLaterExchange) {
   VirtualFootSwitchConfig config;
   config.fault = {Kind::Unplug, 1, 0, 0, {}};
   VirtualFootSwitch& device = Connect(1, config);
-  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
-  EXPECT_TRUE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true).Failed());
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
+  EXPECT_TRUE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_TRUE(device.Unplugged());
   EXPECT_EQ(messages.shown.size(), 2u);
   const auto lines = Logged();
@@ -171,8 +171,8 @@ TEST_F(Exchange, LateReplyIsNotTakenForTheNextAnswer) {
   config.pedals = 2;
   config.fault = {Kind::LateReply, 0, 1, 0, {}};
   Connect(1, config);
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));  // its reply comes too late
-  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());  // its reply comes too late
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_EQ(link.InputPacketBuffer[1], 145);
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 2);
 }
@@ -182,7 +182,7 @@ TEST_F(Exchange, GarbageIsAcceptedByPosition) {
   config.fault.kind = Kind::Garbage;
   config.fault.bytes = Report{0, 7, 200, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
   Connect(1, config);
-  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true).Failed());
   EXPECT_EQ(TakeFirmwareVersion(link.InputPacketBuffer), (FirmwareVersion{1, 2, 3}));
   // Byte 2 claims 200 bytes; the line stops at the report's last byte.
   EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 7 200 1 2 3 4 5 6 7 8 9 10 11 12 13 14"});
@@ -190,10 +190,10 @@ TEST_F(Exchange, GarbageIsAcceptedByPosition) {
 
 TEST_F(Exchange, QuietPollsLeaveNoLogLine) {
   VirtualFootSwitch& device = Connect(1);
-  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true).Failed());
   EXPECT_TRUE(Logged().empty());
   device.SetPressedPedals(5);
-  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadPressedPedals, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 150 1 5"});
 }
 
@@ -244,12 +244,12 @@ TEST_P(CheckedReply, FailsTheExchangeOnlyWhenTheReplyDoesNotAnswer) {
   const ExchangeResult failure = link.Communicate(row.command, true);
 
   if (row.accepted) {
-    EXPECT_FALSE(failure);
+    EXPECT_FALSE(failure.Failed());
     EXPECT_TRUE(messages.shown.empty());
     return;
   }
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(*failure, (ExchangeFailure{1, row.command, ExchangePhase::Read, ExchangeFailureKind::UnexpectedReply, 0}));
+  ASSERT_TRUE(failure.Failed());
+  EXPECT_EQ(failure.Failure(), (ExchangeFailure{1, row.command, ExchangePhase::Read, ExchangeFailureKind::UnexpectedReply, 0}));
   EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(Logged().back(), "Unexpected reply at ReadFile(...) for Command " + std::to_string(row.command));
 }
@@ -282,7 +282,7 @@ TEST_F(Exchange, WithoutReplyChecksAnyReplyIsTakenByPosition) {
   config.fault.kind = Kind::Garbage;
   config.fault.bytes = Report{0, 1, 2, 3, 4, 5};
   Connect(1, config);
-  EXPECT_FALSE(link.Communicate(ReadPedalSetting, true));
+  EXPECT_FALSE(link.Communicate(ReadPedalSetting, true).Failed());
   EXPECT_EQ(TakeOutputMode(link.InputPacketBuffer), 3);
   EXPECT_TRUE(messages.shown.empty());
 }

@@ -42,13 +42,13 @@ class Operations : public ::testing::Test, public testing::LinkFixture {
     config.records = records;
     config.fault = fault;
     VirtualFootSwitch& device = Connect(1, config);
-    operations.IdentifyDevice(1);
+    EXPECT_TRUE(operations.IdentifyDevice(1).failure.Succeeded());
     return device;
   }
 
   // Reads the pedals of device n into `records` as the main window keeps them.
   PedalsReading ReadInto(int n, std::uint8_t pedals, const std::function<void(const PedalReading&)>& after = {}) {
-    PedalsReading reading = operations.ReadPedalSettings(n, pedals, after);
+    PedalsReading reading = operations.ReadPedalSettings(n, pedals, ReadFailurePolicy::GoOnAfterFailedSettingRead, after);
     for (const PedalReading& pedal : reading.pedals) ApplyReading(records[static_cast<std::size_t>(pedal.pedal)], pedal);
     return reading;
   }
@@ -64,7 +64,7 @@ TEST_F(Operations, IdentifyStoresVersionAndPedalCount) {
   const Identification identified = operations.IdentifyDevice(4);
   EXPECT_EQ(identified.firmware, (FirmwareVersion{1, 7, 9}));
   EXPECT_EQ(identified.pedals, 2);
-  EXPECT_FALSE(identified.failure);
+  EXPECT_FALSE(identified.failure.Failed());
 }
 
 TEST_F(Operations, VersionCheckLooksOnlyAtTheMajorVersion) {
@@ -86,8 +86,8 @@ TEST_F(Operations, VersionCheckOfASilentDeviceJudgesTheEarlierReply) {
   EXPECT_TRUE(operations.CheckVersion(1).accepted);  // answered: version 1
   const VersionCheck silent = operations.CheckVersion(1);
   EXPECT_TRUE(silent.accepted);  // no answer: byte 3 still says 1
-  ASSERT_TRUE(silent.failure);
-  EXPECT_EQ(silent.failure->command, ReadFirmwareVersion);
+  ASSERT_TRUE(silent.failure.Failed());
+  EXPECT_EQ(silent.failure.Failure().command, ReadFirmwareVersion);
   EXPECT_EQ(messages.shown.size(), 1u);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Operations, ReadingAMode9PedalCostsSixExchangesOthersOne) {
   VirtualFootSwitch& device = ConnectWith(3, {ClickRecord(1), Mode9Record(), ClickRecord(2)});
   std::vector<int> described;
   records[0].AdditionalData.fill(0x55);
-  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped);
+  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped.Failed());
   EXPECT_EQ(described, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Commands(device), (std::vector<int>{144, 145, 149, 149, 152, 152, 152, 152, 152, 149}));
   EXPECT_EQ(records[1], Mode9Record());
@@ -126,8 +126,8 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
   VirtualFootSwitch& device = ConnectWith(3, {Mode9Record(), ClickRecord(1), ClickRecord(2)}, {Kind::NoReply, 4, 1, 0, {}});
   int described = 0;
   const PedalsReading stopped = ReadInto(1, 3, [&](const PedalReading&) { ++described; });
-  ASSERT_TRUE(stopped.stopped);
-  EXPECT_EQ(stopped.stopped->command, ReadAdditionalChunk);
+  ASSERT_TRUE(stopped.stopped.Failed());
+  EXPECT_EQ(stopped.stopped.Failure().command, ReadAdditionalChunk);
   EXPECT_EQ(described, 0);
   EXPECT_EQ(Commands(device).size(), 5u);
   // The chunk read before the failure is kept, the rest of the block is left alone.
@@ -140,11 +140,11 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
   VirtualFootSwitch& other =
       Connect(2, VirtualFootSwitchConfig{{kFootSwitchHardwareId}, {}, {1, 0, 0}, 2, {ClickRecord(1), ClickRecord(2), {}},
                                          0, 0, {Kind::NoReply, 2, 1, 0, {}}});
-  operations.IdentifyDevice(2);
+  EXPECT_TRUE(operations.IdentifyDevice(2).failure.Succeeded());
   described = 0;
   const PedalsReading goneOn = ReadInto(2, 2, [&](const PedalReading&) { ++described; });
-  EXPECT_FALSE(goneOn.stopped);
-  EXPECT_TRUE(goneOn.pedals[0].failure);
+  EXPECT_FALSE(goneOn.stopped.Failed());
+  EXPECT_TRUE(goneOn.pedals[0].failure.Failed());
   EXPECT_EQ(described, 2);
   EXPECT_EQ(Commands(other), (std::vector<int>{144, 145, 149, 149}));
   EXPECT_EQ(records[1].CommonData, ClickRecord(2).CommonData);
@@ -152,7 +152,7 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
 
 TEST_F(Operations, ProgrammingMode9FromTheAdvancedDialogSendsSevenRequests) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, Mode9Record(), true));
+  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, Mode9Record(), AdditionalChunks::Write).Failed());
   const auto& r = device.Requests();
   ASSERT_EQ(Commands(device), (std::vector<int>{144, 145, 148, 146, 151, 151, 151, 151, 151}));
   const Report& write = r[2];
@@ -176,12 +176,13 @@ TEST_F(Operations, ProgrammingMode9FromTheAdvancedDialogSendsSevenRequests) {
 }
 
 TEST_F(Operations, ProgrammingFromTheStandardDialogOrInOtherModesSendsTwo) {
-  const std::vector<std::pair<PedalRecord, bool>> cases = {
-      {Mode9Record(), false}, {ClickRecord(4), true}, {ClickRecord(4), false}};
+  const std::vector<std::pair<PedalRecord, AdditionalChunks>> cases = {{Mode9Record(), AdditionalChunks::Keep},
+                                                                      {ClickRecord(4), AdditionalChunks::Write},
+                                                                      {ClickRecord(4), AdditionalChunks::Keep}};
   int n = 0;
-  for (const auto& [record, advanced] : cases) {
+  for (const auto& [record, chunks] : cases) {
     VirtualFootSwitch& device = Connect(++n);
-    EXPECT_FALSE(operations.ProgramPedalSetting(n, 0, record, advanced));
+    EXPECT_FALSE(operations.ProgramPedalSetting(n, 0, record, chunks).Failed());
     EXPECT_EQ(Commands(device), (std::vector<int>{148, 146}));
   }
 }
@@ -193,7 +194,7 @@ TEST_F(Operations, ProgrammingStopsAtTheFirstFailure) {
     VirtualFootSwitchConfig config;
     config.fault = {Kind::WriteError, after, 0, 31, {}};
     VirtualFootSwitch& device = Connect(++n, config);
-    EXPECT_TRUE(operations.ProgramPedalSetting(n, 1, Mode9Record(), true));
+    EXPECT_TRUE(operations.ProgramPedalSetting(n, 1, Mode9Record(), AdditionalChunks::Write).Failed());
     EXPECT_EQ(device.Requests().size(), taken) << after;
   }
   EXPECT_EQ(messages.shown.size(), 3u);
@@ -235,14 +236,16 @@ TEST_F(Operations, FactoryResetSendsOne148PerPedalAndKeepsTheOtherBytes) {
 TEST_F(Operations, FactoryResetTriesEveryPedalWhenSendsFail) {
   ConnectWith(3, {}, {Kind::Unplug, 2, 0, 0, {}});
   std::vector<int> failed;
-  operations.ReturnToInitialState(1, 3, records, {}, [&](int p, const ExchangeFailure&) { failed.push_back(p); });
+  const std::vector<ResetStep> steps =
+      operations.ReturnToInitialState(1, 3, records, {}, [&](int p, const ExchangeFailure&) { failed.push_back(p); });
   EXPECT_EQ(failed, (std::vector<int>{0, 1, 2}));
+  for (const ResetStep& step : steps) EXPECT_TRUE(step.failure.Failed());
   EXPECT_EQ(messages.shown.size(), 3u);
 }
 
 TEST_F(Operations, PedalCountIsSentButTheTableKeepsTheOldCount) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2));
+  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2).Failed());
   EXPECT_EQ(device.Requests().back()[2], 2);
   EXPECT_EQ(device.PedalCount(), 2);
 }
@@ -251,10 +254,10 @@ TEST_F(Operations, PollDropsBitsAboveThePedals) {
   VirtualFootSwitch& device = ConnectWith(3, {});
   device.SetPressedPedals(0b11111010);
   const PollResult poll = operations.CheckPedal(1);
-  EXPECT_FALSE(poll.failure);
+  EXPECT_FALSE(poll.failure.Failed());
   EXPECT_EQ(poll.pressed, 0b010);
   device.Unplug();
-  EXPECT_TRUE(operations.CheckPedal(1).failure);
+  EXPECT_TRUE(operations.CheckPedal(1).failure.Failed());
 }
 
 }  // namespace

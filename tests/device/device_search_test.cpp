@@ -142,7 +142,7 @@ TEST_F(Search, MoreThan127FootSwitchesStopAt127) {
 TEST_F(Search, ASecondSearchRenumbersAndReleasesTheEarlierHandles) {
   VirtualFootSwitch& first = AddFootSwitch(1);
   AddFootSwitch(2);
-  search.Search();
+  ASSERT_EQ(search.Search().devices.size(), 2u);
   EXPECT_EQ(platform.OpenHandleCount(), 4);
   platform.RemoveInterface(first.Path());  // unplugged: number 2 becomes number 1
   const SearchResult again = search.Search();
@@ -156,7 +156,7 @@ TEST_F(Search, EndingTheSearchReleasesEveryHandle) {
   AddFootSwitch(3);
   {
     DeviceSearch scoped(operations);
-    scoped.Search();
+    ASSERT_EQ(scoped.Search().devices.size(), 1u);
     EXPECT_EQ(platform.OpenHandleCount(), 2);
   }
   EXPECT_EQ(platform.OpenHandleCount(), 0);

@@ -61,7 +61,7 @@ TEST(HardwareId, WrittenAsTheDeviceManagerWritesIt) {
 }
 
 TEST_F(HidapiFixture, ExchangePutsTheUnnumberedReportAfterTheReportIdByte) {
-  EXPECT_FALSE(link->Communicate(144, true));
+  EXPECT_FALSE(link->Communicate(144, true).Failed());
   ASSERT_EQ(backend->writes.size(), 1u);
   EXPECT_EQ(backend->writes[0].size(), 17u);
   EXPECT_EQ(backend->writes[0][1], 144);
@@ -72,28 +72,28 @@ TEST_F(HidapiFixture, ExchangePutsTheUnnumberedReportAfterTheReportIdByte) {
 
 TEST_F(HidapiFixture, AWriteBlockedInTheKernelTimesOutAndNeverRunsTwice) {
   backend->holdWrites = true;
-  EXPECT_TRUE(link->Communicate(149, true));
+  EXPECT_TRUE(link->Communicate(149, true).Failed());
   EXPECT_EQ(messages.shown.size(), 1u);
   // The next request waits behind the blocked write and gives up in its turn.
-  EXPECT_TRUE(link->Communicate(145, true));
+  EXPECT_TRUE(link->Communicate(145, true).Failed());
   EXPECT_EQ(backend->WriteCount(), 1u);
   // The kernel lets go of the write just before the next exchange: its reply to 149
   // arrives while the next request is on its way, and must not be taken for the answer.
   backend->Release();
-  EXPECT_FALSE(link->Communicate(144, true));
+  EXPECT_FALSE(link->Communicate(144, true).Failed());
   EXPECT_EQ(link->InputPacketBuffer[1], 144);
   EXPECT_EQ(backend->WriteCount(), 2u);  // the given-up 145 was never sent
 }
 
 TEST_F(HidapiFixture, AReplyThatComesTooLateIsDiscardedBeforeTheNextRequest) {
   backend->holdReplies = true;
-  EXPECT_TRUE(link->Communicate(149, true));  // read times out
+  EXPECT_TRUE(link->Communicate(149, true).Failed());  // read times out
   // Its reply arrives after the given-up read has stopped reading: only the discard
   // before the next request keeps it from being read as that request's answer.
   backend->DeliverHeldRepliesAtNextRead();
-  EXPECT_FALSE(link->Communicate(145, true));
+  EXPECT_FALSE(link->Communicate(145, true).Failed());
   EXPECT_EQ(link->InputPacketBuffer[1], 145);
-  EXPECT_FALSE(link->Communicate(144, true));
+  EXPECT_FALSE(link->Communicate(144, true).Failed());
   EXPECT_EQ(link->InputPacketBuffer[1], 144);
 }
 
@@ -116,7 +116,7 @@ TEST_F(HidapiFixture, SearchThroughItFindsTheFootSwitchAndReleasesHandlesOnTheNe
     ASSERT_EQ(first.devices.size(), 1u);
     EXPECT_EQ(first.devices[0].hardwareId, "HID\\VID_1F2C&PID_0D3E&MI_02");
     const int openAfterFirst = platform->OpenHandleCount();
-    search.Search();
+    EXPECT_EQ(search.Search().devices.size(), 1u);
     EXPECT_EQ(platform->OpenHandleCount(), openAfterFirst);
   }
   EXPECT_EQ(platform->OpenHandleCount(), 2);  // only the fixture's own two remain
@@ -164,7 +164,7 @@ struct Removal : ::testing::Test {
     search = std::make_unique<DeviceSearch>(*operations);
     ASSERT_EQ(search->Search().devices.size(), 1u);
     state.SelectedTredbox = 1;
-    ASSERT_FALSE(operations->CheckPedal(1).failure);  // polling works
+    ASSERT_FALSE(operations->CheckPedal(1).failure.Failed());  // polling works
     ASSERT_TRUE(messages.shown.empty());
   }
 
@@ -194,7 +194,7 @@ struct Removal : ::testing::Test {
     EXPECT_EQ(again.devices[0].writeOpenError, 0u);
     state.SelectedTredbox = 1;
     const std::size_t shown = messages.shown.size();
-    EXPECT_FALSE(operations->CheckPedal(1).failure);
+    EXPECT_FALSE(operations->CheckPedal(1).failure.Failed());
     EXPECT_EQ(messages.shown.size(), shown);
     EXPECT_EQ(platform->OpenHandleCount(), 2);
   }
@@ -203,7 +203,7 @@ struct Removal : ::testing::Test {
 TEST_F(Removal, DeviceGoneMidPollFailsAtOnceLaterOpensFailAndTheNextSearchFindsNothing) {
   backend->Remove();
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   EXPECT_LT(Since(start), kLimit);  // a dead handle fails, it does not time out
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -229,7 +229,7 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
     backend->Remove();
   });
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   unplug.join();
   EXPECT_LT(Since(start), kLimit);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -242,7 +242,7 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
 TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
   backend->holdWrites = true;
   auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   EXPECT_GE(Since(start), kLimit);
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "WAIT_TIMEOUT at WriteFile(...) for Command 150");
@@ -250,7 +250,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
   backend->Remove();  // the kernel lets go of the write with an error
   start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "Undefined Error at WriteFile(...) for Command 150");
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -264,7 +264,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
 TEST_F(Removal, ANewSearchWhileAWriteIsStillBlockedWaitsNoLongerThanTheLimits) {
   backend->holdWrites = true;
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   // The same node is searched again: its identification queues behind the blocked write
   // and gives up in its turn (two exchanges, one limit each).
@@ -303,7 +303,7 @@ struct SafetyRelease {
 
 TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
   backend->holdWrites = true;
-  EXPECT_TRUE(operations->CheckPedal(1).failure);
+  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   SafetyRelease safety(*backend);
 

@@ -61,7 +61,7 @@ TEST_F(Conversations, ReadingThreePedalsOneOfThemAKeySeries) {
       .Then("00 98 01 04", "00 98 0b 35 36 37 38 39 3a 3b 3c 3d 3e 3f")
       .Then("00 95 02 04", "00 95 0e 00 00 28");                  // byte 3 still holds chunk 4
   const PedalsReading reading = operations.ReadPedalSettings(1, 3);
-  EXPECT_FALSE(reading.stopped);
+  EXPECT_FALSE(reading.stopped.Failed());
   ASSERT_EQ(reading.pedals.size(), 3u);
   PedalRecord seriesRead;
   ApplyReading(seriesRead, reading.pedals[1]);
@@ -74,8 +74,8 @@ TEST_F(Conversations, AFailedChunkReadEndsTheReading) {
       .Then("00 98 00 00", "00 98 0d")
       .ThenNoReply("00 98 00 01");
   const PedalsReading reading = operations.ReadPedalSettings(1, 3);
-  ASSERT_TRUE(reading.stopped);
-  EXPECT_EQ(*reading.stopped, (ExchangeFailure{1, ReadAdditionalChunk, ExchangePhase::Read,
+  ASSERT_TRUE(reading.stopped.Failed());
+  EXPECT_EQ(reading.stopped.Failure(), (ExchangeFailure{1, ReadAdditionalChunk, ExchangePhase::Read,
                                                ExchangeFailureKind::TimedOut, 0}));
   EXPECT_EQ(messages.shown.size(), 1u);
 }
@@ -88,21 +88,21 @@ TEST_F(Conversations, ProgrammingAKeySeriesFromTheAdvancedDialog) {
       .Then("00 97 02 02 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27", "00 97")
       .Then("00 97 02 03 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34", "00 97")
       .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");  // 15, 16 from chunk 3
-  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, KeySeries(), true));
+  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, KeySeries(), AdditionalChunks::Write).Failed());
 }
 
 TEST_F(Conversations, ProgrammingFromTheStandardDialogSendsTwo) {
   device.Then("00 94 00 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
       .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92");
-  EXPECT_FALSE(operations.ProgramPedalSetting(1, 0, KeySeries(), false));
+  EXPECT_FALSE(operations.ProgramPedalSetting(1, 0, KeySeries(), AdditionalChunks::Keep).Failed());
 }
 
 TEST_F(Conversations, ProgrammingStopsAtTheFirstFailure) {
   device.Then("00 94 01 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
       .ThenNoReply("00 92 19 14 0f 0f 00 02 00 00 01 04");
-  const ExchangeResult failure = operations.ProgramPedalSetting(1, 1, KeySeries(), true);
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->command, FinishPedalSetting);
+  const ExchangeResult failure = operations.ProgramPedalSetting(1, 1, KeySeries(), AdditionalChunks::Write);
+  ASSERT_TRUE(failure.Failed());
+  EXPECT_EQ(failure.Failure().command, FinishPedalSetting);
 }
 
 TEST_F(Conversations, FactoryResetWritesEachPedalKeepingTheOtherBytes) {
@@ -118,9 +118,9 @@ TEST_F(Conversations, FactoryResetWritesEachPedalKeepingTheOtherBytes) {
 TEST_F(Conversations, PedalCountAndPoll) {
   device.Then("00 99 02", "00 99")
       .Then("00 96 02", "00 96 01 fd");  // 150 leaves byte 2 as 153 set it
-  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2));
+  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2).Failed());
   const PollResult poll = operations.CheckPedal(1);
-  EXPECT_FALSE(poll.failure);
+  EXPECT_FALSE(poll.failure.Failed());
   EXPECT_EQ(poll.pressed, 0b101);
 }
 

@@ -368,7 +368,7 @@ class PipeExchange : public ::testing::Test {
 TEST_F(PipeExchange, AReplyCompletesTheExchange) {
   device.Serve({{ReadFirmwareVersion, Answer::Reply, MakeReply(144, {1, 2, 3})}});
   link.OutputPacketBuffer[7] = 42;
-  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true).Failed());
   const std::vector<Report>& received = device.Finish();
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0][0], 0);
@@ -384,10 +384,10 @@ TEST_F(PipeExchange, ExchangesFollowEachOtherOnTheOneEvent) {
   device.Serve({{ReadFirmwareVersion, Answer::Reply, MakeReply(144, {1, 0, 0})},
                 {ReadNumberOfPedals, Answer::Reply, MakeReply(145, {2})},
                 {ReadNumberOfPedals, Answer::Reply, MakeReply(145, {3})}});
-  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true));
-  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadFirmwareVersion, true).Failed());
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 2);
-  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 3);
   EXPECT_EQ(device.Finish().size(), 3u);
 }
@@ -395,7 +395,7 @@ TEST_F(PipeExchange, ExchangesFollowEachOtherOnTheOneEvent) {
 TEST_F(PipeExchange, NoReplyTimesOutAndTheCancelledReadLeavesTheBufferAlone) {
   device.Serve({{ReadFirmwareVersion, Answer::ReplyWhenReleased, MakeReply(144, {9, 9, 9})}});
   link.InputPacketBuffer.fill(7);
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"WAIT_TIMEOUT at ReadFile(...) for Command 144"});
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -411,9 +411,9 @@ TEST_F(PipeExchange, NoReplyTimesOutAndTheCancelledReadLeavesTheBufferAlone) {
 TEST_F(PipeExchange, ALateReplyIsDiscardedBeforeTheNextRequest) {
   device.Serve({{ReadFirmwareVersion, Answer::ReplyWhenReleased, MakeReply(144, {1, 0, 0})},
                 {ReadNumberOfPedals, Answer::Reply, MakeReply(145, {2})}});
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   device.ReleaseReply();  // the answer to 144 arrives after its time-out
-  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true));
+  EXPECT_FALSE(link.Communicate(ReadNumberOfPedals, true).Failed());
   EXPECT_EQ(link.InputPacketBuffer[1], 145);
   EXPECT_EQ(TakeNumberOfPedals(link.InputPacketBuffer), 2);
   EXPECT_EQ(device.Finish().size(), 2u);
@@ -423,7 +423,7 @@ TEST_F(PipeExchange, ALateReplyIsDiscardedBeforeTheNextRequest) {
 
 TEST_F(PipeExchange, AClosedRequestSideFailsTheWriteWithTheSystemsCode) {
   device.CloseRequests();
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   const std::vector<std::string> logged = Logged();
   ASSERT_EQ(logged.size(), 1u);
   // The far side disconnected its instance: ERROR_PIPE_NOT_CONNECTED, as the system says.
@@ -434,7 +434,7 @@ TEST_F(PipeExchange, AClosedRequestSideFailsTheWriteWithTheSystemsCode) {
 TEST_F(PipeExchange, AClosedReplySideFailsTheReadWithTheSystemsCode) {
   device.Serve({{ReadFirmwareVersion, Answer::NoReply, {}}});
   device.CloseReplies();
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   device.Finish();
   const std::vector<std::string> logged = Logged();
   ASSERT_EQ(logged.size(), 1u);
@@ -447,7 +447,7 @@ TEST_F(PipeExchange, AWriteThatDoesNotCompleteTimesOutAndIsCancelled) {
   // never does here.
   PipeFootSwitch stuck;
   stuck.Connect(platform, state, 2, 0);
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"WAIT_TIMEOUT at WriteFile(...) for Command 144"});
   platform.Close(state.WriteHandle[2]);
   platform.Close(state.ReadHandle[2]);

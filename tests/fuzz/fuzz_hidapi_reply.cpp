@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rig.backend->reads = reads;
   }
   rig.link.InputPacketBuffer.fill(0xCD);
-  const bool failed = rig.link.Communicate(149, false).has_value();
+  const bool failed = rig.link.Communicate(149, false).Failed();
   if (answering == reads.size()) {
     FUZZ_CHECK(failed);  // nothing came: the read phase timed out
   } else if (reads[answering].count < 0) {

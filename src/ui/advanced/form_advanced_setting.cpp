@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/common/tredbox_state.h"
-#include "model/advanced_dialog_caption.h"
+#include "services/advanced_dialog_caption.h"
 #include "services/diagnostic_log.h"
 #include "ui/advanced/advanced_tab.h"
 #include "ui/advanced/click_tab.h"

@@ -18,6 +18,7 @@
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/common/ui_font.h"
 #include "services/main_window_texts.h"
+#include "ui/main/pedal_control_name.h"
 #include "ui/main/qt_user_messages.h"
 #include "ui/standard/form_standard_setting.h"
 
@@ -67,7 +68,8 @@ formMain::formMain(tredbox::TredboxState& state, const tredbox::DiagnosticLog& l
       exchangeMessageBox_(messages),
       link_(state, platform, log, exchangeMessageBox_, exchangeWaitLimit),
       operations_(link_),
-      search_(operations_) {
+      search_(operations_),
+      session_(operations_) {
   setObjectName(QStringLiteral("formMain"));
   BuildControls();
   ArrangeControls();
@@ -319,10 +321,12 @@ void formMain::buttonSearch_Click() {
   // The devices of an earlier search are gone (their handles are closed), so their
   // entries go whether or not this search gets as far as presenting its result.
   listboxTredboxes->clear();
+  found_.clear();
   if (result.outcome != tredbox::SearchOutcome::Completed) {
     buttonSearch->setEnabled(true);
     return;
   }
+  found_ = result.devices;
 
   const int found = state_.NumberOfTredboxes;
   if (found == 0) {
@@ -352,12 +356,12 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   const int row = SelectedListRow();
   // No entry selected (the list was just emptied, or the entry was deselected): there is
   // no device to address.
-  if (row < 0) return;
+  if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return;
 
   timerCheckPedal->stop();
-  state_.SelectedTredbox = row + 1;
-
-  if (!operations_.CheckVersion(state_.SelectedTredbox).accepted) {
+  // A read changes only the bytes it reads; the rest keep what the state holds.
+  session_.UseRecords(StateRecords());
+  if (!session_.Select(found_[static_cast<std::size_t>(row)]).accepted) {
     InitializeControls();
     richtextboxMessage->clear();
     messages_.Show(tredbox::UnsupportedDeviceMessage());
@@ -367,19 +371,19 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
     return;
   }
 
-  const std::uint8_t pedalCount = state_.NumberOfPedals[static_cast<std::size_t>(state_.SelectedTredbox)];
+  const std::uint8_t pedalCount = session_.PedalCount();
   NamePedals(pedalCount);
   if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.NumberOfTredboxes, pedalCount))
     SetMessageArea(*guidance);
 
+  // Each pedal is shown as soon as it is read; the pedal whose chunk read failed keeps
+  // what was read of it, unshown.
   const tredbox::PedalsReading reading =
-      operations_.ReadPedalSettings(state_.SelectedTredbox, pedalCount, [this](const tredbox::PedalReading& pedal) {
-        StoreReading(pedal);
-        AfterPedalRead(pedal.pedal);
+      session_.ReadPedals(tredbox::ReadFailurePolicy::GoOnAfterFailedSettingRead, [this](int p, bool complete) {
+        CopyPedalIntoState(p);
+        if (complete) AfterPedalRead(p);
       });
-  if (reading.stopped) {
-    // The pedal whose chunk read failed keeps what was read of it.
-    StoreReading(reading.pedals.back());
+  if (reading.stopped.Failed()) {
     InitializeControls();
     return;
   }
@@ -389,9 +393,7 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   state_.AdvancedSettingExisting0 = false;
   state_.AdvancedSettingExisting1 = false;
   state_.AdvancedSettingExisting2 = false;
-  const auto n = static_cast<std::size_t>(state_.SelectedTredbox);
-  labelFirmwareVersion->setText(QString::fromStdString(tredbox::FirmwareVersionText(
-      {state_.VersionNumberMajor[n], state_.VersionNumberMinor[n], state_.VersionNumberRevision[n]})));
+  labelFirmwareVersion->setText(QString::fromStdString(tredbox::FirmwareVersionText(session_.Firmware())));
   labelFirmwareVersion->adjustSize();
   InitialStateToolStripMenuItem->setEnabled(true);
   timerCheckPedal->start();
@@ -431,18 +433,16 @@ void formMain::EnablePedalColumn(int p, bool enabled) {
   buttonSetPedalAdvanced_[i]->setEnabled(enabled);
 }
 
-void formMain::StoreReading(const tredbox::PedalReading& reading) {
-  state_.SelectedPedalNo = reading.pedal;
-  tredbox::PedalRecord record = state_.RecordOf(reading.pedal);
-  tredbox::ApplyReading(record, reading);
-  StoreChangedRecord(reading.pedal, record);
-}
-
-void formMain::StoreChangedRecord(int p, const tredbox::PedalRecord& record) {
-  state_.StoreRecord(p, record);
+void formMain::CopyPedalIntoState(int p) {
+  state_.SelectedPedalNo = p;
+  state_.StoreRecord(p, session_.Record(p));
   // The pedal's kept advanced dialog still shows the record as it was: shown again, its
   // Program would write that back. The next opening builds a dialog on the record as it is.
   state_.AdvancedSettingExisting(p) = false;
+}
+
+tredbox::PedalRecords formMain::StateRecords() const {
+  return {state_.RecordOf(0), state_.RecordOf(1), state_.RecordOf(2)};
 }
 
 void formMain::AfterPedalRead(int p) {
@@ -460,7 +460,7 @@ void formMain::SetNumberOfPedals(int n) {
   // With several foot switches listed and none picked, no foot switch is "the selected
   // one": changing the last one found would change a device the user never chose.
   if (listboxTredboxes->count() >= 2 && SelectedListRow() < 0) return;
-  const bool failed = operations_.SetNumberOfPedals(state_.SelectedTredbox, n).has_value();
+  const bool failed = session_.SetPedalCount(n).Failed();
   // A new count gives the pedal indices other pedals (and the device may have changed
   // their settings with it): no kept advanced dialog is shown again.
   for (int p = 0; p < tredbox::kPedalSlots; ++p) state_.AdvancedSettingExisting(p) = false;
@@ -471,27 +471,23 @@ void formMain::InitialStateToolStripMenuItem_Click() {
   if (messages_.Show(tredbox::FactoryResetConfirmation()) != tredbox::MessageResult::Ok) return;
   log_.WriteLog(tredbox::kFactoryResetLogLine);
   timerCheckPedal->stop();
-  const int n = state_.SelectedTredbox;
-  const std::uint8_t pedalCount =
-      tredbox::TredboxState::IsDeviceNumber(n) ? state_.NumberOfPedals[static_cast<std::size_t>(n)] : 0;
-  const std::array<tredbox::PedalRecord, tredbox::kPedalSlots> records{state_.RecordOf(0), state_.RecordOf(1),
-                                                                       state_.RecordOf(2)};
-  operations_.ReturnToInitialState(
-      n, pedalCount, records,
-      [this](int p, const tredbox::PedalRecord& record) {
-        state_.SelectedPedalNo = p;
-        StoreChangedRecord(p, record);
+  // The factory setting changes a byte or two of each record; the rest is sent as the
+  // state holds it. Each failed send has shown its message; the loop goes on.
+  session_.UseRecords(StateRecords());
+  session_.Reset(
+      [this](int p) {
+        CopyPedalIntoState(p);
         WritePedalContents();
       },
-      [this](int, const tredbox::ExchangeFailure&) { InitializeControls(); });
-  state_.SelectedPedalNo = tredbox::PedalLoopCount(pedalCount);
+      [this](int) { InitializeControls(); });
+  state_.SelectedPedalNo = tredbox::PedalLoopCount(session_.PedalCount());
   timerCheckPedal->start();
 }
 
 void formMain::timerCheckPedal_Tick() {
   timerCheckPedal->stop();
-  const tredbox::PollResult poll = operations_.CheckPedal(state_.SelectedTredbox);
-  if (poll.failure) {
+  const tredbox::PollResult poll = session_.Poll();
+  if (poll.failure.Failed()) {
     InitializeControls();
     return;
   }
@@ -556,7 +552,7 @@ void formMain::buttonSetPedalStandard_Click(QPushButton* clicked) {
   state_.SelectedPedalNo = p;
   WritePedalContents();
   timerCheckPedal->stop();
-  if (operations_.ProgramPedalSetting(state_.SelectedTredbox, p, state_.RecordOf(p), false)) {
+  if (session_.ProgramPedal(p, state_.RecordOf(p), tredbox::AdditionalChunks::Keep).Failed()) {
     InitializeControls();
   } else {
     messages_.Show(tredbox::PedalProgrammedMessage(pedalName));
@@ -585,7 +581,7 @@ void formMain::buttonSetPedalAdvanced_Click(QPushButton* clicked) {
   state_.SelectedPedalNo = p;
   WritePedalContents();
   timerCheckPedal->stop();
-  if (operations_.ProgramPedalSetting(state_.SelectedTredbox, p, state_.RecordOf(p), true)) {
+  if (session_.ProgramPedal(p, state_.RecordOf(p), tredbox::AdditionalChunks::Write).Failed()) {
     InitializeControls();
     timerCheckPedal->start();
   } else {

@@ -12,6 +12,7 @@
 #include "device/device_link.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/foot_switch_session.h"
 #include "device/hid_platform.h"
 #include "ui/common/tredbox_state.h"
 #include "services/diagnostic_log.h"
@@ -72,11 +73,12 @@ class formMain : public QMainWindow {
   void NamePedals(std::uint8_t pedalCount);
   void ClearPedalColumns();
   void EnablePedalColumn(int p, bool enabled);
-  // Puts a pedal as read into its record and makes it the selected pedal.
-  void StoreReading(const tredbox::PedalReading& reading);
-  // Stores pedal p's record as changed outside its advanced dialog (read from the device,
-  // factory reset); the dialog kept for p is then not reused.
-  void StoreChangedRecord(int p, const tredbox::PedalRecord& record);
+  // The one point where a flow copies a pedal the session holds into the windows' state:
+  // its record, and it becomes the selected pedal. The pedal's record has then changed
+  // outside its advanced dialog, so the dialog kept for it is not reused.
+  void CopyPedalIntoState(int p);
+  // The records of the windows' state, which the dialogs edit, for the session to work on.
+  tredbox::PedalRecords StateRecords() const;
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The selected device list entry; -1 when none is selected.
@@ -91,6 +93,9 @@ class formMain : public QMainWindow {
   tredbox::DeviceLink link_;
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;
+  tredbox::FootSwitchSession session_;
+  // The foot switches of the last search that presented its result, in list order.
+  std::vector<tredbox::FoundDevice> found_;
   bool loaded_ = false;
 
  public:

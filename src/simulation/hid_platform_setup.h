@@ -13,13 +13,13 @@
 
 namespace tredbox {
 
-class ProgramPlatform {
+class HidPlatformSetup {
  public:
   // Throws what the scenario file or the trace file throws when either cannot be used.
-  explicit ProgramPlatform(const DemoOptions& options);
-  ~ProgramPlatform() { Finish(); }
-  ProgramPlatform(const ProgramPlatform&) = delete;
-  ProgramPlatform& operator=(const ProgramPlatform&) = delete;
+  explicit HidPlatformSetup(const DemoOptions& options);
+  ~HidPlatformSetup() { Finish(); }
+  HidPlatformSetup(const HidPlatformSetup&) = delete;
+  HidPlatformSetup& operator=(const HidPlatformSetup&) = delete;
 
   HidPlatform& Platform() { return *platform_; }
   // Writes the trace's final device states (once; the destructor does it otherwise).

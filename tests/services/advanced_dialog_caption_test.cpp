@@ -1,4 +1,4 @@
-#include "model/advanced_dialog_caption.h"
+#include "services/advanced_dialog_caption.h"
 
 #include <gtest/gtest.h>
 

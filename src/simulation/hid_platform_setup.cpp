@@ -1,11 +1,11 @@
-#include "simulation/program_platform.h"
+#include "simulation/hid_platform_setup.h"
 
 #include "device/native_hid_platform.h"
 #include "simulation/scenario.h"
 
 namespace tredbox {
 
-ProgramPlatform::ProgramPlatform(const DemoOptions& options) {
+HidPlatformSetup::HidPlatformSetup(const DemoOptions& options) {
   if (!options.simulate) {
     platform_ = MakeNativeHidPlatform();
     return;
@@ -21,7 +21,7 @@ ProgramPlatform::ProgramPlatform(const DemoOptions& options) {
   }
 }
 
-void ProgramPlatform::Finish() {
+void HidPlatformSetup::Finish() {
   if (finished_) return;
   finished_ = true;
   if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);

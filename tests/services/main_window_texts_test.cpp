@@ -1,18 +1,10 @@
-// The pure texts and name rules of the main window.
+// The pure texts of the main window.
 #include <gtest/gtest.h>
 
 #include "services/main_window_texts.h"
 
 namespace tredbox {
 namespace {
-
-TEST(PedalIndexOfControlName, ReadsTheIndexAfterPedal) {
-  const std::vector<std::pair<std::string, std::optional<int>>> cases{
-      {"buttonSetPedal0Standard", 0}, {"buttonSetPedal1Standard", 1}, {"buttonSetPedal2Advanced", 2},
-      {"labelPedal1Name", 1},         {"buttonSetPedal3Advanced", std::nullopt}, {"buttonSearch", std::nullopt},
-      {"buttonSetPedal", std::nullopt}};
-  for (const auto& [name, index] : cases) EXPECT_EQ(PedalIndexOfControlName(name), index) << name;
-}
 
 TEST(PedalColumnTextsFor, NamesNothingOutsideOneToThree) {
   EXPECT_FALSE(PedalColumnTextsFor(0));
