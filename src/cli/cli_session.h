@@ -36,6 +36,9 @@ class CliSession {
   DeviceSearch& Search() { return search_; }
   // The foot switch SelectDevice chose, and what was read of it.
   FootSwitchSession& FootSwitch() { return footSwitch_; }
+  // The operations themselves, for the doctor, which surveys every interface rather than
+  // one selected foot switch.
+  DeviceOperations& Operations() { return operations_; }
   const DiagnosticLog& Log() const { return log_; }
 
  private:

@@ -163,10 +163,10 @@ void ExplainSettingsInterface(DoctorFinding& finding, const std::optional<Hidraw
     return;
   }
   const Identification& answer = surveyed.identification;
-  if (answer.failure) {
+  if (answer.failure.Failed()) {
     finding.state = InterfaceState::NoAnswer;
     finding.problem = "it opened, but did not answer the identification (firmware 144, pedal count 145): " +
-                      ExchangeFailureText(*answer.failure, waitMs);
+                      ExchangeFailureText(answer.failure.Failure(), waitMs);
     finding.fix = "unplug it and plug it in again; if it still does not answer, try another USB port or cable";
     return;
   }
@@ -356,7 +356,7 @@ void PrintDoctorReport(std::ostream& out, const DoctorReport& report) {
         out << "  open for writing: " << result(surveyed.writeOpenError)
             << "; for reading: " << result(surveyed.readOpenError) << '\n';
       }
-      if (surveyed.identificationTried && !surveyed.identification.failure)
+      if (surveyed.identificationTried && surveyed.identification.failure.Succeeded())
         out << "  answer: firmware " << FirmwareText(surveyed.identification.firmware) << ", "
             << int{surveyed.identification.pedals} << (surveyed.identification.pedals == 1 ? " pedal" : " pedals")
             << '\n';
@@ -439,7 +439,7 @@ nlohmann::ordered_json DoctorReportJson(const DoctorReport& report) {
       if (surveyed.openTried) entry["open"] = {{"write", surveyed.writeOpenError}, {"read", surveyed.readOpenError}};
       if (surveyed.identificationTried) {
         const Identification& answer = surveyed.identification;
-        entry["answer"] = answer.failure ? json{{"failure", ExchangeFailureText(*answer.failure, report.waitMs)}}
+        entry["answer"] = answer.failure.Failed() ? json{{"failure", ExchangeFailureText(answer.failure.Failure(), report.waitMs)}}
                                          : json{{"firmware", {answer.firmware.major, answer.firmware.minor,
                                                               answer.firmware.revision}},
                                                 {"pedals", answer.pedals}};
