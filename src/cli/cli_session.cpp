@@ -78,6 +78,11 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     return kExitDeviceFailed;
   }
 
+  if (!PedalCountHandled(chosen->pedals)) {
+    PrintUnhandledPedalCount(err, chosen->number, chosen->pedals);
+    return kExitDeviceFailed;
+  }
+
   const VersionCheck version = session.Operations().CheckVersion(chosen->number);
   if (version.failure) {
     err << "tredbox-cli: foot switch No." << chosen->number
