@@ -39,8 +39,8 @@ TEST(DeviceList, APedalCountOutsideOneToThreeIsShownWithWhatTredboxHandles) {
     FoundDevice device = Device(1);
     device.pedals = pedals;
     const std::string count = std::to_string(pedals);
-    EXPECT_EQ(DeviceListLine({device, true}), "No.1  pedals " + count + "  firmware 1.2.3  HID\\VID_1F2C&PID_0D3E&MI_02  [it reports " +
-                                                  count + " pedals; Tredbox handles 1 to 3]");
+    EXPECT_EQ(DeviceListLine({device, true}), "No.1  pedals " + count + "  firmware 1.2.3  HID\\VID_1F2C&PID_0D3E&MI_02" +
+                                                  "  [it reports " + count + " pedals; Tredbox handles 1 to 3]");
   }
   for (const std::uint8_t pedals : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
     FoundDevice device = Device(1);
