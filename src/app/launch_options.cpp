@@ -1,25 +1,49 @@
 #include "app/launch_options.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 namespace tredbox {
 
 namespace {
 
-// Qt's own command-line options (QApplication and QGuiApplication) and whether each takes
-// a value in the next argument.
-bool IsQtOption(const std::string& argument, bool& takesValue) {
-  static const std::array<std::string_view, 13> withValue{
-      "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
-      "-qwindowtitle", "-style", "-stylesheet", "-session", "-display", "-geometry", "-name"};
-  static const std::array<std::string_view, 5> alone{"-reverse", "-widgetcount", "-nograb", "-dograb", "-sync"};
-  takesValue = std::find(withValue.begin(), withValue.end(), argument) != withValue.end();
-  return takesValue || std::find(alone.begin(), alone.end(), argument) != alone.end() ||
-         argument.rfind("-style=", 0) == 0 || argument.rfind("-stylesheet=", 0) == 0 ||
-         argument.rfind("-qmljsdebugger=", 0) == 0;
+// Qt's own command-line options (QGuiApplication, QApplication and its X11 platform), and
+// whether each takes the next argument as its value. Qt takes each with one dash or two.
+struct QtOption {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr std::array<QtOption, 23> kQtOptions{{
+    {"platform", true},      {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qmljsdebugger", true}, {"qwindowgeometry", true},    {"qwindowicon", true},   {"qwindowtitle", true},
+    {"reverse", false},      {"session", true},            {"display", true},       {"geometry", true},
+    {"title", true},         {"icon", true},               {"name", true},          {"visual", true},
+    {"style", true},         {"stylesheet", true},         {"widgetcount", false},  {"nograb", false},
+    {"dograb", false},       {"sync", false},              {"testability", false},
+}};
+// The ones Qt also takes as "-name=value".
+constexpr std::array<std::string_view, 3> kQtOptionsWithEquals{"style", "stylesheet", "qmljsdebugger"};
+
+// An option's name without its one or two dashes; empty when `argument` is no option.
+std::string_view OptionName(std::string_view argument) {
+  if (argument.rfind("--", 0) == 0) return argument.substr(2);
+  if (argument.rfind("-", 0) == 0) return argument.substr(1);
+  return {};
+}
+
+// Whether `argument` is one of Qt's options taking the next argument as its value;
+// nullopt when it is none of Qt's options.
+std::optional<bool> QtOptionTakesValue(const std::string& argument) {
+  const std::string_view name = OptionName(argument);
+  if (name.empty()) return std::nullopt;
+  for (const QtOption& option : kQtOptions)
+    if (name == option.name) return option.takesValue;
+  for (const std::string_view option : kQtOptionsWithEquals)
+    if (name.size() > option.size() && name.substr(0, option.size()) == option && name[option.size()] == '=')
+      return false;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -44,7 +68,6 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
   LaunchOptions& options = parsed.options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
-    bool qtValue = false;
     const std::string* next = i + 1 < arguments.size() ? &arguments[i + 1] : nullptr;
     if (TakeDemoOption(argument, next, options, parsed.error)) {
       if (!parsed.error.empty()) return parsed;
@@ -52,8 +75,13 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
       options.help = true;
     } else if (argument == "--version") {
       options.version = true;
-    } else if (IsQtOption(argument, qtValue)) {
-      if (qtValue) ++i;  // the value belongs to Qt's option
+    } else if (const std::optional<bool> qtValue = QtOptionTakesValue(argument)) {
+      if (*qtValue && next != nullptr) {
+        // Qt is told where to show the window.
+        const std::string_view name = OptionName(argument);
+        if (name == "display" || name == "platform") options.displayNamed = true;
+        ++i;  // the value belongs to Qt's option
+      }
     } else if (argument == "--search") {
       options.searchAtStart = true;
     } else if (const auto ms = OptionValue(argument, "quit-after")) {

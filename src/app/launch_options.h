@@ -7,12 +7,14 @@
 //   --help, --version   print and end, without a window
 // Hidden helpers for the screenshot and benchmark scripts:
 //   --search            clicks the search button once the window is shown
-//   --quit-after=MS     closes the window MS milliseconds after it is shown
+//   --quit-after=MS     closes the window (or a second copy's "already running" message)
+//                       MS milliseconds after it is shown
 //   --screenshot=FILE   saves a picture of the window just before closing it
 //   --open-advanced=P   after the search, opens the advanced dialog of pedal P (0, 1 or 2);
 //                       the picture is then of that dialog
-// Qt's own options (-platform NAME, -style NAME, ...) are left to Qt. Anything else is
-// refused, so that a mistyped option never opens the window on the real foot switches.
+// Qt's own options (-platform NAME, --style NAME, ...), with one dash or two as Qt takes
+// them, are left to Qt. Anything else is refused, so that a mistyped option never opens
+// the window on the real foot switches.
 
 #include <optional>
 #include <string>
@@ -29,6 +31,9 @@ struct LaunchOptions : DemoOptions {
   std::optional<int> quitAfterMs;
   std::string screenshotFile;
   std::optional<int> openAdvancedPedal;
+  // -display or -platform was given to Qt: the window has somewhere to go whatever the
+  // environment says.
+  bool displayNamed = false;
 
   bool Demo() const { return simulate; }
 };

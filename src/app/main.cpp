@@ -2,6 +2,7 @@
 // With --simulate the window talks to virtual foot switches instead of real ones.
 
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -28,27 +29,33 @@
 namespace {
 
 // Exit code of a command line or demo file that cannot be used.
-constexpr int kUnusableArguments = 2;
+constexpr int kUnusableArguments = kPlatformUnusable;
 // Exit code when there is no display for the window.
 constexpr int kNoDisplay = 1;
 
-// Qt aborts when it cannot reach a display; say so plainly instead. A platform chosen
-// explicitly (QT_QPA_PLATFORM or -platform) is left to Qt.
-bool DisplayAvailable(int argc, char** argv) {
+// Qt aborts when it cannot reach a display; say so plainly instead. A display or platform
+// chosen explicitly (QT_QPA_PLATFORM, -platform, -display) is left to Qt.
+bool DisplayAvailable(const tredbox::LaunchOptions& options) {
 #if defined(_WIN32)
-  (void)argc;
-  (void)argv;
+  (void)options;
   return true;
 #else
   auto set = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
-  if (set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
-  for (int i = 1; i < argc; ++i)
-    if (std::string(argv[i]) == "-platform") return true;
-  return false;
+  return options.displayNamed || set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 #endif
+}
+
+// The scripts' helper for a second copy: its "already running" message closes as OK
+// closes it, once it is up.
+void CloseMessageWhenShown() {
+  if (auto* message = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    message->close();
+    return;
+  }
+  QTimer::singleShot(10, &CloseMessageWhenShown);
 }
 
 // The scripts' helpers: search once shown, open a pedal's advanced dialog, picture and
@@ -126,25 +133,32 @@ int main(int argc, char** argv) {
     std::cout << "tredbox " << TREDBOX_VERSION << "\n";
     return 0;
   }
-  if (!DisplayAvailable(argc, argv)) {
+  if (!DisplayAvailable(options)) {
     std::cerr << "tredbox: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                  "Start it from a desktop session, or use tredbox-cli in a terminal.\n";
     return kNoDisplay;
   }
 
-  // A demo file that cannot be used is refused before any window opens.
-  std::unique_ptr<tredbox::HidPlatformSetup> platform;
-  try {
-    platform = std::make_unique<tredbox::HidPlatformSetup>(options);
-  } catch (const std::exception& error) {
-    std::cerr << "tredbox: " << error.what() << "\n";
-    return kUnusableArguments;
-  }
-
   QApplication app(argc, argv);
   QtUserMessages messages;
   const tredbox::DiagnosticLog log;
+  // Set up only once the single-instance guard has let this copy through: a refused copy
+  // must not truncate the running copy's trace. A demo file that cannot be used is still
+  // refused before any window opens.
+  std::unique_ptr<tredbox::HidPlatformSetup> platform;
+  const PlatformMaker makePlatform = [&options, &platform]() -> tredbox::HidPlatform* {
+    try {
+      platform = std::make_unique<tredbox::HidPlatformSetup>(options);
+    } catch (const std::exception& error) {
+      std::cerr << "tredbox: " << error.what() << "\n";
+      return nullptr;
+    }
+    return &platform->Platform();
+  };
   WindowProgramSetup setup;
+  setup.beforeRefusal = [&options] {
+    if (options.quitAfterMs) QTimer::singleShot(*options.quitAfterMs, &CloseMessageWhenShown);
+  };
   setup.afterShow = [&options, &app](formMain& window) {
     ScheduleHelpers(options, window);
 #if !defined(_WIN32)
@@ -156,7 +170,7 @@ int main(int argc, char** argv) {
 #endif
   };
   if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
-  const int exitCode = RunWindowProgram(platform->Platform(), messages, log, setup);
-  platform->Finish();
+  const int exitCode = RunWindowProgram(makePlatform, messages, log, setup);
+  if (platform) platform->Finish();
   return exitCode;
 }

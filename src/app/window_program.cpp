@@ -7,15 +7,18 @@
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 
-int RunWindowProgram(tredbox::HidPlatform& platform, tredbox::UserMessages& messages, const tredbox::DiagnosticLog& log,
-                     const WindowProgramSetup& setup) {
+int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& messages,
+                     const tredbox::DiagnosticLog& log, const WindowProgramSetup& setup) {
   if (tredbox::AnotherCopyIsRunning(setup.procRoot)) {
+    if (setup.beforeRefusal) setup.beforeRefusal();
     messages.Show(tredbox::AlreadyRunningMessage());
     return 0;
   }
 
+  tredbox::HidPlatform* platform = makePlatform();
+  if (platform == nullptr) return kPlatformUnusable;
   tredbox::TredboxState state;
-  formMain window(state, log, messages, platform);
+  formMain window(state, log, messages, *platform);
   auto* onScreen = dynamic_cast<QtUserMessages*>(&messages);
   if (onScreen != nullptr) onScreen->SetFallbackParent(&window);
   window.setWindowTitle(window.windowTitle() + QString::fromUtf8(setup.captionSuffix));

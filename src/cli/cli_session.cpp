@@ -79,6 +79,11 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     return kExitDeviceFailed;
   }
 
+  if (!PedalCountHandled(chosen->pedals)) {
+    PrintUnhandledPedalCount(err, chosen->number, chosen->pedals);
+    return kExitDeviceFailed;
+  }
+
   const VersionCheck version = session.FootSwitch().Select(*chosen);
   if (version.failure.Failed()) {
     err << "tredbox-cli: foot switch No." << chosen->number

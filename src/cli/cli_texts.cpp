@@ -67,6 +67,11 @@ void PrintUnsupportedFirmware(std::ostream& err, int device, const FirmwareVersi
       << "; tredbox-cli supports major version 1 only, so it changes nothing on it\n";
 }
 
+void PrintUnhandledPedalCount(std::ostream& err, int device, int pedals) {
+  err << "tredbox-cli: foot switch No." << device << " reports " << pedals
+      << " pedals; Tredbox handles foot switches of 1 to 3 pedals, so it leaves this one alone\n";
+}
+
 std::string FactoryResetPrompt(int device, int pedals) {
   std::string prompt = "Reset ";
   prompt.append(pedals == 1 ? "the pedal" : "every pedal")

@@ -27,6 +27,9 @@ void PrintNoFootSwitch(std::ostream& err);
 // "No.1 reports firmware 2.0.0; tredbox-cli supports major version 1".
 void PrintUnsupportedFirmware(std::ostream& err, int device, const FirmwareVersion& firmware);
 
+// "No.1 reports 4 pedals; Tredbox handles foot switches of 1 to 3 pedals".
+void PrintUnhandledPedalCount(std::ostream& err, int device, int pedals);
+
 // The reset question's prompt.
 std::string FactoryResetPrompt(int device, int pedals);
 

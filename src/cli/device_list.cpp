@@ -1,5 +1,7 @@
 #include "cli/device_list.h"
 
+#include "device/device_operations.h"
+
 namespace tredbox::cli {
 
 namespace {
@@ -32,6 +34,8 @@ std::string DeviceListLine(const ListedDevice& device) {
     line += "  [" + OpenProblem(found) + "]";
   } else if (!device.answered) {
     line += "  [it did not answer; check the connection]";
+  } else if (!PedalCountHandled(found.pedals)) {
+    line += "  [it reports " + std::to_string(found.pedals) + " pedals; Tredbox handles 1 to 3]";
   }
   return line;
 }

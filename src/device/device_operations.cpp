@@ -6,6 +6,8 @@ namespace tredbox {
 
 int PedalLoopCount(std::uint8_t reportedPedals) { return std::min<int>(reportedPedals, kPedalSlots); }
 
+bool PedalCountHandled(std::uint8_t reportedPedals) { return reportedPedals >= 1 && reportedPedals <= kPedalSlots; }
+
 void PutFactorySetting(PedalRecord& record, int p) {
   switch (p) {
     case 0:

@@ -16,6 +16,9 @@ namespace tredbox {
 
 // The pedal loops never go past the three records, whatever count a device reports.
 int PedalLoopCount(std::uint8_t reportedPedals);
+// True for a pedal count the programs can handle: 1 to kPedalSlots. A foot switch that
+// reports another count is told nothing beyond its identification.
+bool PedalCountHandled(std::uint8_t reportedPedals);
 
 // The factory setting of pedal p put into `record` (only the bytes it defines).
 void PutFactorySetting(PedalRecord& record, int p);

@@ -65,6 +65,14 @@ std::string RejectedVersionGuidance(int numberOfTredboxes) {
   return std::string("別のフットスイッチを選んで下さい．") + kExitHint;
 }
 
+std::string UnhandledPedalCountText(int numberOfTredboxes, std::uint8_t pedalCount) {
+  const std::string which = numberOfTredboxes == 1 ? "フットスイッチ" : "選択されたフットスイッチ";
+  std::string text = which + "はペダル数 " + std::to_string(pedalCount) +
+                     " を報告しています．\r\nこのプログラムで設定できるのはペダル数 1～3 のフットスイッチです．";
+  if (numberOfTredboxes >= 2) text += "\r\n別のフットスイッチを選んで下さい．";
+  return text + kExitHint;
+}
+
 std::string FirmwareVersionText(const FirmwareVersion& version) {
   return "Firmware Version: " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
          std::to_string(version.revision);

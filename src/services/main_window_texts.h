@@ -42,6 +42,9 @@ std::string DeviceListEntry(int number, std::uint8_t pedalCount);
 std::optional<std::string> SelectedDeviceGuidance(int numberOfTredboxes, std::uint8_t pedalCount);
 // The message area after a rejected version.
 std::string RejectedVersionGuidance(int numberOfTredboxes);
+// The message area once a foot switch reporting `pedalCount` pedals, a count other than
+// 1, 2 and 3, has been picked.
+std::string UnhandledPedalCountText(int numberOfTredboxes, std::uint8_t pedalCount);
 
 std::string FirmwareVersionText(const FirmwareVersion& version);
 

@@ -165,6 +165,33 @@ TEST_F(CliTest, AnUnsupportedFirmwareIsRejected) {
   }
 }
 
+TEST_F(CliTest, APedalCountOutsideOneToThreeIsListedAndRefusedByEveryDeviceCommand) {
+  UseScenario(HeldRecordsScenario());
+  ASSERT_EQ(Simulate({"backup", "pedals.json"}).exitCode, 0);  // a document for restore to try
+  for (const int pedals : {4, 0}) {
+    const std::string count = std::to_string(pedals);
+    UseScenario(R"({"devices": [{"pedals": )" + count + "}]}");
+    const CliRun list = Simulate({"list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out.rfind("No.1  pedals " + count + "  firmware 1.0.0  ", 0), 0u) << list.out;
+    EXPECT_NE(list.out.find("[it reports " + count + " pedals; Tredbox handles 1 to 3]"), std::string::npos)
+        << list.out;
+    EXPECT_EQ(json::parse(Simulate({"list", "--json"}).out)[0]["pedals"], pedals);
+
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"show"}, {"set", "0", "key", "a"}, {"pedals", "2"}, {"reset", "--yes"},
+          {"backup", "--force", "other.json"}, {"restore", "pedals.json"}, {"watch"}}) {
+      const CliRun run = Simulate(arguments);
+      EXPECT_EQ(run.exitCode, 1) << arguments[0];
+      EXPECT_EQ(run.err, "tredbox-cli: foot switch No.1 reports " + count +
+                             " pedals; Tredbox handles foot switches of 1 to 3 pedals, so it leaves this one alone\n")
+          << arguments[0];
+      EXPECT_EQ(run.out, "") << arguments[0];
+      EXPECT_EQ(TraceOfLastRun().requests.size(), 2u) << arguments[0];  // the search's 144 and 145 only
+    }
+  }
+}
+
 TEST_F(CliTest, DescribeNeedsNoFootSwitch) {
   const CliRun run = Run({"describe", "0", "01060000000000000000000000"});
   EXPECT_EQ(run.exitCode, 0);

@@ -34,6 +34,21 @@ TEST(DeviceList, APermissionProblemIsMarkedWithWhatToDo) {
   EXPECT_NE(DeviceListLine({Device(4), false}).find("did not answer"), std::string::npos);
 }
 
+TEST(DeviceList, APedalCountOutsideOneToThreeIsShownWithWhatTredboxHandles) {
+  for (const std::uint8_t pedals : {std::uint8_t{0}, std::uint8_t{4}, std::uint8_t{255}}) {
+    FoundDevice device = Device(1);
+    device.pedals = pedals;
+    const std::string count = std::to_string(pedals);
+    EXPECT_EQ(DeviceListLine({device, true}), "No.1  pedals " + count + "  firmware 1.2.3  HID\\VID_1F2C&PID_0D3E&MI_02" +
+                                                  "  [it reports " + count + " pedals; Tredbox handles 1 to 3]");
+  }
+  for (const std::uint8_t pedals : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
+    FoundDevice device = Device(1);
+    device.pedals = pedals;
+    EXPECT_EQ(DeviceListLine({device, true}).find('['), std::string::npos);
+  }
+}
+
 TEST(DeviceList, JsonLeavesOutWhatCouldNotBeRead) {
   const nlohmann::ordered_json list =
       DeviceListJson({{Device(1), true}, {Device(2, status::AccessDenied, status::AccessDenied), false}});

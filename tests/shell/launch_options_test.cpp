@@ -40,6 +40,46 @@ TEST(ParseLaunchOptions, LeavesQtsOwnOptionsToQt) {
   EXPECT_TRUE(parsed.options.Demo());
 }
 
+TEST(ParseLaunchOptions, PassesEveryOptionQtDocumentsOnWithOneDashOrTwo) {
+  const std::vector<std::string> withValue{"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display",
+                                           "geometry", "style", "stylesheet", "name", "title", "icon", "visual"};
+  const std::vector<std::string> alone{"reverse", "widgetcount", "nograb", "dograb", "sync", "testability"};
+  for (const std::string dashes : {"-", "--"}) {
+    // The value is taken with its option, so the word after it is read as the program's.
+    for (const std::string& name : withValue) {
+      const ParsedLaunchOptions parsed = ParseLaunchOptions({dashes + name, "value", "--search"});
+      EXPECT_EQ(parsed.error, "") << dashes + name;
+      EXPECT_TRUE(parsed.options.searchAtStart) << dashes + name;
+    }
+    for (const std::string& name : alone) {
+      const ParsedLaunchOptions parsed = ParseLaunchOptions({dashes + name, "--search"});
+      EXPECT_EQ(parsed.error, "") << dashes + name;
+      EXPECT_TRUE(parsed.options.searchAtStart) << dashes + name;
+    }
+    for (const std::string withEquals : {"style=fusion", "stylesheet=a.qss", "qmljsdebugger=port:3768"})
+      EXPECT_EQ(ParseLaunchOptions({dashes + withEquals}).error, "") << dashes + withEquals;
+  }
+  // Look-alikes are still refused.
+  for (const std::string unknown : {"---platform", "--platforms", "-styles=x", "--display=:9"})
+    EXPECT_EQ(ParseLaunchOptions({unknown}).error, "unknown option '" + unknown + "' (see tredbox --help)");
+}
+
+TEST(ParseLaunchOptions, ADisplayOrPlatformGivenToQtNamesWhereTheWindowGoes) {
+  const std::vector<std::pair<std::vector<std::string>, bool>> cases{
+      {{"-display", ":9"}, true},          {{"--display", ":9"}, true},  {{"-platform", "offscreen"}, true},
+      {{"--platform", "offscreen"}, true}, {{"-style", "fusion"}, false}, {{"--simulate"}, false},
+      {{}, false},
+      // Without its value Qt ignores the option.
+      {{"--display"}, false},
+  };
+  for (const auto& [arguments, named] : cases) {
+    const ParsedLaunchOptions parsed = ParseLaunchOptions(arguments);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.displayNamed, named) << (arguments.empty() ? "(none)" : arguments[0]);
+  }
+}
+
 TEST(ParseLaunchOptions, HelpAndVersion) {
   EXPECT_TRUE(ParseLaunchOptions({"--help"}).options.help);
   EXPECT_TRUE(ParseLaunchOptions({"-h"}).options.help);

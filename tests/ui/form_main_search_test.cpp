@@ -190,7 +190,8 @@ TEST_F(MainWindowTest, ADeviceWithoutPedalsShowsNoColumnsOfTheDeviceBefore) {
   ASSERT_TRUE(ColumnEnabled(0));
   window->listboxTredboxes->setCurrentRow(1);
   for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
-  EXPECT_TRUE(window->timerCheckPedal->isActive());
+  // Nothing is polled on a foot switch the window has no columns for.
+  EXPECT_FALSE(window->timerCheckPedal->isActive());
 }
 
 TEST_F(MainWindowTest, AFailedChunkReadEndsTheSelectionWithPollingOff) {

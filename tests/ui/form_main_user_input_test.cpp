@@ -127,6 +127,90 @@ TEST_F(UserInputTest, DeselectingTheEntryWithCtrlClickSelectsNoDevice) {
   EXPECT_EQ(second.Requests().size(), before);
 }
 
+TEST_F(UserInputTest, CtrlClickingThePickedEntryAwayLeavesEveryControlAsWithNonePicked) {
+  VirtualFootSwitch& first = Add(FootSwitch(3));
+  VirtualFootSwitch& second = Add(FootSwitch(2));
+  ClickSearch();
+  const QString nonePicked = window->richtextboxMessage->toPlainText();
+  ClickEntry(1);
+  ASSERT_TRUE(window->timerCheckPedal->isActive());
+  ASSERT_TRUE(window->InitialStateToolStripMenuItem->isEnabled());
+  QListWidget* list = window->listboxTredboxes;
+
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(1)).center());
+  ASSERT_TRUE(list->selectedItems().isEmpty());
+  const std::size_t firstBefore = first.Requests().size();
+  const std::size_t secondBefore = second.Requests().size();
+  QTest::qWait(50);  // a few poll intervals: polling the second foot switch would show here
+
+  for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
+  EXPECT_FALSE(window->InitialStateToolStripMenuItem->isEnabled());
+  EXPECT_FALSE(window->timerCheckPedal->isActive());
+  EXPECT_EQ(window->richtextboxMessage->toPlainText(), nonePicked);
+  EXPECT_TRUE(list->isEnabled());
+  for (QPushButton* set : {window->buttonSet1, window->buttonSet2, window->buttonSet3})
+    QTest::mouseClick(set, Qt::LeftButton);
+  EXPECT_EQ(first.Requests().size(), firstBefore);
+  EXPECT_EQ(second.Requests().size(), secondBefore);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // Picking an entry again brings that foot switch's columns and polling back.
+  ClickEntry(0);
+  EXPECT_EQ(Text(Name(0)->text()), "中央ペダル");
+  EXPECT_TRUE(ColumnEnabled(2));
+  EXPECT_TRUE(window->InitialStateToolStripMenuItem->isEnabled());
+  EXPECT_TRUE(window->timerCheckPedal->isActive());
+}
+
+TEST_F(UserInputTest, AFootSwitchReportingAPedalCountOutsideOneToThreeIsListedAndLeftAlone) {
+  const std::string handled = "このプログラムで設定できるのはペダル数 1～3 のフットスイッチです．";
+  for (const std::uint8_t pedals : {std::uint8_t{4}, std::uint8_t{0}, std::uint8_t{255}}) {
+    for (const bool alone : {true, false}) {
+      SCOPED_TRACE(std::to_string(pedals) + (alone ? " pedals, alone" : " pedals, with another"));
+      platform.Clear();
+      messages.shown.clear();
+      VirtualFootSwitch* other = alone ? nullptr : &Add(FootSwitch(3));
+      VirtualFootSwitch& odd = Add(FootSwitch(pedals));
+      const int number = alone ? 1 : 2;
+      ClickSearch();
+      QListWidget* list = window->listboxTredboxes;
+      ASSERT_EQ(list->count(), number);
+      EXPECT_EQ(Text(list->item(number - 1)->text()),
+                "フットスイッチ No." + std::to_string(number) + " （ペダル数 " + std::to_string(pedals) + "）");
+      if (!alone) {
+        ClickEntry(0);
+        ASSERT_TRUE(ColumnEnabled(0));
+        ClickEntry(1);
+      }
+
+      const std::string reports = "ペダル数 " + std::to_string(pedals) + " を報告しています．\r\n";
+      EXPECT_EQ(window->richtextboxMessage->toPlainText(),
+                Widget(alone ? "フットスイッチは" + reports + handled + kExitHint
+                             : "選択されたフットスイッチは" + reports + handled + "\r\n別のフットスイッチを選んで下さい．" +
+                                   kExitHint));
+      for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
+      EXPECT_FALSE(window->InitialStateToolStripMenuItem->isEnabled());
+      EXPECT_FALSE(window->timerCheckPedal->isActive());
+      EXPECT_EQ(list->isEnabled(), !alone);
+      for (QPushButton* set : {window->buttonSet1, window->buttonSet2, window->buttonSet3})
+        QTest::mouseClick(set, Qt::LeftButton);
+      // The search's identification is all it ever receives.
+      EXPECT_EQ(Commands(odd), (std::vector<int>{ReadFirmwareVersion, ReadNumberOfPedals}));
+      EXPECT_TRUE(messages.shown.empty());
+
+      if (other != nullptr) {
+        const std::size_t before = other->Requests().size();
+        ClickEntry(0);
+        EXPECT_EQ(Text(Name(0)->text()), "中央ペダル");
+        EXPECT_TRUE(ColumnEnabled(0));
+        EXPECT_TRUE(window->timerCheckPedal->isActive());
+        EXPECT_GT(other->Requests().size(), before);
+      }
+      window->timerCheckPedal->stop();
+    }
+  }
+}
+
 // ---- Tab and Shift+Tab follow the window's order everywhere ----------------------------
 
 TEST_F(UserInputTest, TabRunsThroughTheWindowAndLeavesTheMessageArea) {
@@ -224,6 +308,24 @@ TEST_F(UserInputTest, ASetButtonThatFailsWhilePollingKeepsPolling) {
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
   for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
   EXPECT_TRUE(window->timerCheckPedal->isActive());
+}
+
+TEST_F(UserInputTest, SetButtonsSendNothingWhenASearchThatFailedListsNoFootSwitch) {
+  VirtualFootSwitch& first = Add(FootSwitch(3));
+  VirtualFootSwitch& second = Add(FootSwitch(3));
+  ClickSearch();
+  platform.FailEnumerationAt(1, 13);  // the second search numbers the first foot switch, then stops
+  ClickSearch();
+  ASSERT_EQ(window->listboxTredboxes->count(), 0);
+  const std::size_t firstBefore = first.Requests().size();
+  const std::size_t secondBefore = second.Requests().size();
+
+  for (QPushButton* set : {window->buttonSet1, window->buttonSet2, window->buttonSet3})
+    QTest::mouseClick(set, Qt::LeftButton);
+
+  EXPECT_EQ(first.Requests().size(), firstBefore);
+  EXPECT_EQ(second.Requests().size(), secondBefore);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 // ---- the texts of the boxes, as the user reads them -----------------------------------
@@ -424,6 +526,47 @@ TEST_F(MenuKeyboardTest, FactoryResetAsksOnScreenAndSendsOnlyAfterOk) {
   ASSERT_GE(device.Requests().size(), before + 3);
   EXPECT_EQ(device.Requests()[before][1], WritePedalSetting);
   EXPECT_EQ(device.Requests()[before + 2][1], WritePedalSetting);
+}
+
+TEST_F(MenuKeyboardTest, OnceThePickedEntryIsCtrlClickedAwayTheFactoryResetAsksAndSendsNothing) {
+  platform.AddFootSwitch(FootSwitch(3));
+  VirtualFootSwitch& second = platform.AddFootSwitch(FootSwitch(2));
+  QTest::mouseClick(window->buttonSearch, Qt::LeftButton);
+  QListWidget* list = window->listboxTredboxes;
+  const QPoint entry = list->visualItemRect(list->item(1)).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, entry);
+  ASSERT_TRUE(window->InitialStateToolStripMenuItem->isEnabled());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, entry);
+  ASSERT_TRUE(list->selectedItems().isEmpty());
+  const std::size_t before = second.Requests().size();
+
+  // Whatever box comes is answered OK, as by a user who means it.
+  int boxes = 0;
+  QTimer answerer;
+  answerer.setInterval(1);
+  QObject::connect(&answerer, &QTimer::timeout, [&boxes] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible()) continue;
+      ++boxes;
+      for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) != QMessageBox::AcceptRole) continue;
+        QTest::mouseClick(button, Qt::LeftButton);
+        break;
+      }
+    }
+  });
+  answerer.start();
+  PickFromMenu(Qt::Key_S, Qt::Key_I);
+  QTest::qWait(20);
+  // A disabled item leaves its menu open.
+  if (QWidget* menu = QApplication::activePopupWidget()) QTest::keyClick(menu, Qt::Key_Escape);
+  answerer.stop();
+
+  EXPECT_EQ(boxes, 0);
+  std::size_t writes = 0;
+  for (std::size_t i = before; i < second.Requests().size(); ++i) writes += second.Requests()[i][1] == WritePedalSetting;
+  EXPECT_EQ(writes, 0u);
 }
 
 TEST_F(MenuKeyboardTest, ExitFromTheFileMenuClosesTheWindowAndStopsPolling) {

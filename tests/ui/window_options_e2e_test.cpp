@@ -83,8 +83,35 @@ pid_t StartWindowProgram(const std::filesystem::path& dir, const std::vector<std
   return pid;
 }
 
-// Runs the program with no display of any kind in its environment.
-ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
+// Whatever fails, no window program a test started is left running (it would hold the
+// test runner's output open).
+struct EndOnExit {
+  pid_t pid;
+  bool ended = false;
+  ~EndOnExit() {
+    if (ended || pid == 0) return;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+};
+
+// Waits up to a minute (a slow start under the sanitizers on a busy machine) for a
+// program to end; its exit code, or -1 when it is still running.
+int WaitForEnd(EndOnExit& child) {
+  int status = 0;
+  for (int wait = 0; wait < 1200; ++wait) {
+    if (waitpid(child.pid, &status, WNOHANG) == child.pid) {
+      child.ended = true;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    usleep(50'000);
+  }
+  return -1;
+}
+
+// Runs the program with no display of any kind in its environment. Only a window writes
+// the log: `windowOpens` says whether one is expected.
+ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments, bool windowOpens = false) {
   TempDir dir;
   const std::string out = (dir.path() / "out").string();
   const std::string err = (dir.path() / "err").string();
@@ -98,7 +125,7 @@ ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments) {
   }
   run.out = ReadAll(out);
   run.err = ReadAll(err);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no log without a window";
+  EXPECT_EQ(std::filesystem::exists(dir.path() / "Tredbox.log"), windowOpens) << "the log comes with the window only";
   return run;
 }
 
@@ -140,17 +167,7 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
                                          Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}),
                                          "/dev/null", "/dev/null");
     ASSERT_NE(pid, 0);
-    // Whatever fails below, no window program is left running (it would hold the test
-    // runner's output open).
-    struct EndOnExit {
-      pid_t pid;
-      bool ended = false;
-      ~EndOnExit() {
-        if (ended) return;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    } child{pid};
+    EndOnExit child{pid};
 
     // Running once the search has reached the virtual foot switch (slow to start under
     // the sanitizers on a busy machine).
@@ -171,6 +188,63 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
     EXPECT_NE(lines.find("\"final\"", lastLine == std::string::npos ? 0 : lastLine), std::string::npos)
         << "signal " << signal;
   }
+}
+
+TEST(WindowProgramOptions, QtsOwnOptionsAreTakenInBothFormsAndADisplayOrPlatformGivenCounts) {
+  for (const std::string dashes : {"-", "--"}) {
+    // A platform named on the command line opens the window there.
+    const ProgramRun offscreen =
+        RunWithoutDisplay({dashes + "platform", "offscreen", "--simulate", "--quit-after=0"}, true);
+    EXPECT_EQ(offscreen.exitCode, 0) << dashes << "\n" << offscreen.err;
+    EXPECT_EQ(offscreen.err.find("tredbox:"), std::string::npos) << dashes << "\n" << offscreen.err;
+
+    // A display named on the command line is Qt's to open: the program neither refuses the
+    // option nor says there is no display (Qt reports the display it cannot reach itself).
+    // The options after it close the window should that display exist after all.
+    TempDir dir;
+    const std::string err = (dir.path() / "err").string();
+    EndOnExit child{StartWindowProgram(dir.path(), {dashes + "display", ":9", "--simulate", "--quit-after=0"},
+                                       Environment({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}),
+                                       "/dev/null", err)};
+    ASSERT_NE(child.pid, 0);
+    const int exitCode = WaitForEnd(child);
+    EXPECT_NE(exitCode, -1) << dashes << "display: still running";
+    EXPECT_EQ(ReadAll(err).find("tredbox:"), std::string::npos) << dashes << "display\n" << ReadAll(err);
+  }
+}
+
+TEST(WindowProgramOptions, ARefusedSecondCopyLeavesTheRunningCopysFilesAsTheyWere) {
+  TempDir dir;
+  const std::filesystem::path trace = dir.path() / "trace.jsonl";
+  const std::filesystem::path log = dir.path() / "Tredbox.log";
+  const std::vector<std::string> offscreen = Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"});
+  EndOnExit first{StartWindowProgram(dir.path(), {"--simulate", "--trace=trace.jsonl", "--search"}, offscreen,
+                                     "/dev/null", "/dev/null")};
+  ASSERT_NE(first.pid, 0);
+  // Running once its search has reached the virtual foot switch; it polls from then on.
+  for (int wait = 0; wait < 1200 && (ReadAll(trace).empty() || ReadAll(log).empty()); ++wait) usleep(50'000);
+  const std::string traceBefore = ReadAll(trace);
+  const std::string logBefore = ReadAll(log);
+  ASSERT_FALSE(traceBefore.empty());
+
+  // The same command line again; --quit-after closes its message as a user would.
+  const std::string err = (dir.path() / "second.err").string();
+  EndOnExit second{StartWindowProgram(dir.path(), {"--simulate", "--trace=trace.jsonl", "--quit-after=0"},
+                                      offscreen, "/dev/null", err)};
+  ASSERT_NE(second.pid, 0);
+  EXPECT_EQ(WaitForEnd(second), 0) << "the second copy's message was not closed\n" << ReadAll(err);
+  EXPECT_EQ(ReadAll(err).find("tredbox:"), std::string::npos) << ReadAll(err);
+
+  // The running copy's files have only grown by its own polling, their start unchanged.
+  const std::string traceAfter = ReadAll(trace);
+  const std::string logAfter = ReadAll(log);
+  EXPECT_EQ(traceAfter.compare(0, traceBefore.size(), traceBefore), 0) << "the trace's start changed";
+  EXPECT_EQ(traceAfter.find('\0'), std::string::npos) << "the trace holds NUL bytes";
+  EXPECT_EQ(traceAfter.find("\"final\""), std::string::npos) << "a final state while the first copy runs";
+  EXPECT_EQ(logAfter.compare(0, logBefore.size(), logBefore), 0) << "the log's start changed";
+
+  kill(first.pid, SIGTERM);
+  EXPECT_EQ(WaitForEnd(first), 0);
 }
 
 }  // namespace

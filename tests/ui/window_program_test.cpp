@@ -1,9 +1,14 @@
 // The window program as it starts: a second copy of the same user is told so on a real
-// message box and ends without a window or a log line; another user's copy stops nothing.
+// message box and ends without a window, a log line or a platform of its own (the demo's
+// trace); another user's copy stops nothing.
 #include <QMessageBox>
+
+#include <fstream>
+#include <iterator>
 
 #include "app/single_instance.h"
 #include "app/window_program.h"
+#include "simulation/hid_platform_setup.h"
 #include "main_window_fixture.h"
 
 namespace tredbox::testing {
@@ -38,6 +43,12 @@ class WindowProgramTest : public ::testing::Test {
   VirtualHidPlatform platform;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   QtUserMessages messages;
+  // Gives `platform` and counts how often it was asked for.
+  int platformsMade = 0;
+  PlatformMaker makePlatform = [this]() -> HidPlatform* {
+    ++platformsMade;
+    return &platform;
+  };
 };
 
 TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutWindowOrLog) {
@@ -57,8 +68,9 @@ TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutW
   bool shown = false;
   setup.afterShow = [&shown](formMain&) { shown = true; };
 
-  EXPECT_EQ(RunWindowProgram(platform, messages, log, setup), 0);
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
 
+  EXPECT_EQ(platformsMade, 0);
   EXPECT_EQ(text.toStdString(), "既に起動しています．");
   EXPECT_EQ(caption.toStdString(), "VELKIN Tredbox");
   EXPECT_EQ(icon, QMessageBox::Warning);
@@ -79,12 +91,50 @@ TEST_F(WindowProgramTest, AnotherUsersCopyDoesNotKeepTheWindowFromOpening) {
     QTimer::singleShot(0, &window, [&window] { window.close(); });
   };
 
-  EXPECT_EQ(RunWindowProgram(platform, messages, log, setup), 0);
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
 
+  EXPECT_EQ(platformsMade, 1);
   EXPECT_EQ(caption.toStdString(), "VELKIN Tredbox QX7 [demo]");
   const std::vector<std::string> lines = LogMessages(log.File());
   EXPECT_FALSE(lines.empty());  // the start banner
   EXPECT_FALSE(AnyMainWindow());
+}
+
+TEST_F(WindowProgramTest, ADemoTraceOfTheRunningCopyIsLeftAsItWasByASecondCopy) {
+  processes.Add(200, "/usr/bin/tredbox", 1000);
+  const std::filesystem::path trace = dir.path() / "trace.jsonl";
+  const std::string running = "{\"device\": 1, \"request\": \"0090000000000000000000000000000000\"}\n";
+  std::ofstream(trace, std::ios::binary) << running;
+  DemoOptions demo;
+  demo.simulate = true;
+  demo.traceFile = trace.string();
+  std::unique_ptr<HidPlatformSetup> made;
+  const PlatformMaker makeDemo = [&]() -> HidPlatform* {
+    made = std::make_unique<HidPlatformSetup>(demo);
+    return &made->Platform();
+  };
+  WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+  WindowProgramSetup setup;
+  setup.procRoot = processes.root();
+
+  EXPECT_EQ(RunWindowProgram(makeDemo, messages, log, setup), 0);
+  made.reset();  // a platform would write its final lines now
+
+  std::ifstream in(trace, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), running);
+}
+
+TEST_F(WindowProgramTest, APlatformThatCannotBeSetUpEndsTheProgramBeforeAnyWindow) {
+  WindowProgramSetup setup;
+  setup.procRoot = processes.root();
+  bool shown = false;
+  setup.afterShow = [&shown](formMain&) { shown = true; };
+
+  EXPECT_EQ(RunWindowProgram([]() -> HidPlatform* { return nullptr; }, messages, log, setup), kPlatformUnusable);
+
+  EXPECT_FALSE(shown);
+  EXPECT_FALSE(AnyMainWindow());
+  EXPECT_FALSE(std::filesystem::exists(log.File()));
 }
 
 }  // namespace

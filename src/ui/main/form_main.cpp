@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -319,8 +320,12 @@ void formMain::buttonSearch_Click() {
     state_.NumberOfPedals[n] = device.pedals;
   }
   // The devices of an earlier search are gone (their handles are closed), so their
-  // entries go whether or not this search gets as far as presenting its result.
-  listboxTredboxes->clear();
+  // entries go whether or not this search gets as far as presenting its result. Emptying
+  // the list is not the user taking the selection away.
+  {
+    const QSignalBlocker quiet(listboxTredboxes);
+    listboxTredboxes->clear();
+  }
   found_.clear();
   if (result.outcome != tredbox::SearchOutcome::Completed) {
     buttonSearch->setEnabled(true);
@@ -354,14 +359,26 @@ int formMain::SelectedListRow() const {
 
 void formMain::listboxTredboxes_SelectedIndexChanged() {
   const int row = SelectedListRow();
-  // No entry selected (the list was just emptied, or the entry was deselected): there is
-  // no device to address.
-  if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) return;
+  if (row < 0) {
+    // The user took the selection away (Ctrl+click): no foot switch is picked any more.
+    if (listboxTredboxes->count() > 0) ShowNoFootSwitchPicked();
+    return;
+  }
+  if (static_cast<std::size_t>(row) >= found_.size()) return;
+  const tredbox::FoundDevice& chosen = found_[static_cast<std::size_t>(row)];
 
   timerCheckPedal->stop();
+  state_.SelectedTredbox = chosen.number;
+
+  const std::uint8_t pedalCount = chosen.pedals;
+  if (!tredbox::PedalCountHandled(pedalCount)) {
+    ShowUnhandledPedalCount(pedalCount);
+    return;
+  }
+
   // A read changes only the bytes it reads; the rest keep what the state holds.
   session_.UseRecords(StateRecords());
-  if (!session_.Select(found_[static_cast<std::size_t>(row)]).accepted) {
+  if (!session_.Select(chosen).accepted) {
     InitializeControls();
     richtextboxMessage->clear();
     messages_.Show(tredbox::UnsupportedDeviceMessage());
@@ -371,7 +388,6 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
     return;
   }
 
-  const std::uint8_t pedalCount = session_.PedalCount();
   NamePedals(pedalCount);
   if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.NumberOfTredboxes, pedalCount))
     SetMessageArea(*guidance);
@@ -397,6 +413,24 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   labelFirmwareVersion->adjustSize();
   InitialStateToolStripMenuItem->setEnabled(true);
   timerCheckPedal->start();
+}
+
+void formMain::ShowNoFootSwitchPicked() {
+  // As the search leaves several foot switches listed and none picked: no control
+  // addresses a foot switch until the user picks one.
+  timerCheckPedal->stop();
+  InitializeControls();
+  SetMessageArea(tredbox::SeveralDevicesFoundText(state_.NumberOfTredboxes));
+  listboxTredboxes->setEnabled(true);
+}
+
+void formMain::ShowUnhandledPedalCount(std::uint8_t pedalCount) {
+  // The window has columns for 1 to 3 pedals only; a foot switch that reports another
+  // count is told nothing: no version check, no reading, no polling, no writing.
+  InitializeControls();
+  SetMessageArea(tredbox::UnhandledPedalCountText(state_.NumberOfTredboxes, pedalCount));
+  // With several listed the user may pick another; a single one stays as the search left it.
+  listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
 
 void formMain::NamePedals(std::uint8_t pedalCount) {
@@ -456,10 +490,18 @@ void formMain::AfterPedalRead(int p) {
   }
 }
 
+bool formMain::PickedFootSwitchHandled() const {
+  if (SelectedListRow() < 0) return false;
+  return tredbox::PedalCountHandled(state_.NumberOfPedals[static_cast<std::size_t>(state_.SelectedTredbox)]);
+}
+
 void formMain::SetNumberOfPedals(int n) {
-  // With several foot switches listed and none picked, no foot switch is "the selected
-  // one": changing the last one found would change a device the user never chose.
-  if (listboxTredboxes->count() >= 2 && SelectedListRow() < 0) return;
+  // Once a search has numbered foot switches, only the one picked in the list is "the
+  // selected one", and only if the window can handle it: not the last one found while
+  // several are listed and none is picked, not one a failed search numbered but never
+  // listed, not one that reports a pedal count the window has no columns for. Before any
+  // search (or after one that found none) no foot switch is open, and the exchange says so.
+  if (state_.NumberOfTredboxes > 0 && !PickedFootSwitchHandled()) return;
   const bool failed = session_.SetPedalCount(n).Failed();
   // A new count gives the pedal indices other pedals (and the device may have changed
   // their settings with it): no kept advanced dialog is shown again.

@@ -81,6 +81,13 @@ class formMain : public QMainWindow {
   tredbox::PedalRecords StateRecords() const;
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
+  // The window's state once the user has taken the selection away: as after a search with
+  // several foot switches and none picked.
+  void ShowNoFootSwitchPicked();
+  // The window's state once a foot switch that reports `pedalCount` (not 1 to 3) is picked.
+  void ShowUnhandledPedalCount(std::uint8_t pedalCount);
+  // True when a list entry is picked and the window can handle its foot switch.
+  bool PickedFootSwitchHandled() const;
   // The selected device list entry; -1 when none is selected.
   int SelectedListRow() const;
   // Paints the column of pedal p red while it is pressed; only a change is painted.
