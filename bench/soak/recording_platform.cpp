@@ -23,9 +23,9 @@ std::uint32_t SoakPlatform::StartRead(Handle readHandle, Report& report) {
   if (code != status::Success && code != status::IoPending) Failed();
   return code;
 }
-WaitOutcome SoakPlatform::Wait(std::chrono::milliseconds limit) {
-  const WaitOutcome outcome = inner_.Wait(limit);
-  if (outcome != WaitOutcome::Done) {
+WaitResult SoakPlatform::Wait(std::chrono::milliseconds limit) {
+  const WaitResult outcome = inner_.Wait(limit);
+  if (outcome.outcome != WaitOutcome::Done) {
     Failed();
   } else if (reading_) {
     Succeeded();

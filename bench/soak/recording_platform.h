@@ -57,10 +57,10 @@ class SoakPlatform : public ForwardingHidPlatform {
 
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
-  WaitOutcome Wait(std::chrono::milliseconds limit) override;
-  void Cancel(Handle handle) override {
+  WaitResult Wait(std::chrono::milliseconds limit) override;
+  CancelOutcome Cancel(Handle handle) override {
     ++figures_.cancels;
-    inner_.Cancel(handle);
+    return inner_.Cancel(handle);
   }
 
   void Violation(const std::string& what) { figures_.violations.push_back(what); }

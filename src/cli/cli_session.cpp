@@ -43,6 +43,7 @@ void CliSession::Finish() {
 
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err) {
   const SearchResult result = session.Search().Search();
+  PrintRefusedInterfaces(err, result);
   if (result.outcome != SearchOutcome::Completed) {
     PrintSearchFailed(err);
     return kExitDeviceFailed;

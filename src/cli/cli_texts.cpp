@@ -27,8 +27,14 @@ std::string ExchangeFailureText(const ExchangeFailure& failure, int waitMs) {
   const bool write = failure.phase == ExchangePhase::Write;
   switch (failure.kind) {
     case ExchangeFailureKind::StartFailed:
+    case ExchangeFailureKind::CompletionFailed:
       text.append(write ? " could not be sent" : ": the reply could not be read");
       text.append(" (error ").append(std::to_string(failure.errorCode)).append(")");
+      break;
+    case ExchangeFailureKind::ShortTransfer:
+      text.append(write ? " went out incomplete (" : ": the reply came incomplete (")
+          .append(std::to_string(failure.transferred))
+          .append(write ? " of 17 bytes)" : " of 17 bytes) and was not used");
       break;
     case ExchangeFailureKind::TimedOut:
       text.append(write ? " was not taken within " : " got no reply within ")
@@ -47,6 +53,17 @@ std::string ExchangeFailureText(const ExchangeFailure& failure, int waitMs) {
 
 void PrintSearchFailed(std::ostream& err) {
   err << "tredbox-cli: the device search failed part-way; run it again with --log and see Tredbox.log\n";
+}
+
+std::string RefusedInterfaceText(const RefusedInterface& refused) {
+  return "the HID interface " + refused.hardwareId + " (" + refused.path + ") has " +
+         std::to_string(refused.format.inputLength) + "-byte input and " + std::to_string(refused.format.outputLength) +
+         "-byte output reports (usage page " + std::to_string(refused.format.usagePage) + "), not a foot switch's " +
+         std::to_string(kReportSize) + " and " + std::to_string(kReportSize) + "; it is not used";
+}
+
+void PrintRefusedInterfaces(std::ostream& err, const SearchResult& result) {
+  for (const RefusedInterface& refused : result.refused) err << "tredbox-cli: " << RefusedInterfaceText(refused) << '\n';
 }
 
 void PrintNoFootSwitch(std::ostream& err) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/command_set.h"
+#include "device/device_search.h"
 #include "device/exchange_failure.h"
 
 namespace tredbox::cli {
@@ -20,6 +21,13 @@ std::string ExchangeFailureText(const ExchangeFailure& failure, int waitMs);
 
 // The search stopped part-way.
 void PrintSearchFailed(std::ostream& err);
+
+// One line per interface that names a foot switch but whose driver gives reports of other
+// lengths, e.g. "the HID interface HID\VID_1F2C&PID_0D3E&MI_02 (\\?\hid#...) has 9-byte
+// input and 2-byte output reports (usage page 1), not a foot switch's 17 and 17; it is not
+// used".
+std::string RefusedInterfaceText(const RefusedInterface& refused);
+void PrintRefusedInterfaces(std::ostream& err, const SearchResult& result);
 
 // No foot switch was found: the message and where to look next.
 void PrintNoFootSwitch(std::ostream& err);

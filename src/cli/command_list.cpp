@@ -25,6 +25,7 @@ int RunList(const CommandContext& context, const CommandArguments& arguments) {
     for (const ListedDevice& device : devices) context.out << DeviceListLine(device) << '\n';
   }
   context.out.flush();
+  PrintRefusedInterfaces(context.err, result);
 
   if (result.outcome != SearchOutcome::Completed) {
     PrintSearchFailed(context.err);

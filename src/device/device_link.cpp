@@ -16,12 +16,23 @@ std::string DeviceReplyLogLine(const Report& in) {
   return line;
 }
 
+std::string GivenUpLogLine(const ExchangeFailure& failure) {
+  const bool write = failure.phase == ExchangePhase::Write;
+  return std::string("Error at CancelIoEx(...) for ") + (write ? "WriteFile(...)" : "ReadFile(...)") +
+         " for Command " + std::to_string(failure.command) + " / the operation did not end; " +
+         (write ? "WriteHandle[" : "ReadHandle[") + std::to_string(failure.device) + "] given up";
+}
+
 std::string ExchangeFailureLogLine(const ExchangeFailure& failure) {
   const std::string call = failure.phase == ExchangePhase::Write ? "WriteFile(...)" : "ReadFile(...)";
   const std::string command = std::to_string(failure.command);
   switch (failure.kind) {
     case ExchangeFailureKind::StartFailed:
+    case ExchangeFailureKind::CompletionFailed:  // the same line: the code says what happened
       return "Error at " + call + " for Command " + command + " / ErrorStatus = " + std::to_string(failure.errorCode);
+    case ExchangeFailureKind::ShortTransfer:
+      return "Short report at " + call + " for Command " + command +
+             " / BytesTransferred = " + std::to_string(failure.transferred);
     case ExchangeFailureKind::TimedOut:
       return "WAIT_TIMEOUT at " + call + " for Command " + command;
     case ExchangeFailureKind::UnexpectedReply:
@@ -36,8 +47,9 @@ DeviceLink::DeviceLink(DeviceTables& tables, HidPlatform& platform, const Device
                        std::chrono::milliseconds waitLimit)
     : tables_(tables), platform_(platform), log_(log), observer_(observer), waitLimit_(waitLimit) {}
 
-ExchangeResult DeviceLink::Fail(const ExchangeFailure& failure, bool messageOn) {
+ExchangeResult DeviceLink::Fail(const ExchangeFailure& failure, bool messageOn, CancelOutcome cancel) {
   log_.WriteLog(ExchangeFailureLogLine(failure));
+  if (cancel == CancelOutcome::GivenUp) log_.WriteLog(GivenUpLogLine(failure));
   if (messageOn) observer_.ExchangeFailed(failure);
   return failure;
 }
@@ -69,12 +81,26 @@ ExchangeResult DeviceLink::Communicate(int CommunicationCommand, bool MessageOn)
       failure.errorCode = code;
       return Fail(failure, MessageOn);
     }
-    const WaitOutcome outcome = platform_.Wait(waitLimit_);
-    if (outcome != WaitOutcome::Done) {
-      platform_.Cancel(handle);
-      failure.kind = outcome == WaitOutcome::TimedOut ? ExchangeFailureKind::TimedOut : ExchangeFailureKind::WaitFailed;
-      return Fail(failure, MessageOn);
+    const WaitResult waited = platform_.Wait(waitLimit_);
+    switch (waited.outcome) {
+      case WaitOutcome::Done:
+        continue;
+      case WaitOutcome::CompletedWithError:  // ended: nothing to cancel
+        failure.kind = ExchangeFailureKind::CompletionFailed;
+        failure.errorCode = waited.errorCode;
+        return Fail(failure, MessageOn);
+      case WaitOutcome::ShortTransfer:
+        failure.kind = ExchangeFailureKind::ShortTransfer;
+        failure.transferred = waited.transferred;
+        return Fail(failure, MessageOn);
+      case WaitOutcome::TimedOut:
+      case WaitOutcome::Failed:
+        break;
     }
+    const CancelOutcome cancel = platform_.Cancel(handle);
+    failure.kind =
+        waited.outcome == WaitOutcome::TimedOut ? ExchangeFailureKind::TimedOut : ExchangeFailureKind::WaitFailed;
+    return Fail(failure, MessageOn, cancel);
   }
 
   const bool quietPoll = CommunicationCommand == ReadPressedPedals && InputPacketBuffer[3] == 0;

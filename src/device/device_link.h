@@ -20,6 +20,9 @@ inline constexpr std::chrono::milliseconds kExchangeWaitLimit{3000};
 std::string DeviceReplyLogLine(const Report& in);
 // The log line of a failed exchange ("WAIT_TIMEOUT at ReadFile(...) for Command 149", ...).
 std::string ExchangeFailureLogLine(const ExchangeFailure& failure);
+// The line after it when the cancel of the failed phase did not end the operation within
+// the platform's bound and its handle was given up.
+std::string GivenUpLogLine(const ExchangeFailure& failure);
 
 class DeviceLink {
  public:
@@ -46,7 +49,7 @@ class DeviceLink {
   const DeviceLog& Log() const { return log_; }
 
  private:
-  ExchangeResult Fail(const ExchangeFailure& failure, bool messageOn);
+  ExchangeResult Fail(const ExchangeFailure& failure, bool messageOn, CancelOutcome cancel = CancelOutcome::Ended);
 
   DeviceTables& tables_;
   HidPlatform& platform_;

@@ -19,6 +19,12 @@ bool IsFootSwitchHardwareId(const std::string& hardwareId) {
   return id.find(VendorProductText()) != std::string::npos && id.find(InterfaceText()) != std::string::npos;
 }
 
+std::string RefusedInterfaceLogLine(const ReportFormat& format) {
+  return "Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = " +
+         std::to_string(format.inputLength) + " / OutputReportByteLength = " + std::to_string(format.outputLength) +
+         " / UsagePage = " + std::to_string(format.usagePage) + " / interface not used";
+}
+
 void DeviceSearch::CloseHandles() {
   DeviceTables& tables = operations_.Link().Tables();
   HidPlatform& platform = operations_.Link().Platform();
@@ -69,6 +75,18 @@ SearchResult DeviceSearch::Search() {
     }
     // The tables hold 127 devices; further foot switches are left out.
     if (tables.NumberOfTredboxes >= kMaxDevices) continue;
+
+    // Reports of other lengths would be refused by the driver or cut short: such an
+    // interface is not the foot switch this tool speaks to, whatever its ID says.
+    const ReportFormat format = platform.QueryReportFormat(*path);
+    if (!format.failedCall.empty()) {
+      // Not asked, not refused: the exchanges show whether it answers as a foot switch.
+      log.WriteLog("Error at " + format.failedCall + " / ErrorStatus = " + std::to_string(format.errorCode));
+    } else if (!IsFootSwitchReportFormat(format)) {
+      log.WriteLog(RefusedInterfaceLogLine(format));
+      result.refused.push_back({hardwareId, *path, format});
+      continue;
+    }
 
     const int n = ++tables.NumberOfTredboxes;
     const auto entry = static_cast<std::size_t>(n);

@@ -33,10 +33,22 @@ struct FoundDevice {
   ExchangeResult identificationFailure;  // Failed(): the identification exchanges failed
 };
 
+// An interface whose hardware ID names a foot switch but whose driver gives other report
+// lengths than the foot switch's 17 bytes: it gets no number and is never opened.
+struct RefusedInterface {
+  std::string hardwareId;
+  std::string path;
+  ReportFormat format;
+};
+
 struct [[nodiscard]] SearchResult {
   SearchOutcome outcome = SearchOutcome::Completed;
   std::vector<FoundDevice> devices;
+  std::vector<RefusedInterface> refused;
 };
+
+// The log line of a refused interface: both lengths and the usage page.
+std::string RefusedInterfaceLogLine(const ReportFormat& format);
 
 class DeviceSearch {
  public:

@@ -11,9 +11,11 @@ namespace tredbox {
 enum class ExchangePhase { Write, Read };
 
 enum class ExchangeFailureKind {
-  StartFailed,  // WriteFile / ReadFile left an error code other than 0 and 997
-  TimedOut,     // the wait ran out (the pending operation was cancelled)
-  WaitFailed,   // the wait gave another result (the pending operation was cancelled)
+  StartFailed,       // WriteFile / ReadFile left an error code other than 0 and 997
+  CompletionFailed,  // the operation ended with an error code (the foot switch was unplugged while it waited)
+  ShortTransfer,     // the operation ended having moved fewer bytes than the report
+  TimedOut,          // the wait ran out (the pending operation was cancelled)
+  WaitFailed,        // the wait gave another result (the pending operation was cancelled)
   // The reply does not answer the request (its byte 1 or 2 is wrong). Only a link that
   // checks replies reports it; see DeviceLink::CheckReplies.
   UnexpectedReply,
@@ -24,7 +26,8 @@ struct ExchangeFailure {
   int command = 0;  // the command code sent
   ExchangePhase phase = ExchangePhase::Write;
   ExchangeFailureKind kind = ExchangeFailureKind::StartFailed;
-  std::uint32_t errorCode = 0;  // StartFailed only
+  std::uint32_t errorCode = 0;    // StartFailed and CompletionFailed only
+  std::uint32_t transferred = 0;  // ShortTransfer only: the bytes moved
   friend bool operator==(const ExchangeFailure&, const ExchangeFailure&) = default;
 };
 

@@ -17,6 +17,7 @@ class ForwardingHidPlatform : public HidPlatform {
   std::optional<std::vector<std::string>> HardwareIds(int index) override { return inner_.HardwareIds(index); }
   std::optional<std::string> DevicePath(int index) override { return inner_.DevicePath(index); }
   void EndEnumeration() override { inner_.EndEnumeration(); }
+  ReportFormat QueryReportFormat(const std::string& path) override { return inner_.QueryReportFormat(path); }
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
     return inner_.Open(path, access, lastError);
   }
@@ -26,8 +27,8 @@ class ForwardingHidPlatform : public HidPlatform {
     return inner_.StartWrite(writeHandle, report);
   }
   std::uint32_t StartRead(Handle readHandle, Report& report) override { return inner_.StartRead(readHandle, report); }
-  WaitOutcome Wait(std::chrono::milliseconds limit) override { return inner_.Wait(limit); }
-  void Cancel(Handle handle) override { inner_.Cancel(handle); }
+  WaitResult Wait(std::chrono::milliseconds limit) override { return inner_.Wait(limit); }
+  CancelOutcome Cancel(Handle handle) override { return inner_.Cancel(handle); }
 
  private:
   HidPlatform& inner_;

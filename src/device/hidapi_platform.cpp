@@ -391,7 +391,7 @@ std::uint32_t HidapiPlatform::StartRead(Handle readHandle, Report& report) {
   return status::IoPending;
 }
 
-WaitOutcome HidapiPlatform::Wait(std::chrono::milliseconds limit) {
+WaitResult HidapiPlatform::Wait(std::chrono::milliseconds limit) {
   if (!pending_) return WaitOutcome::Done;
   const WaitOutcome outcome = pendingWorker_->WaitFor(pending_, limit, readInto_);
   if (outcome != WaitOutcome::TimedOut) {
@@ -402,15 +402,16 @@ WaitOutcome HidapiPlatform::Wait(std::chrono::milliseconds limit) {
   return outcome;
 }
 
-void HidapiPlatform::Cancel(Handle handle) {
+CancelOutcome HidapiPlatform::Cancel(Handle handle) {
   Connection* connection = Find(handle);
-  if (connection == nullptr || !connection->current) return;
+  if (connection == nullptr || !connection->current) return CancelOutcome::Ended;
   connection->worker->Cancel(connection->current);
   if (pending_ == connection->current) {
     pending_.reset();
     pendingWorker_.reset();
     readInto_ = nullptr;
   }
+  return CancelOutcome::Ended;
 }
 
 }  // namespace tredbox

@@ -68,8 +68,9 @@ class HidapiPlatform : public HidPlatform {
   void DiscardPendingInput(Handle readHandle) override;
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
-  WaitOutcome Wait(std::chrono::milliseconds limit) override;
-  void Cancel(Handle handle) override;
+  WaitResult Wait(std::chrono::milliseconds limit) override;
+  // The job keeps its own buffer, so the caller's is free at once, whenever the worker lets go.
+  CancelOutcome Cancel(Handle handle) override;
 
   int OpenHandleCount() const;
   // Device worker threads still running. A worker ends once its device's last handle is

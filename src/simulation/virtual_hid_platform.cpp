@@ -169,7 +169,7 @@ std::uint32_t VirtualHidPlatform::StartRead(Handle readHandle, Report& report) {
   return status::IoPending;
 }
 
-WaitOutcome VirtualHidPlatform::Wait(std::chrono::milliseconds) {
+WaitResult VirtualHidPlatform::Wait(std::chrono::milliseconds) {
   if (!pending_) return WaitOutcome::Done;  // completed at once: the event is already set
   const Pending done = *pending_;
   if (done.outcome != WaitOutcome::Done) return done.outcome;  // stays pending until cancelled
@@ -178,9 +178,10 @@ WaitOutcome VirtualHidPlatform::Wait(std::chrono::milliseconds) {
   return WaitOutcome::Done;
 }
 
-void VirtualHidPlatform::Cancel(Handle handle) {
+CancelOutcome VirtualHidPlatform::Cancel(Handle handle) {
   if (pending_ && pending_->handle == handle) pending_.reset();
   if (OpenFile* file = Find(handle); file && file->target->footSwitch) file->target->footSwitch->DeliverLateReply();
+  return CancelOutcome::Ended;
 }
 
 }  // namespace tredbox

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "cli/cli_texts.h"
+
 namespace tredbox::cli {
 namespace {
 
@@ -57,6 +61,23 @@ TEST(DeviceList, JsonLeavesOutWhatCouldNotBeRead) {
             R"({"device":2,"pedals":null,"firmware":null,"hardware_id":"HID\\VID_1F2C&PID_0D3E&MI_02",)"
             R"("open_error":{"code":5,"permission_denied":true}}])");
   EXPECT_EQ(DeviceListJson({}).dump(), "[]");
+}
+
+// An interface whose driver gives other report lengths is named with its lengths, one
+// line each, whatever else the search found.
+TEST(DeviceList, ARefusedInterfaceIsNamedWithItsLengths) {
+  SearchResult result;
+  result.devices.push_back(Device(1));
+  ReportFormat keyboard;
+  keyboard.inputLength = 9;
+  keyboard.outputLength = 2;
+  keyboard.usagePage = 1;
+  result.refused.push_back({"HID\\VID_1F2C&PID_0D3E&MI_02&Col02", "\\\\?\\hid#vid_1f2c&pid_0d3e&mi_02&col02#1", keyboard});
+  std::ostringstream err;
+  PrintRefusedInterfaces(err, result);
+  EXPECT_EQ(err.str(),
+            "tredbox-cli: the HID interface HID\\VID_1F2C&PID_0D3E&MI_02&Col02 (\\\\?\\hid#vid_1f2c&pid_0d3e&mi_02&col02#1) "
+            "has 9-byte input and 2-byte output reports (usage page 1), not a foot switch's 17 and 17; it is not used\n");
 }
 
 }  // namespace

@@ -55,9 +55,9 @@ class CancelSpy : public ForwardingHidPlatform {
   using ForwardingHidPlatform::ForwardingHidPlatform;
   std::vector<Handle> cancelled;
 
-  void Cancel(Handle handle) override {
+  CancelOutcome Cancel(Handle handle) override {
     cancelled.push_back(handle);
-    ForwardingHidPlatform::Cancel(handle);
+    return ForwardingHidPlatform::Cancel(handle);
   }
 };
 
@@ -151,6 +151,86 @@ TEST_F(Exchange, DeviceNumbersOutsideTheTablesAddressNothing) {
     EXPECT_TRUE(link.Communicate(ReadPressedPedals, false).Failed()) << n;
   }
 }
+
+// A platform that says how the read ended once its wait is over, as Windows' does, and
+// whose cancel may not end the operation.
+class EndingPlatform : public ForwardingHidPlatform {
+ public:
+  using ForwardingHidPlatform::ForwardingHidPlatform;
+  WaitResult readEnd;
+  CancelOutcome cancel = CancelOutcome::Ended;
+  int cancels = 0;
+
+  std::uint32_t StartRead(Handle readHandle, Report& report) override {
+    reading_ = true;
+    return ForwardingHidPlatform::StartRead(readHandle, report);
+  }
+  WaitResult Wait(std::chrono::milliseconds limit) override {
+    const WaitResult result = ForwardingHidPlatform::Wait(limit);
+    if (!reading_) return result;
+    reading_ = false;
+    return readEnd;
+  }
+  CancelOutcome Cancel(Handle handle) override {
+    ++cancels;
+    ForwardingHidPlatform::Cancel(handle);
+    return cancel;
+  }
+
+ private:
+  bool reading_ = false;
+};
+
+struct EndRow {
+  const char* name;
+  WaitResult end;
+  CancelOutcome cancel;
+  ExchangeFailureKind kind;
+  std::vector<std::string> logLines;
+  int cancels;
+};
+
+WaitResult Ended(WaitOutcome outcome, std::uint32_t code, std::uint32_t transferred) {
+  WaitResult result(outcome);
+  result.errorCode = code;
+  result.transferred = transferred;
+  return result;
+}
+
+class ReadEnd : public ::testing::TestWithParam<EndRow>, public LinkFixture {};
+
+TEST_P(ReadEnd, FailsTheReadPhaseAsThePlatformSaysItEnded) {
+  const EndRow& row = GetParam();
+  Connect(1);
+  EndingPlatform ending(platform);
+  ending.readEnd = row.end;
+  ending.cancel = row.cancel;
+  DeviceLink endingLink(state, ending, log, observer, std::chrono::milliseconds(0));
+  const ExchangeResult failure = endingLink.Communicate(ReadPedalSetting, true);
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(failure->phase, ExchangePhase::Read);
+  EXPECT_EQ(failure->kind, row.kind);
+  EXPECT_EQ(Logged(), row.logLines);
+  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(ending.cancels, row.cancels);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HowTheReadEnded, ReadEnd,
+    ::testing::Values(
+        EndRow{"WithAnError", Ended(WaitOutcome::CompletedWithError, 1167, 0), CancelOutcome::Ended,
+               ExchangeFailureKind::CompletionFailed,
+               {"Error at ReadFile(...) for Command 149 / ErrorStatus = 1167"}, 0},
+        EndRow{"Short", Ended(WaitOutcome::ShortTransfer, 0, 5), CancelOutcome::Ended,
+               ExchangeFailureKind::ShortTransfer,
+               {"Short report at ReadFile(...) for Command 149 / BytesTransferred = 5"}, 0},
+        EndRow{"NotWithinTheLimitNorTheCancel", WaitOutcome::TimedOut, CancelOutcome::GivenUp,
+               ExchangeFailureKind::TimedOut,
+               {"WAIT_TIMEOUT at ReadFile(...) for Command 149",
+                "Error at CancelIoEx(...) for ReadFile(...) for Command 149 / the operation did not end; "
+                "ReadHandle[1] given up"},
+               1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exchange, UnpluggedDeviceFailsEveryLaterExchange) {
   VirtualFootSwitchConfig config;

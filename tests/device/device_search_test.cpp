@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "device/forwarding_hid_platform.h"
 #include "support/link_fixture.h"
 
 namespace tredbox {
@@ -48,6 +51,73 @@ TEST_F(Search, NumbersMatchesFromOneInEnumerationOrderAndIdentifiesEach) {
   for (const auto& line : lines) registryLines += line.rfind("DeviceIDFromRegistry = ", 0) == 0;
   EXPECT_EQ(registryLines, 4);
   EXPECT_EQ(lines.back(), "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
+}
+
+// The virtual foot switches, with the report lengths the test gives per path, and the
+// paths opened for the exchanges.
+class DriverLengths : public ForwardingHidPlatform {
+ public:
+  using ForwardingHidPlatform::ForwardingHidPlatform;
+  std::map<std::string, ReportFormat> formats;
+  std::vector<std::string> opened;
+
+  ReportFormat QueryReportFormat(const std::string& path) override {
+    const auto found = formats.find(path);
+    return found == formats.end() ? ForwardingHidPlatform::QueryReportFormat(path) : found->second;
+  }
+  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
+    opened.push_back(path);
+    return ForwardingHidPlatform::Open(path, access, lastError);
+  }
+};
+
+TEST_F(Search, AnInterfaceWithOtherReportLengthsIsRefusedAndNeverOpened) {
+  const VirtualFootSwitch& refused = AddFootSwitch(2);
+  const VirtualFootSwitch& used = AddFootSwitch(3);
+  DriverLengths lengths(platform);
+  ReportFormat keyboard;
+  keyboard.inputLength = 9;
+  keyboard.outputLength = 2;
+  keyboard.usagePage = 1;
+  lengths.formats[refused.Path()] = keyboard;
+  DeviceLink viaLengths(state, lengths, log, observer, std::chrono::milliseconds(0));
+  DeviceOperations viaOperations(viaLengths);
+  DeviceSearch viaSearch(viaOperations);
+
+  const SearchResult result = viaSearch.Search();
+
+  ASSERT_EQ(result.devices.size(), 1u);
+  EXPECT_EQ(result.devices[0].number, 1);  // the refused one took no number
+  EXPECT_EQ(result.devices[0].path, used.Path());
+  EXPECT_EQ(result.devices[0].pedals, 3);
+  ASSERT_EQ(result.refused.size(), 1u);
+  EXPECT_EQ(result.refused[0].path, refused.Path());
+  EXPECT_EQ(result.refused[0].hardwareId, kFootSwitchHardwareId);
+  EXPECT_EQ(lengths.opened, (std::vector<std::string>{used.Path(), used.Path()}));
+  const std::vector<std::string> logged = Logged();
+  ASSERT_GE(logged.size(), 2u);
+  EXPECT_EQ(logged[1],
+            "Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = 9 / OutputReportByteLength = 2 / "
+            "UsagePage = 1 / interface not used");
+}
+
+TEST_F(Search, AReportLengthQueryThatFailsIsLoggedAndTheInterfaceTried) {
+  const VirtualFootSwitch& device = AddFootSwitch(1);
+  DriverLengths lengths(platform);
+  ReportFormat unknown;
+  unknown.failedCall = "HidD_GetPreparsedData(...)";
+  unknown.errorCode = 1;
+  lengths.formats[device.Path()] = unknown;
+  DeviceLink viaLengths(state, lengths, log, observer, std::chrono::milliseconds(0));
+  DeviceOperations viaOperations(viaLengths);
+  DeviceSearch viaSearch(viaOperations);
+
+  const SearchResult result = viaSearch.Search();
+
+  ASSERT_EQ(result.devices.size(), 1u);
+  EXPECT_EQ(result.devices[0].pedals, 1);
+  EXPECT_TRUE(result.refused.empty());
+  EXPECT_EQ(Logged().at(1), "Error at HidD_GetPreparsedData(...) / ErrorStatus = 1");
 }
 
 TEST(HardwareIdFilter, NeedsVendorProductAndInterfaceInAnyLetterCase) {

@@ -321,7 +321,7 @@ TEST_F(Removal, ClosingWhileAReadIsWaitingEndsWithinOneReadSlice) {
   backend->answer = false;  // the read never gets a reply
   Report reply{};
   ASSERT_EQ(platform->StartWrite(state.WriteHandle[1], Report{0, 150}), status::IoPending);
-  ASSERT_EQ(platform->Wait(kLimit), WaitOutcome::Done);
+  ASSERT_EQ(platform->Wait(kLimit).outcome, WaitOutcome::Done);
   ASSERT_EQ(platform->StartRead(state.ReadHandle[1], reply), status::IoPending);
   reply.fill(0xAB);
 

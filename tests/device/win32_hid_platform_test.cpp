@@ -12,11 +12,13 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include "device/command_set.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/win32_calls.h"
 #include "support/link_fixture.h"
 
 namespace tredbox {
@@ -75,9 +77,10 @@ struct SearchFixture {
   std::unique_ptr<DeviceOperations> operations;
   std::unique_ptr<DeviceSearch> search;
 
-  explicit SearchFixture(std::unique_ptr<HidInterfaceList> list, InputFlush flush = nullptr) {
+  explicit SearchFixture(std::unique_ptr<HidInterfaceList> list, InputFlush flush = nullptr,
+                         const Win32Calls& calls = SystemWin32Calls()) {
     if (!flush) flush = [this](Handle handle) { flushed.push_back(handle); };
-    platform = std::make_unique<Win32HidPlatform>(std::move(list), std::move(flush));
+    platform = std::make_unique<Win32HidPlatform>(std::move(list), std::move(flush), calls);
     link = std::make_unique<DeviceLink>(state, *platform, log, observer, kShortLimit);
     operations = std::make_unique<DeviceOperations>(*link);
     search = std::make_unique<DeviceSearch>(*operations);
@@ -137,6 +140,8 @@ TEST(OpenHandle, AMissingPathLogsTheSystemsErrorCode) {
   EXPECT_EQ(fixture.state.WriteHandle[1], kInvalidHandle);
   const std::vector<std::string> expected{
       std::string("DeviceIDFromRegistry = ") + kFootSwitchId,
+      // The driver cannot be asked for the report lengths either; the interface is tried.
+      "Error at CreateFile(...) for HidD_GetPreparsedData(...) / ErrorStatus = " + std::to_string(code),
       "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = " + std::to_string(code),
       "Error at ReadHandle[1] = CreateFile(...). ErrorStatus = " + std::to_string(code),
       // The identification then writes on the invalid handle: ERROR_INVALID_HANDLE.
@@ -160,25 +165,28 @@ Report MakeReply(std::uint8_t command, std::vector<std::uint8_t> data) {
 }
 
 // One overlapped transfer on the server's side, waited for in full.
-bool Transfer(HANDLE pipe, bool write, std::uint8_t* data) {
+bool Transfer(HANDLE pipe, bool write, std::uint8_t* data, DWORD length = kReportSize) {
   OVERLAPPED overlapped{};
   overlapped.hEvent = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   DWORD done = 0;
-  BOOL ok = write ? WriteFile(pipe, data, kReportSize, &done, &overlapped)
-                  : ReadFile(pipe, data, kReportSize, &done, &overlapped);
+  BOOL ok = write ? WriteFile(pipe, data, length, &done, &overlapped)
+                  : ReadFile(pipe, data, length, &done, &overlapped);
   if (!ok && GetLastError() == ERROR_IO_PENDING) ok = GetOverlappedResult(pipe, &overlapped, &done, TRUE);
   CloseHandle(overlapped.hEvent);
-  return ok && done == kReportSize;
+  return ok && done == length;
 }
 
 class PipeFootSwitch {
  public:
   // One step of the script: the request expected, and what the foot switch does then.
-  enum class Answer { Reply, NoReply, ReplyWhenReleased };
+  // CloseWhileReading: the far side closes its reply instance once the read waits, as
+  // an unplugged foot switch ends the read. RawReply: `raw` goes out as one message.
+  enum class Answer { Reply, NoReply, ReplyWhenReleased, CloseWhileReading, RawReply };
   struct Step {
     std::uint8_t command;
     Answer answer;
     Report reply{};
+    std::vector<std::uint8_t> raw{};
   };
 
   PipeFootSwitch() {
@@ -202,7 +210,11 @@ class PipeFootSwitch {
 
   // Opens the two handles as the search does, each on its own pipe instance: the request
   // side first, so the roles are known.
-  void Connect(Win32HidPlatform& platform, DeviceTables& state, int n, DWORD requestBuffer = 4096) {
+  // Message mode: each reply is one message, read whole or not at all, as the HID class
+  // driver gives its reports.
+  void Connect(Win32HidPlatform& platform, DeviceTables& state, int n, DWORD requestBuffer = 4096,
+               bool messages = false) {
+    messages_ = messages;
     instances_[kRequests] = NewInstance(requestBuffer);
     std::uint32_t error = 0;
     state.WriteHandle[static_cast<std::size_t>(n)] = platform.Open(path_, Access::Write, error);
@@ -210,6 +222,12 @@ class PipeFootSwitch {
     instances_[kReplies] = NewInstance(4096);
     state.ReadHandle[static_cast<std::size_t>(n)] = platform.Open(path_, Access::Read, error);
     ASSERT_EQ(error, 0u);
+    if (messages) {
+      DWORD mode = PIPE_READMODE_MESSAGE;
+      ASSERT_TRUE(SetNamedPipeHandleState(
+          reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(state.ReadHandle[static_cast<std::size_t>(n)])), &mode,
+          nullptr, nullptr));
+    }
     state.SelectedTredbox = n;
     rolesKnown_ = true;
   }
@@ -244,6 +262,16 @@ class PipeFootSwitch {
         received_.push_back(request);
         EXPECT_EQ(request[1], step.command);
         if (step.answer == Answer::NoReply) continue;
+        if (step.answer == Answer::CloseWhileReading) {
+          Sleep(500);  // the written request's reply is now being waited for
+          Close(instances_[kReplies]);
+          continue;
+        }
+        if (step.answer == Answer::RawReply) {
+          std::vector<std::uint8_t> raw = step.raw;
+          EXPECT_TRUE(Transfer(instances_[kReplies], true, raw.data(), static_cast<DWORD>(raw.size())));
+          continue;
+        }
         if (step.answer == Answer::ReplyWhenReleased) WaitForSingleObject(released_, INFINITE);
         Report reply = step.reply;
         EXPECT_TRUE(Transfer(instances_[kReplies], true, reply.data()));
@@ -281,8 +309,9 @@ class PipeFootSwitch {
 
   HANDLE NewInstance(DWORD inBuffer) {
     const std::wstring name = WideFromUtf8(path_);
-    return CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED,
-                            PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 2, 4096, inBuffer, 0, nullptr);
+    const DWORD type = messages_ ? PIPE_TYPE_MESSAGE | PIPE_READMODE_MESSAGE : PIPE_TYPE_BYTE | PIPE_READMODE_BYTE;
+    return CreateNamedPipeW(name.c_str(), PIPE_ACCESS_DUPLEX | FILE_FLAG_OVERLAPPED, type | PIPE_WAIT, 2, 4096,
+                            inBuffer, 0, nullptr);
   }
   static void Close(HANDLE& pipe) {
     if (pipe == INVALID_HANDLE_VALUE) return;
@@ -324,6 +353,7 @@ class PipeFootSwitch {
   }
 
   std::string path_;
+  bool messages_ = false;
   HANDLE instances_[2] = {INVALID_HANDLE_VALUE, INVALID_HANDLE_VALUE};
   bool rolesKnown_ = false;
   std::atomic<bool> stopping_{false};
@@ -453,13 +483,160 @@ TEST_F(PipeExchange, AWriteThatDoesNotCompleteTimesOutAndIsCancelled) {
   platform.Close(state.ReadHandle[2]);
 }
 
+// The far side closes while the third pedal's read waits: that read ends with the pipe's
+// error, and pedal 1's reply still in the buffer is not taken for pedal 2's.
+TEST_F(PipeExchange, AReadEndedByTheFarSideClosingFailsItsPedal) {
+  DeviceLink patient(state, platform, log, observer, std::chrono::milliseconds(10000));
+  DeviceOperations operations(patient);
+  const Report pedal = MakeReply(ReadPedalSetting, {1, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+  device.Serve({{ReadPedalSetting, Answer::Reply, pedal},
+                {ReadPedalSetting, Answer::Reply, pedal},
+                {ReadPedalSetting, Answer::CloseWhileReading}});
+  const PedalsReading reading = operations.ReadPedalSettings(1, 3);
+  device.Finish();
+  ASSERT_EQ(reading.pedals.size(), 3u);
+  EXPECT_FALSE(reading.pedals[0].failure);
+  EXPECT_FALSE(reading.pedals[1].failure);
+  ASSERT_TRUE(reading.pedals[2].failure) << "the read's error was taken for a reply";
+  EXPECT_EQ(reading.pedals[2].failure->kind, ExchangeFailureKind::CompletionFailed);
+  const std::uint32_t code = reading.pedals[2].failure->errorCode;
+  // ERROR_BROKEN_PIPE or ERROR_PIPE_NOT_CONNECTED, as the system says.
+  EXPECT_TRUE(code == 109 || code == 233) << code;
+  EXPECT_EQ(Logged().back(), "Error at ReadFile(...) for Command 149 / ErrorStatus = " + std::to_string(code));
+}
+
+// A message-mode pipe gives its messages whole, as the HID class driver gives reports.
+class MessagePipeExchange : public PipeExchange {
+ protected:
+  PipeFootSwitch messagePipe;
+  void SetUp() override {
+    PipeExchange::SetUp();
+    messagePipe.Connect(platform, state, 2, 4096, true);
+  }
+  void TearDown() override {
+    platform.Close(state.WriteHandle[2]);
+    platform.Close(state.ReadHandle[2]);
+    PipeExchange::TearDown();
+  }
+};
+
+TEST_F(MessagePipeExchange, AShortReplyFailsTheRead) {
+  link.InputPacketBuffer = MakeReply(ReadFirmwareVersion, {9, 9, 9});
+  messagePipe.Serve({{ReadFirmwareVersion, Answer::RawReply, {}, {0, 144, 3, 1, 2}}});
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  messagePipe.Finish();
+  EXPECT_EQ(Logged(), std::vector<std::string>{"Short report at ReadFile(...) for Command 144 / BytesTransferred = 5"});
+  // None of its bytes were taken.
+  Report expected = MakeReply(ReadFirmwareVersion, {9, 9, 9});
+  EXPECT_EQ(link.InputPacketBuffer, expected);
+}
+
+TEST_F(MessagePipeExchange, AnOversizedReplyFailsTheReadWithTheSystemsCode) {
+  std::vector<std::uint8_t> oversized(20, 0);
+  oversized[1] = 144;
+  oversized[2] = 3;
+  messagePipe.Serve({{ReadFirmwareVersion, Answer::RawReply, {}, oversized}});
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  messagePipe.Finish();
+  // ERROR_MORE_DATA, whether the read found the message waiting or waited for it.
+  EXPECT_EQ(Logged(), std::vector<std::string>{"Error at ReadFile(...) for Command 144 / ErrorStatus = 234"});
+}
+
+// ---------------------------------------------------------------------------------------
+// Wine's own HID devices through the platform: their drivers' report lengths, refused as
+// a foot switch's would be, and what HidD_FlushQueue says on them.
+
+// The system's interfaces, each under the foot switch's hardware ID.
+class PosingInterfaces : public HidInterfaceList {
+ public:
+  void Begin() override { inner_->Begin(); }
+  bool Enumerate(int index, std::uint32_t& lastError) override { return inner_->Enumerate(index, lastError); }
+  std::optional<std::vector<std::string>> HardwareIds(int) override {
+    return std::vector<std::string>{kFootSwitchId};
+  }
+  std::optional<std::string> DevicePath(int index) override { return inner_->DevicePath(index); }
+  void End() override { inner_->End(); }
+
+ private:
+  std::unique_ptr<HidInterfaceList> inner_ = MakeSetupApiInterfaceList();
+};
+
+TEST(SystemHidDevices, TheirReportLengthsAreReadAndRefused) {
+  std::vector<std::string> paths;
+  auto list = MakeSetupApiInterfaceList();
+  list->Begin();
+  std::uint32_t lastError = 0;
+  for (int i = 0; list->Enumerate(i, lastError); ++i) paths.push_back(list->DevicePath(i).value_or(""));
+  list->End();
+  if (paths.empty()) GTEST_SKIP() << "this system lists no HID interface (SetupDiEnumDeviceInterfaces gave "
+                                  << lastError << " at once)";
+
+  SearchFixture fixture(std::make_unique<PosingInterfaces>());
+  const SearchResult result = fixture.search->Search();
+  for (const RefusedInterface& refused : result.refused) {
+    std::cout << "[ HID      ] " << refused.path << ": input " << refused.format.inputLength << ", output "
+              << refused.format.outputLength << ", usage page " << refused.format.usagePage << "\n";
+    EXPECT_FALSE(IsFootSwitchReportFormat(refused.format));
+  }
+  for (const std::string& line : fixture.Logged()) std::cout << "[ log      ] " << line << "\n";
+  // A keyboard or mouse has no 17-byte reports both ways: every interface whose driver
+  // answered is refused, none is numbered.
+  EXPECT_EQ(result.devices.size() + result.refused.size(), paths.size());
+  for (const FoundDevice& found : result.devices)
+    std::cout << "[ HID      ] " << found.path << ": report lengths not read, tried as a foot switch\n";
+  EXPECT_FALSE(result.refused.empty()) << "no HID driver answered HidP_GetCaps";
+
+  // HidD_FlushQueue on a read handle of each, as the exchange calls it.
+  Win32HidPlatform platform;
+  for (const std::string& path : paths) {
+    std::uint32_t openError = 0;
+    const Handle handle = platform.Open(path, Access::Read, openError);
+    if (handle == kInvalidHandle) {
+      std::cout << "[ HID      ] " << path << ": no read handle (error " << openError << ")\n";
+      continue;
+    }
+    SetLastError(0);
+    const BOOLEAN flushed = HidD_FlushQueue(reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(handle)));
+    std::cout << "[ HID      ] " << path << ": HidD_FlushQueue = " << int{flushed} << ", GetLastError = "
+              << GetLastError() << "\n";
+    platform.Close(handle);
+  }
+}
+
+// A pipe has no HID driver: the system's calls, with the driver's answer to the report
+// length query standing in (a foot switch's lengths), asked without opening the pipe.
+const Win32Calls& PipeWithFootSwitchLengths() {
+  static const Win32Calls calls = [] {
+    Win32Calls table = SystemWin32Calls();
+    table.CreateFileW = [](LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTES security, DWORD disposition,
+                           DWORD flags, HANDLE templateFile) -> HANDLE {
+      if (access == 0) return ::CreateFileW(L"NUL", 0, share, security, OPEN_EXISTING, 0, nullptr);
+      return ::CreateFileW(name, access, share, security, disposition, flags, templateFile);
+    };
+    table.HidD_GetPreparsedData = [](HANDLE, PHIDP_PREPARSED_DATA* data) -> BOOLEAN {
+      *data = reinterpret_cast<PHIDP_PREPARSED_DATA>(static_cast<std::intptr_t>(1));
+      return TRUE;
+    };
+    table.HidD_FreePreparsedData = [](PHIDP_PREPARSED_DATA) -> BOOLEAN { return TRUE; };
+    table.HidP_GetCaps = [](PHIDP_PREPARSED_DATA, PHIDP_CAPS caps) -> NTSTATUS {
+      *caps = {};
+      caps->InputReportByteLength = kReportSize;
+      caps->OutputReportByteLength = kReportSize;
+      caps->UsagePage = 0xFF00;
+      return HIDP_STATUS_SUCCESS;
+    };
+    return table;
+  }();
+  return calls;
+}
+
 TEST(PipeSearch, FindsAndIdentifiesTheFootSwitchOnThePipe) {
   PipeFootSwitch device;
   device.Listen();
   SearchFixture fixture(std::make_unique<ListedInterfaces>(std::vector<ListedInterfaces::Entry>{
                             {"HID\\VID_046D&PID_C52B&MI_00", "\\\\.\\pipe\\never-opened"},
                             {kFootSwitchId, device.Path()}}),
-                        PipeFootSwitch::Drain);
+                        PipeFootSwitch::Drain, PipeWithFootSwitchLengths());
   device.Serve({{ReadFirmwareVersion, Answer::Reply, MakeReply(144, {1, 2, 3})},
                 {ReadNumberOfPedals, Answer::Reply, MakeReply(145, {3})}});
   const SearchResult result = fixture.search->Search();

@@ -106,12 +106,12 @@ class Conversation : public HidPlatform {
     reading_ = true;
     return status::IoPending;
   }
-  WaitOutcome Wait(std::chrono::milliseconds) override {
+  WaitResult Wait(std::chrono::milliseconds) override {
     const bool read = reading_;
     reading_ = false;
     return read && !reply_ ? WaitOutcome::TimedOut : WaitOutcome::Done;
   }
-  void Cancel(Handle) override {}
+  CancelOutcome Cancel(Handle) override { return CancelOutcome::Ended; }
 
  private:
   struct Step {
