@@ -206,10 +206,10 @@ TEST_P(ReadEnd, FailsTheReadPhaseAsThePlatformSaysItEnded) {
   ending.readEnd = row.end;
   ending.cancel = row.cancel;
   DeviceLink endingLink(state, ending, log, observer, std::chrono::milliseconds(0));
-  const ExchangeResult failure = endingLink.Communicate(ReadPedalSetting, true);
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(failure->phase, ExchangePhase::Read);
-  EXPECT_EQ(failure->kind, row.kind);
+  const ExchangeResult result = endingLink.Communicate(ReadPedalSetting, true);
+  ASSERT_TRUE(result.Failed());
+  EXPECT_EQ(result.Failure().phase, ExchangePhase::Read);
+  EXPECT_EQ(result.Failure().kind, row.kind);
   EXPECT_EQ(Logged(), row.logLines);
   EXPECT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(ending.cancels, row.cancels);
