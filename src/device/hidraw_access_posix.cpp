@@ -205,12 +205,6 @@ UserIdentity CurrentUser() {
   return user;
 }
 
-const std::vector<std::string>& UdevRuleFolders() {
-  static const std::vector<std::string> folders{"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
-                                                "/lib/udev/rules.d"};
-  return folders;
-}
-
 HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& user, std::uint16_t vendor,
                                       std::uint16_t product) {
   HidrawAccessFacts facts;

@@ -78,4 +78,11 @@ bool GrantsReadWrite(const NodeFile& file, const UserIdentity& user) {
   return AllowsReadWrite(file.mode);
 }
 
+// Named in the doctor's report on every platform, so not with the Linux-only inspection.
+const std::vector<std::string>& UdevRuleFolders() {
+  static const std::vector<std::string> folders{"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
+                                                "/lib/udev/rules.d"};
+  return folders;
+}
+
 }  // namespace tredbox
