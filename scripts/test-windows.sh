@@ -32,6 +32,11 @@ fi
 echo "== Windows test programs under Wine"
 ctest --test-dir "$dir" --output-on-failure --timeout 900
 
+echo "== The console's code pages after tredbox-cli.exe, in a console"
+# Wine gives a program a console only on a terminal; script(1) lends it one. The same
+# test program skips under ctest above, which has none.
+script -qec "\"$wine\" \"$PWD/$dir/tests/cli/tredbox_console_tests.exe\" --gtest_brief=1" /dev/null </dev/null
+
 echo "== tredbox-cli.exe against the Linux tredbox-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; "$wineserver" -k >/dev/null 2>&1 || true' EXIT

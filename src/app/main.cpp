@@ -21,6 +21,7 @@
 #include "app/launch_options.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
+#include "services/program_arguments.h"
 #include "simulation/program_platform.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
@@ -95,7 +96,9 @@ void QuitOnStopSignals(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  // Read as UTF-8 whatever the system's code page, so that --simulate= and --trace= name
+  // files in any language.
+  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(tredbox::ProgramArguments(argc, argv));
   if (!parsed.error.empty()) {
     std::cerr << "tredbox: " << parsed.error << "\n";
     return kUnusableArguments;
