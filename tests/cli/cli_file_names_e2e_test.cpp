@@ -54,7 +54,9 @@ TEST_P(FileNames, BackupReplaceAndRestoreUseTheFileOfThatName) {
   EXPECT_EQ(backup.out, "No.1: 2 pedal records written to " + name + "\n");
   ASSERT_TRUE(std::filesystem::exists(file)) << GetParam().label;
   EXPECT_EQ(json::parse(ReadFile(file))["device"], 1);
-  if (*GetParam().folder != '\0') EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{GetParam().file});
+  if (*GetParam().folder != '\0') {
+    EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{GetParam().file});
+  }
 
   const CliRun refused = Simulate({"backup", "--device", "2", name});
   EXPECT_EQ(refused.exitCode, 2);
@@ -64,7 +66,9 @@ TEST_P(FileNames, BackupReplaceAndRestoreUseTheFileOfThatName) {
   const CliRun forced = Simulate({"backup", "--force", "--device", "2", name});
   ASSERT_EQ(forced.exitCode, 0) << GetParam().label << ": " << forced.err;
   EXPECT_EQ(json::parse(ReadFile(file))["device"], 2);
-  if (*GetParam().folder != '\0') EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{GetParam().file});
+  if (*GetParam().folder != '\0') {
+    EXPECT_EQ(NamesIn(Folder()), std::vector<std::string>{GetParam().file});
+  }
 
   const CliRun restore = Simulate({"restore", "--device", "1", name});
   ASSERT_EQ(restore.exitCode, 0) << GetParam().label << ": " << restore.err;
