@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingFile{{"--simulate=scénario.json", "show"}, "scénario.json: cannot be read"},
                       MissingFile{{"--simulate", "--trace=Dossier-absent-été/t.jsonl", "show"},
                                   "Dossier-absent-été/t.jsonl: cannot be written"},
-                      MissingFile{{"--simulate=scenario.json", "backup", "Dossier-absent-été/設定.json"},
+                      MissingFile{{"--simulate=scenario.json", "backup", "--device=1", "Dossier-absent-été/設定.json"},
                                   "Dossier-absent-été/設定.json: cannot be created"}));
 
 }  // namespace
