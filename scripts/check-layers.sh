@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that no include runs upward between the source folders. Each folder may include
 # itself and the folders listed for it, which all lie below it:
-#   formats     hex text, checked JSON reading (standard library and JSON only)
+#   formats     hex text, checked JSON reading, file names (standard library and JSON only)
 #   model       the pedal setting model (standard library only)
 #   device      transport, link, command set, operations, search
 #   simulation  the virtual foot switch, scenario files, request traces, demo options

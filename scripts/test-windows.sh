@@ -32,6 +32,20 @@ fi
 echo "== Windows test programs under Wine"
 ctest --test-dir "$dir" --output-on-failure --timeout 900
 
+echo "== The console's code pages after tredbox-cli.exe, in a console"
+# Wine gives a program a console only on a terminal; script(1) lends it one (its screen
+# output is the console's drawing, so the results go to a file). The same test program
+# skips under ctest above, which has none; here a skip is a failure.
+console_results=$PWD/$dir/console-tests.txt
+code=0
+script -qec "\"$wine\" \"$PWD/$dir/tests/cli/tredbox_console_tests.exe\" --gtest_brief=1 >\"$console_results\" 2>&1" \
+  /dev/null </dev/null >/dev/null || code=$?
+cat "$console_results"
+if [ "$code" != 0 ] || grep -q SKIPPED "$console_results"; then
+  echo "the console tests failed or found no console" >&2
+  exit 1
+fi
+
 echo "== tredbox-cli.exe against the Linux tredbox-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"; "$wineserver" -k >/dev/null 2>&1 || true' EXIT

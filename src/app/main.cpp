@@ -22,6 +22,7 @@
 #include "app/launch_options.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
+#include "services/program_arguments.h"
 #include "simulation/hid_platform_setup.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
@@ -119,7 +120,9 @@ void QuitOnStopSignals(QApplication& app) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(std::vector<std::string>(argv + 1, argv + argc));
+  // Read as UTF-8 whatever the system's code page, so that --simulate= and --trace= name
+  // files in any language.
+  const tredbox::ParsedLaunchOptions parsed = tredbox::ParseLaunchOptions(tredbox::ProgramArguments(argc, argv));
   if (!parsed.error.empty()) {
     std::cerr << "tredbox: " << parsed.error << "\n";
     return kUnusableArguments;

@@ -88,4 +88,15 @@ long ProcessUser(const std::filesystem::path& processDir) {
   return kUnknownUser;
 }
 
+// Two or more copies of this user count, this one included.
+bool AnotherCopyIsRunning(const std::filesystem::path& procRoot) {
+  const std::string own = OwnExecutable(procRoot);
+  if (own.empty()) return false;
+  const long ownUser = ProcessUser(procRoot / "self");
+  std::size_t sameUser = 0;
+  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(procRoot), ProcessNameOf(own)))
+    if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
+  return sameUser >= 2;
+}
+
 }  // namespace tredbox

@@ -1,10 +1,17 @@
 #pragma once
-// The single-instance guard: a second copy of the program, recognised by the file name
-// of its executable (without extension), refuses to start. On Linux the running
-// processes are read from the process table under /proc; a process's short name there
-// is cut at 15 characters, so the executable's full file name is compared instead.
-// Only the same user's copies count: on a shared machine another user's copy, in a
-// session this user cannot see, must not keep this user's window from opening.
+// The single-instance guard: a second copy of the program refuses to start.
+//
+// On Linux a copy is recognised by the file name of its executable (without extension),
+// read from the process table under /proc; a process's short name there is cut at 15
+// characters, so the executable's full file name is compared instead. Only the same
+// user's copies count: on a shared machine another user's copy, in a session this user
+// cannot see, must not keep this user's window from opening.
+//
+// On Windows the first copy holds a named mark (a mutex) in its session's namespace, and
+// a copy that finds the mark held refuses. The system creates a name once, so of two
+// copies started at the same moment exactly one runs, a renamed copy is still this
+// program, and another program that happens to share the file name is not. Another
+// session (another user's desktop) has marks of its own.
 
 #include <filesystem>
 #include <string>
@@ -13,6 +20,25 @@
 #include "services/user_messages.h"
 
 namespace tredbox {
+
+// True when another copy of this program runs for this user. On Windows this process
+// takes the mark when it is free, and keeps it until it ends; `procRoot` is not used.
+bool AnotherCopyIsRunning(const std::filesystem::path& procRoot = "/proc");
+
+// What a second copy shows before it ends.
+UserMessage AlreadyRunningMessage();
+
+#if defined(_WIN32)
+
+// The mark of the window program, in the session's namespace.
+inline constexpr const wchar_t* kInstanceMarkName = L"Local\\VELKIN-Tredbox-QX7-window";
+
+// True when another process holds the mark `name`. Otherwise this process takes it (or
+// holds it already) and keeps it until it ends. A mark another user made in this
+// session cannot be opened; that user's copy does not count, as on Linux.
+bool AnotherCopyHoldsMark(const std::wstring& name);
+
+#else
 
 inline constexpr long kUnknownUser = -1;
 
@@ -41,11 +67,6 @@ std::string OwnExecutable(const std::filesystem::path& procRoot = "/proc");
 // The real user ID in the "Uid:" line of a process's status file; kUnknownUser when unreadable.
 long ProcessUser(const std::filesystem::path& processDir);
 
-// True when two or more processes of this user (this one included) carry this program's
-// name. When this process's user cannot be read, every process with the name counts.
-bool AnotherCopyIsRunning(const std::filesystem::path& procRoot = "/proc");
-
-// What a second copy shows before it ends.
-UserMessage AlreadyRunningMessage();
+#endif
 
 }  // namespace tredbox

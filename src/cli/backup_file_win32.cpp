@@ -1,16 +1,27 @@
 #include <windows.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "cli/backup_file.h"
+#include "formats/file_name.h"
 
 namespace tredbox::cli {
 
 namespace {
 
+// The system's wording in UTF-8, like every text the tool prints (the narrow form would
+// come in the ANSI code page).
 std::string Reason(DWORD error) {
-  char text[512] = {};
-  const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                                      0, text, sizeof text, nullptr);
-  std::string reason(text, length);
+  wchar_t text[512] = {};
+  const DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                                      text, static_cast<DWORD>(std::size(text)), nullptr);
+  std::string reason;
+  if (length > 0) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    reason.resize(static_cast<std::size_t>(size));
+    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), reason.data(), size, nullptr, nullptr);
+  }
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == '.'))
     reason.pop_back();
   return reason.empty() ? "error " + std::to_string(error) : reason;
@@ -29,13 +40,13 @@ DWORD WriteAll(HANDLE file, const std::string& text) {
 }
 
 HANDLE Create(const std::filesystem::path& file, DWORD disposition) {
-  return CreateFileW(file.wstring().c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace
 
 std::string WriteBackupFile(const std::filesystem::path& file, const std::string& text, bool replace) {
-  const std::string name = file.string();
+  const std::string name = Utf8FromPath(file);
   if (!replace) {
     // CREATE_NEW: the file is created here or not at all, so nothing existing is touched.
     const HANDLE handle = Create(file, CREATE_NEW);
@@ -48,24 +59,25 @@ std::string WriteBackupFile(const std::filesystem::path& file, const std::string
     const DWORD error = WriteAll(handle, text);
     const DWORD closeError = CloseHandle(handle) ? 0 : GetLastError();
     if (error != 0 || closeError != 0) {
-      DeleteFileW(file.wstring().c_str());
+      DeleteFileW(file.c_str());
       return name + ": cannot be written (" + Reason(error != 0 ? error : closeError) + ")";
     }
     return {};
   }
   // Replacing: write a temporary file beside it and move it over the old one, so an
   // interrupted write leaves the old backup as it was.
-  const std::filesystem::path temporary = name + ".tmp-" + std::to_string(GetCurrentProcessId());
+  std::filesystem::path temporary = file;
+  temporary += ".tmp-" + std::to_string(GetCurrentProcessId());
   const HANDLE handle = Create(temporary, CREATE_ALWAYS);
   if (handle == INVALID_HANDLE_VALUE) return name + ": cannot be written (" + Reason(GetLastError()) + ")";
   const DWORD error = WriteAll(handle, text);
   const DWORD closeError = CloseHandle(handle) ? 0 : GetLastError();
   DWORD cause = error != 0 ? error : closeError;
-  if (cause == 0 && !MoveFileExW(temporary.wstring().c_str(), file.wstring().c_str(),
+  if (cause == 0 && !MoveFileExW(temporary.c_str(), file.c_str(),
                                  MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     cause = GetLastError();
   if (cause != 0) {
-    DeleteFileW(temporary.wstring().c_str());
+    DeleteFileW(temporary.c_str());
     return name + ": cannot be written (" + Reason(cause) + ")";
   }
   return {};

@@ -4,6 +4,7 @@
 #include "cli/backup_file.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "formats/file_name.h"
 
 namespace tredbox::cli {
 
@@ -12,13 +13,14 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   const auto device = DeviceOption(arguments, error);
   if (!error.empty()) return UsageError(context, "backup", error);
   if (arguments.positional.size() != 1) return UsageError(context, "backup", "needs one FILE (- for standard output)");
-  const bool toOutput = arguments.positional[0] == "-";
-  const std::filesystem::path file = arguments.positional[0];
+  const std::string& name = arguments.positional[0];
+  const bool toOutput = name == "-";
+  const std::filesystem::path file = PathFromUtf8(name);
   const bool force = arguments.flags.count("force") > 0;
   // Refused before the foot switch is touched; the write itself checks again.
   std::error_code ignored;
   if (!toOutput && !force && std::filesystem::exists(file, ignored)) {
-    context.err << "tredbox-cli backup: " << file.string() << ": exists already; give --force to replace it\n";
+    context.err << "tredbox-cli backup: " << name << ": exists already; give --force to replace it\n";
     return kExitBadInput;
   }
 
@@ -39,7 +41,7 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
     return kExitBadInput;
   }
   context.out << "No." << snapshot.device << ": " << snapshot.pedalRecords.size() << " pedal record"
-              << (snapshot.pedalRecords.size() == 1 ? "" : "s") << " written to " << file.string() << '\n';
+              << (snapshot.pedalRecords.size() == 1 ? "" : "s") << " written to " << name << '\n';
   return kExitDone;
 }
 

@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/terminal_confirmation.h"
+#include "formats/file_name.h"
 
 namespace tredbox::cli {
 
@@ -30,7 +31,7 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
     }
     text.assign(std::istreambuf_iterator<char>(context.in), std::istreambuf_iterator<char>());
   } else {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(PathFromUtf8(file), std::ios::binary);
     if (!in) {
       context.err << "tredbox-cli restore: " << file << ": cannot be read (missing or no permission)\n";
       return kExitBadInput;

@@ -4,10 +4,10 @@
 
 #include "cli/console_text.h"
 #include "cli/run_cli.h"
+#include "services/program_arguments.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(true);
   const tredbox::cli::ConsoleText utf8Console;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  return tredbox::cli::RunCli(arguments, std::cin, std::cout, std::cerr);
+  return tredbox::cli::RunCli(tredbox::ProgramArguments(argc, argv), std::cin, std::cout, std::cerr);
 }

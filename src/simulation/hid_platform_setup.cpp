@@ -1,6 +1,7 @@
 #include "simulation/hid_platform_setup.h"
 
 #include "device/native_hid_platform.h"
+#include "formats/file_name.h"
 #include "simulation/scenario.h"
 
 namespace tredbox {
@@ -10,13 +11,13 @@ HidPlatformSetup::HidPlatformSetup(const DemoOptions& options) {
     platform_ = MakeNativeHidPlatform();
     return;
   }
-  const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
+  const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(PathFromUtf8(options.scenarioFile));
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);
   virtualPlatform_ = simulated.get();
   platform_ = std::move(simulated);
   if (!options.traceFile.empty()) {
-    trace_ = std::make_unique<RequestTrace>(options.traceFile);
+    trace_ = std::make_unique<RequestTrace>(PathFromUtf8(options.traceFile));
     trace_->Attach(*virtualPlatform_);
   }
 }

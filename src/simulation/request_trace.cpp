@@ -3,12 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "formats/file_name.h"
 #include "formats/hex_text.h"
 
 namespace tredbox {
 
 RequestTrace::RequestTrace(const std::filesystem::path& file) : out_(file, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw std::runtime_error(file.string() + ": cannot be written (check the folder and permissions)");
+  if (!out_) throw std::runtime_error(Utf8FromPath(file) + ": cannot be written (check the folder and permissions)");
 }
 
 std::string RequestTrace::RequestLine(int device, const Report& request) {

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "formats/file_name.h"
 #include "formats/hex_text.h"
 #include "formats/json_checker.h"
 
@@ -135,12 +136,12 @@ Scenario ParseScenario(const std::string& jsonText, const std::string& sourceNam
 Scenario LoadScenarioFile(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
-    throw ScenarioError(file.string() + ": is a folder, not a scenario file");
+    throw ScenarioError(Utf8FromPath(file) + ": is a folder, not a scenario file");
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(file.string() + ": cannot be read (missing or no permission)");
+  if (!in) throw ScenarioError(Utf8FromPath(file) + ": cannot be read (missing or no permission)");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ScenarioError(file.string() + ": cannot be read");
-  return ParseScenario(text, file.string());
+  if (in.bad()) throw ScenarioError(Utf8FromPath(file) + ": cannot be read");
+  return ParseScenario(text, Utf8FromPath(file));
 }
 
 Scenario BuiltInDemoScenario() {

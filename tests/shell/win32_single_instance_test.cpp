@@ -1,12 +1,14 @@
-// The single-instance guard on Windows, against the system's real process list: copies
-// of this test program are started (suspended, so they do nothing) under the same and
-// under other file names.
+// The single-instance guard on Windows, between real processes: copies of a probe program
+// (tests/shell/probe) ask the guard about a mark of this test's own, so that a window
+// program running on the same desktop is never disturbed.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <string>
 
 #include "app/single_instance.h"
 #include "support/temp_dir.h"
@@ -14,107 +16,184 @@
 namespace tredbox {
 namespace {
 
-struct NameRow {
-  const char* executable;
-  const char* name;
-};
-
-class ProcessName : public ::testing::TestWithParam<NameRow> {};
-
-TEST_P(ProcessName, IsTheFileNameWithoutItsExtension) {
-  EXPECT_EQ(ProcessNameOf(GetParam().executable), GetParam().name);
+std::filesystem::path OwnFolder() {
+  wchar_t own[MAX_PATH * 4];
+  const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH * 4);
+  return std::filesystem::path(std::wstring(own, length)).parent_path();
 }
 
-INSTANTIATE_TEST_SUITE_P(Win32, ProcessName,
-                         ::testing::Values(NameRow{"tredbox.exe", "tredbox"},
-                                           NameRow{"C:\\Program Files\\Tredbox\\Tredbox.exe", "Tredbox"},
-                                           NameRow{"C:\\tools\\tredbox.v2.exe", "tredbox.v2"},
-                                           NameRow{"tredbox", "tredbox"}));
+const std::filesystem::path kProbe = OwnFolder() / "tredbox_single_instance_probe.exe";
 
-std::filesystem::path OwnPath() { return std::filesystem::u8path(OwnExecutable()); }
+// A mark name no other test run uses.
+std::string FreshMark() {
+  static std::atomic<int> counter{0};
+  return "Local\\tredbox-guard-test-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+}
 
-// A copy of a program that exists, suspended, while the object lives.
-class SuspendedProcess {
+// One running probe, its standard input and output on pipes.
+class Probe {
  public:
-  explicit SuspendedProcess(const std::filesystem::path& program) {
+  Probe(const std::filesystem::path& program, const std::string& mark, bool suspended = false) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE childIn = nullptr;
+    HANDLE childOut = nullptr;
+    if (!CreatePipe(&childIn, &toChild_, &inherit, 0) || !CreatePipe(&fromChild_, &childOut, &inherit, 0)) return;
+    SetHandleInformation(toChild_, HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(fromChild_, HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
-    started_ = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE,
-                              CREATE_SUSPENDED, nullptr, nullptr, &startup, &process_) != 0;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = childIn;
+    startup.hStdOutput = childOut;
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::wstring commandLine = L"\"" + program.wstring() + L"\" " + std::wstring(mark.begin(), mark.end());
+    started_ = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                              suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process_) != 0;
+    CloseHandle(childIn);
+    CloseHandle(childOut);
   }
-  ~SuspendedProcess() {
-    if (!started_) return;
-    TerminateProcess(process_.hProcess, 0);
-    WaitForSingleObject(process_.hProcess, 5000);
-    CloseHandle(process_.hThread);
-    CloseHandle(process_.hProcess);
+  ~Probe() {
+    if (started_) {
+      TerminateProcess(process_.hProcess, 255);
+      WaitForSingleObject(process_.hProcess, 10000);
+      CloseHandle(process_.hThread);
+      CloseHandle(process_.hProcess);
+    }
+    if (toChild_ != nullptr) CloseHandle(toChild_);
+    if (fromChild_ != nullptr) CloseHandle(fromChild_);
   }
-  SuspendedProcess(const SuspendedProcess&) = delete;
-  SuspendedProcess& operator=(const SuspendedProcess&) = delete;
+  Probe(const Probe&) = delete;
+  Probe& operator=(const Probe&) = delete;
+
   bool Started() const { return started_; }
+  void Resume() { ResumeThread(process_.hThread); }
+  // The guard's answer: "taken" or "held elsewhere" (empty when the probe said nothing).
+  std::string Answer() {
+    std::string line;
+    char c = 0;
+    DWORD read = 0;
+    while (ReadFile(fromChild_, &c, 1, &read, nullptr) && read == 1 && c != '\n')
+      if (c != '\r') line += c;
+    return line;
+  }
+  // Ends the probe by closing its input; its exit code.
+  int Release() {
+    CloseHandle(toChild_);
+    toChild_ = nullptr;
+    if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) return -1;
+    DWORD code = 0;
+    return GetExitCodeProcess(process_.hProcess, &code) ? static_cast<int>(code) : -1;
+  }
+  // Ends the probe at once, as a crash or the task manager does.
+  void Kill() {
+    TerminateProcess(process_.hProcess, 9);
+    WaitForSingleObject(process_.hProcess, 10000);
+  }
 
  private:
+  HANDLE toChild_ = nullptr;
+  HANDLE fromChild_ = nullptr;
   PROCESS_INFORMATION process_{};
   bool started_ = false;
 };
 
-TEST(SingleInstanceWin32, TheProcessListHoldsThisProcessUnderItsName) {
-  const std::string own = OwnExecutable();
-  ASSERT_FALSE(own.empty());
-  const auto named = ProcessesNamed(ListRunningProcesses(), ProcessNameOf(own));
-  bool found = false;
-  for (const RunningProcess& process : named) {
-    if (process.pid != static_cast<int>(GetCurrentProcessId())) continue;
-    found = true;
-    // Its user is this session, the one the guard compares with.
-    EXPECT_NE(process.user, kUnknownUser);
-    EXPECT_EQ(process.user, ProcessUser("self"));
-    EXPECT_EQ(process.user, ProcessUser(std::to_string(GetCurrentProcessId())));
-  }
-  EXPECT_TRUE(found) << own;
-  EXPECT_FALSE(AnotherCopyIsRunning());
-}
+TEST(SingleInstanceWin32, TheProbeIsBuiltBesideTheTests) { ASSERT_TRUE(std::filesystem::exists(kProbe)) << kProbe; }
 
-struct CopyRow {
+struct SecondCopy {
   const char* label;
-  const char* fileName;  // empty: this very program
-  bool counted;
+  const char* fileName;  // empty: the probe itself; otherwise a copy of it under this name
 };
 
-class AnotherCopy : public ::testing::TestWithParam<CopyRow> {};
+class ASecondCopy : public ::testing::TestWithParam<SecondCopy> {};
 
-TEST_P(AnotherCopy, CountsByFileNameIgnoringCase) {
-  const CopyRow row = GetParam();
+TEST_P(ASecondCopy, IsRefusedWhileTheFirstRuns) {
   testing::TempDir dir;
-  std::filesystem::path program = OwnPath();
-  if (*row.fileName != '\0') {
-    const std::filesystem::path copy = dir.path() / row.fileName;
-    std::filesystem::copy_file(program, copy);
-    program = copy;
+  std::filesystem::path second = kProbe;
+  if (*GetParam().fileName != '\0') {
+    second = dir.path() / GetParam().fileName;
+    std::filesystem::copy_file(kProbe, second);
   }
+  const std::string mark = FreshMark();
+  Probe first(kProbe, mark);
+  ASSERT_TRUE(first.Started());
+  ASSERT_EQ(first.Answer(), "taken");
+  Probe copy(second, mark);
+  ASSERT_TRUE(copy.Started());
+  EXPECT_EQ(copy.Answer(), "held elsewhere") << GetParam().label;
+  EXPECT_EQ(copy.Release(), 1);
+  EXPECT_EQ(first.Release(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Win32, ASecondCopy,
+                         ::testing::Values(SecondCopy{"the same program", ""},
+                                           SecondCopy{"a copy under another file name", "tredbox-renamed-copy.exe"},
+                                           SecondCopy{"a copy of the same name in another folder",
+                                                      "tredbox_single_instance_probe.exe"}));
+
+TEST(SingleInstanceWin32, TheMarkEndsWithTheCopyThatHeldItHoweverItEnds) {
+  const std::string mark = FreshMark();
   {
-    SuspendedProcess copy(program);
-    ASSERT_TRUE(copy.Started()) << GetLastError();
-    EXPECT_EQ(AnotherCopyIsRunning(), row.counted) << row.label;
+    Probe first(kProbe, mark);
+    ASSERT_EQ(first.Answer(), "taken");
+    EXPECT_EQ(first.Release(), 0);
   }
-  EXPECT_FALSE(AnotherCopyIsRunning());
+  Probe second(kProbe, mark);
+  ASSERT_EQ(second.Answer(), "taken");
+  second.Kill();
+  Probe third(kProbe, mark);
+  EXPECT_EQ(third.Answer(), "taken");
+  EXPECT_EQ(third.Release(), 0);
 }
 
-std::string UpperCaseOwnFileName() {
-  std::string name = OwnPath().filename().string();
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+// Both are created before either asks: a rule that counts running copies would see two
+// and refuse both.
+TEST(SingleInstanceWin32, OfTwoCopiesStartedTogetherExactlyOneRuns) {
+  for (int round = 0; round < 5; ++round) {
+    const std::string mark = FreshMark();
+    Probe a(kProbe, mark, true);
+    Probe b(kProbe, mark, true);
+    ASSERT_TRUE(a.Started() && b.Started());
+    a.Resume();
+    b.Resume();
+    const std::string answerA = a.Answer();
+    const std::string answerB = b.Answer();
+    EXPECT_EQ((answerA == "taken") + (answerB == "taken"), 1) << answerA << " / " << answerB;
+    EXPECT_EQ((answerA == "held elsewhere") + (answerB == "held elsewhere"), 1) << answerA << " / " << answerB;
+  }
 }
 
-const std::string kUpperCaseName = UpperCaseOwnFileName();
+// Another program that happens to carry the probe's file name: this test program itself,
+// copied under that name, runs (suspended) while the probe asks.
+TEST(SingleInstanceWin32, AnotherProgramOfTheSameFileNameDoesNotCount) {
+  testing::TempDir dir;
+  wchar_t own[MAX_PATH * 4];
+  const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH * 4);
+  const std::filesystem::path impostor = dir.path() / kProbe.filename();
+  std::filesystem::copy_file(std::filesystem::path(std::wstring(own, length)), impostor);
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION other{};
+  std::wstring commandLine = L"\"" + impostor.wstring() + L"\"";
+  ASSERT_TRUE(CreateProcessW(impostor.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED,
+                             nullptr, nullptr, &startup, &other));
+  Probe probe(kProbe, FreshMark());
+  EXPECT_EQ(probe.Answer(), "taken");
+  EXPECT_EQ(probe.Release(), 0);
+  TerminateProcess(other.hProcess, 0);
+  WaitForSingleObject(other.hProcess, 10000);
+  CloseHandle(other.hThread);
+  CloseHandle(other.hProcess);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Win32, AnotherCopy,
-    ::testing::Values(CopyRow{"the same program", "", true},
-                      CopyRow{"another program of the same file name in upper case", kUpperCaseName.c_str(), true},
-                      CopyRow{"a copy under another file name", "tredbox-renamed-copy.exe", false}));
+TEST(SingleInstanceWin32, ACopyKeepsItsOwnMarkAndAsksAgainWithoutRefusingItself) {
+  const std::string mark = FreshMark();
+  const std::wstring wide(mark.begin(), mark.end());
+  EXPECT_FALSE(AnotherCopyHoldsMark(wide));
+  EXPECT_FALSE(AnotherCopyHoldsMark(wide));
+  Probe other(kProbe, mark);
+  EXPECT_EQ(other.Answer(), "held elsewhere");
+  EXPECT_EQ(other.Release(), 1);
+}
 
 }  // namespace
 }  // namespace tredbox
