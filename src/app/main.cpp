@@ -19,6 +19,7 @@
 #endif
 
 #include "app/launch_options.h"
+#include "app/replay_stop_messages.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
 #include "simulation/program_platform.h"
@@ -125,7 +126,10 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  QtUserMessages messages;
+  QtUserMessages boxes;
+  std::unique_ptr<ReplayStopMessages> replayMessages;
+  if (tredbox::SessionReplay* replay = platform->Replay()) replayMessages = std::make_unique<ReplayStopMessages>(boxes, *replay);
+  tredbox::UserMessages& messages = replayMessages ? static_cast<tredbox::UserMessages&>(*replayMessages) : boxes;
   const tredbox::DiagnosticLog log;
   WindowProgramSetup setup;
   setup.afterShow = [&options, &app](formMain& window) {

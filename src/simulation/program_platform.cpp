@@ -1,6 +1,7 @@
 #include "simulation/program_platform.h"
 
 #include "device/native_hid_platform.h"
+#include "simulation/recorded_session_setup.h"
 #include "simulation/scenario.h"
 
 namespace tredbox {
@@ -8,8 +9,15 @@ namespace tredbox {
 ProgramPlatform::ProgramPlatform(const DemoOptions& options) {
   if (!options.simulate) {
     platform_ = MakeNativeHidPlatform();
-    return;
+  } else if (!options.scenarioFile.empty() && IsRecordingFile(options.scenarioFile)) {
+    platform_ = StartReplay(options, replay_, trace_);
   }
+  if (!platform_) SetUpVirtualPlatform(options);
+  if (!options.recordFile.empty())
+    recorder_ = std::make_unique<SessionRecorder>(*platform_, options.recordFile, HeaderFor(options, replay_ != nullptr));
+}
+
+void ProgramPlatform::SetUpVirtualPlatform(const DemoOptions& options) {
   const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(options.scenarioFile);
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);
