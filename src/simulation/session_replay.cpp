@@ -1,6 +1,7 @@
 #include "simulation/session_replay.h"
 
 #include <fstream>
+#include <utility>
 
 #include "formats/hex_text.h"
 #include "simulation/scenario.h"
@@ -142,6 +143,7 @@ void SessionReplay::DiscardPendingInput(Handle readHandle) {
 
 std::uint32_t SessionReplay::StartWrite(Handle writeHandle, const Report& report) {
   pendingRead_ = nullptr;
+  pendingWrite_.reset();
   const std::string bytes = ToHex(report);
   if (Stopped()) return status::DeviceNotConnected;
   if (next_ < events_.size()) {
@@ -156,13 +158,20 @@ std::uint32_t SessionReplay::StartWrite(Handle writeHandle, const Report& report
   }
   const Json* event = Next("write", {{"handle", writeHandle}}, "write " + bytes + " to handle " + std::to_string(writeHandle));
   if (!event) return status::DeviceNotConnected;
+  const std::uint32_t code = event->value("code", 0U);
+  // The foot switch has the request once the write completes: at once, or when its wait
+  // ends done (a write that times out or fails never reached it).
   const auto device = deviceOf_.find(writeHandle);
-  if (device != deviceOf_.end() && onRequest) onRequest(device->second, report);
-  return event->value("code", 0U);
+  if (device != deviceOf_.end()) {
+    if (code == status::Success && onRequest) onRequest(device->second, report);
+    if (code == status::IoPending) pendingWrite_ = {device->second, report};
+  }
+  return code;
 }
 
 std::uint32_t SessionReplay::StartRead(Handle readHandle, Report& report) {
   pendingRead_ = nullptr;
+  pendingWrite_.reset();
   const Json* event = Next("read", {{"handle", readHandle}}, "read from handle " + std::to_string(readHandle));
   if (!event) return status::DeviceNotConnected;
   const std::uint32_t code = event->value("code", 0U);
@@ -178,7 +187,9 @@ WaitOutcome SessionReplay::Wait(std::chrono::milliseconds) {
   const Json* event = Next("wait", Json::object(), "wait");
   if (!event) return WaitOutcome::Failed;
   const std::string outcome = event->value("outcome", "failed");
+  const auto written = std::exchange(pendingWrite_, std::nullopt);
   if (outcome == "done") {
+    if (written && onRequest) onRequest(written->first, written->second);
     if (pendingRead_ && event->contains("reply")) {
       if (const auto bytes = FromHex((*event)["reply"].get<std::string>(), kReportSize))
         std::copy(bytes->begin(), bytes->end(), pendingRead_->begin());

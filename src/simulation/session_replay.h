@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,7 @@ class SessionReplay : public HidPlatform {
   std::string stopMessage_;
   std::map<Handle, int> deviceOf_;  // open handles on foot switches
   Report* pendingRead_ = nullptr;
+  std::optional<std::pair<int, Report>> pendingWrite_;  // a foot switch's request on its way
 };
 
 }  // namespace tredbox
