@@ -8,6 +8,8 @@
 
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <fstream>
 
