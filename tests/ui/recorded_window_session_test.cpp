@@ -9,7 +9,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-
 #include <cstdlib>
 #include <fstream>
 
