@@ -117,7 +117,10 @@ std::optional<std::string> SessionRecorder::DevicePath(int index) {
   if (path) indexOfPath_[*path] = index;
   Json event = Event("device_path");
   event["index"] = index;
-  event["found"] = path.has_value();  // the path itself may name the user's machine
+  event["found"] = path.has_value();
+  // A foot switch's path names its place on the bus (the programs show it); another
+  // device's is left out with the rest of what it is.
+  if (path && footSwitchAt_[index]) event["path"] = *path;
   event["us"] = timer.Micros();
   Write(event.dump());
   return path;

@@ -11,9 +11,9 @@
 // {"call": "write", "handle": 100, "request": "<34 hex>", "code": 997, "us": 5}
 // {"call": "wait", "limit_ms": 1000, "outcome": "done", "reply": "<34 hex>", "us": 900}
 //
-// Only the foot switches' bytes are kept: the device paths are replaced by the
-// interface's place in the enumeration, and what is sent to or read from any other
-// interface is left out (its hardware IDs are kept, they say what else was plugged in).
+// Only the foot switches' bytes and paths are kept: another interface's path is left out
+// (an open names the interface by its place in the enumeration), and so is what is sent
+// to or read from it; its hardware IDs are kept, they say what else was plugged in.
 
 #include <cstdint>
 #include <filesystem>

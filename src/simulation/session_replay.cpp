@@ -88,7 +88,10 @@ const Json* SessionReplay::Next(const char* call, const Json& fields, const std:
   return &event;
 }
 
-void SessionReplay::BeginEnumeration() { Next("begin_enumeration", Json::object(), "begin_enumeration"); }
+void SessionReplay::BeginEnumeration() {
+  indexOfPath_.clear();
+  Next("begin_enumeration", Json::object(), "begin_enumeration");
+}
 
 bool SessionReplay::EnumerateInterface(int index, std::uint32_t& lastError) {
   const Json* event = Next("enumerate", {{"index", index}}, "enumerate interface " + std::to_string(index));
@@ -109,15 +112,16 @@ std::optional<std::vector<std::string>> SessionReplay::HardwareIds(int index) {
 std::optional<std::string> SessionReplay::DevicePath(int index) {
   const Json* event = Next("device_path", {{"index", index}}, "device_path of interface " + std::to_string(index));
   if (!event || !event->value("found", false)) return std::nullopt;
-  return InterfacePath(index);
+  const std::string path = event->contains("path") ? (*event)["path"].get<std::string>() : InterfacePath(index);
+  indexOfPath_[path] = index;
+  return path;
 }
 
 void SessionReplay::EndEnumeration() { Next("end_enumeration", Json::object(), "end_enumeration"); }
 
 Handle SessionReplay::Open(const std::string& path, Access access, std::uint32_t& lastError) {
-  const std::string prefix = "recorded-interface-";
-  int index = -1;
-  if (path.rfind(prefix, 0) == 0) index = std::stoi(path.substr(prefix.size()));
+  const auto listed = indexOfPath_.find(path);
+  const int index = listed == indexOfPath_.end() ? -1 : listed->second;
   const Json* event = Next("open", {{"interface", index}, {"access", AccessName(access)}},
                            std::string("open ") + path + " for " + AccessName(access));
   if (!event) {

@@ -48,7 +48,7 @@ class SessionReplay : public HidPlatform {
   WaitOutcome Wait(std::chrono::milliseconds limit) override;
   void Cancel(Handle handle) override;
 
-  // The path the replay gives interface `index`.
+  // The path the replay gives interface `index` when the recording has none for it.
   static std::string InterfacePath(int index);
 
  private:
@@ -62,6 +62,7 @@ class SessionReplay : public HidPlatform {
   std::vector<int> lineOf_;  // each event's line in the file
   std::size_t next_ = 0;
   std::string stopMessage_;
+  std::map<std::string, int> indexOfPath_;  // the paths of the enumeration
   std::map<Handle, int> deviceOf_;  // open handles on foot switches
   Report* pendingRead_ = nullptr;
   std::optional<std::pair<int, Report>> pendingWrite_;  // a foot switch's request on its way

@@ -118,7 +118,6 @@ TEST(SessionRecorder, WritesAHeaderAndOnlyTheFootSwitchesBytes) {
   EXPECT_TRUE(lines[0]["platform"].is_string());
   for (std::size_t i = 1; i < lines.size(); ++i) {
     EXPECT_TRUE(lines[i]["us"].is_number()) << lines[i];
-    EXPECT_FALSE(lines[i].contains("path")) << lines[i];
   }
   std::ifstream in(file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -198,7 +197,7 @@ TEST(SessionReplay, StopsAtAnotherCall) {
   Record(file);
   SessionReplay replay(file);
   std::uint32_t error = 0;
-  EXPECT_EQ(replay.Open(SessionReplay::InterfacePath(1), Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(replay.Open("virtual:/foot-switch/1", Access::Write, error), kInvalidHandle);
   ASSERT_TRUE(replay.Stopped());
   EXPECT_NE(replay.StopMessage().find("recorded: {\"call\":\"begin_enumeration\"}"), std::string::npos)
       << replay.StopMessage();

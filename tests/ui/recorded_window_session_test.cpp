@@ -30,6 +30,8 @@ namespace {
 const std::filesystem::path kRecording =
     std::filesystem::path(TREDBOX_SOURCE_DIR) / "tests" / "recordings" / "window-session.jsonl";
 
+constexpr int kHourMs = 3600 * 1000;
+
 template <typename Dialog>
 void Click(Dialog* dialog, const char* button) {
   auto* found = dialog->template findChild<QPushButton*>(button);
@@ -55,6 +57,9 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   formMain window(state, log, shownTo, platform, std::chrono::milliseconds(0));
   window.show();
+  // Polls come with the clock, not with the user's steps: none during the session, so
+  // that the replay meets the calls in the recorded order.
+  window.timerCheckPedal->setInterval(kHourMs);
   SessionOutcome outcome;
 
   window.buttonSearch->click();
@@ -70,7 +75,8 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
   });
   window.buttonSetPedal1Standard->click();
   if (!rightButton) {
-    // The replay has stopped; the window's timer gets its turn, as in the program.
+    // The replay has stopped; the window's poll timer (if it still runs) gets its turns.
+    window.timerCheckPedal->setInterval(1);
     QTest::qWait(50);
   } else {
     WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
