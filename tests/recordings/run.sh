@@ -76,5 +76,29 @@ while IFS='|' read -r name scenario args; do
 done <"$here/cases.txt"
 
 if [ "$mode" = "--remake" ]; then echo "recorded $count sessions"; exit 0; fi
+
+# A step the recording does not have: the set session replayed with another key. The
+# replay stops at the write of the pedal with both byte strings and the call's place,
+# and the tool ends with 1.
+dir="$work/changed-request"
+mkdir -p "$dir"
+(cd "$dir" && "$cli" --simulate="$here/set.jsonl" --wait-ms=20 set 1 key ctrl+shift+f6 \
+    </dev/null >stdout.txt 2>stderr.txt; echo $? >exit.txt)
+recorded=$(grep -o '"request":"0094[0-9a-f]*"' "$here/set.jsonl" | head -1 | cut -d'"' -f4)
+line=$(grep -n '"request":"0094' "$here/set.jsonl" | head -1 | cut -d: -f1)
+expect() {  # what, pattern
+  if ! grep -qF -- "$2" "$dir/stderr.txt"; then
+    echo "changed request: standard error lacks $1 ($2):" >&2
+    cat "$dir/stderr.txt" >&2
+    failed=$((failed + 1))
+  fi
+}
+if [ "$(cat "$dir/exit.txt")" != 1 ]; then
+  echo "changed request: exit $(cat "$dir/exit.txt"), not 1" >&2
+  failed=$((failed + 1))
+fi
+expect "the position" "stops at call $((line - 1)) (line $line): the request differs from the recording"
+expect "the recorded bytes" "  recorded: $recorded"
+expect "the actual bytes" "  actual:   0094"
 if [ "$failed" -ne 0 ]; then echo "$failed of $count recorded sessions replay differently" >&2; exit 1; fi
 echo "$count recorded sessions replay as recorded"

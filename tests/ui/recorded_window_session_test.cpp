@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 #include "app/replay_stop_messages.h"
 #include "formats/hex_text.h"
@@ -87,7 +88,10 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
   }
 
   for (const UserMessage& message : answered.shown) outcome.messages.push_back(message.text);
-  for (const std::string& line : LogMessages(log.File())) outcome.log.push_back(line);
+  // The banner's time and date are cut, as the golden runs cut them.
+  const std::regex startedAt("Started at [0-9:]+ on [0-9/]+");
+  for (const std::string& line : LogMessages(log.File()))
+    outcome.log.push_back(std::regex_replace(line, startedAt, "Started at TIME on DATE"));
   for (QPlainTextEdit* text : {window.textboxPedal0Contents, window.textboxPedal1Contents, window.textboxPedal2Contents})
     outcome.pedalTexts.push_back(Text(text->toPlainText()));
   outcome.polling = window.timerCheckPedal->isActive();
