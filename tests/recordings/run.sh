@@ -90,15 +90,18 @@ expect() {  # what, pattern
   if ! grep -qF -- "$2" "$dir/stderr.txt"; then
     echo "changed request: standard error lacks $1 ($2):" >&2
     cat "$dir/stderr.txt" >&2
-    failed=$((failed + 1))
+    changed_failed=1
   fi
 }
+changed_failed=0
 if [ "$(cat "$dir/exit.txt")" != 1 ]; then
   echo "changed request: exit $(cat "$dir/exit.txt"), not 1" >&2
-  failed=$((failed + 1))
+  changed_failed=1
 fi
 expect "the position" "stops at call $((line - 1)) (line $line): the request differs from the recording"
 expect "the recorded bytes" "  recorded: $recorded"
 expect "the actual bytes" "  actual:   0094"
-if [ "$failed" -ne 0 ]; then echo "$failed of $count recorded sessions replay differently" >&2; exit 1; fi
-echo "$count recorded sessions replay as recorded"
+if [ "$failed" -ne 0 ]; then echo "$failed of $count recorded sessions replay differently" >&2; fi
+if [ "$changed_failed" -ne 0 ]; then echo "a changed request did not stop the replay as it should" >&2; fi
+if [ "$failed" -ne 0 ] || [ "$changed_failed" -ne 0 ]; then exit 1; fi
+echo "$count recorded sessions replay as recorded; a changed request stops the replay"
