@@ -20,6 +20,7 @@
 #endif
 
 #include "app/launch_options.h"
+#include "app/replay_stop_messages.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
 #include "services/program_arguments.h"
@@ -143,7 +144,10 @@ int main(int argc, char** argv) {
   }
 
   QApplication app(argc, argv);
-  QtUserMessages messages;
+  QtUserMessages boxes;
+  std::unique_ptr<ReplayStopMessages> replayMessages;
+  if (tredbox::SessionReplay* replay = platform->Replay()) replayMessages = std::make_unique<ReplayStopMessages>(boxes, *replay);
+  tredbox::UserMessages& messages = replayMessages ? static_cast<tredbox::UserMessages&>(*replayMessages) : boxes;
   const tredbox::DiagnosticLog log;
   // Set up only once the single-instance guard has let this copy through: a refused copy
   // must not truncate the running copy's trace. A demo file that cannot be used is still

@@ -54,6 +54,7 @@ std::string MisplacedOptionError(const std::vector<std::string>& arguments, std:
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   CommandLine line;
   GlobalOptions& global = line.global;
+  global.program = "tredbox-cli";
   bool helpCommand = false;
   for (std::size_t at = 0; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];

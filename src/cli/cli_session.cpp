@@ -6,9 +6,10 @@
 
 namespace tredbox::cli {
 
-std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode) {
+std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
+                                             bool* replayStopped) {
   try {
-    std::unique_ptr<CliSession> session(new CliSession(options, err));
+    std::unique_ptr<CliSession> session(new CliSession(options, err, replayStopped));
     exitCode = kExitDone;
     return session;
   } catch (const std::exception& error) {
@@ -18,7 +19,7 @@ std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::
   }
 }
 
-CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
+CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped)
     : platform_(options),
       failures_(err, options.waitMs),
       link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
@@ -30,6 +31,12 @@ CliSession::CliSession(const GlobalOptions& options, std::ostream& err)
   link_.CheckReplies(true);
   log_.DebugLogNeeded = options.log;
   if (options.log) log_.StartLog();
+  if (SessionReplay* replay = platform_.Replay()) {
+    replay->onStop = [&err, replayStopped](const std::string& message) {
+      err << "tredbox-cli: " << message << '\n';
+      if (replayStopped) *replayStopped = true;
+    };
+  }
 }
 
 CliSession::~CliSession() { Finish(); }

@@ -25,7 +25,9 @@ class CliSession {
  public:
   // nullptr, with the reason printed to `err` and `exitCode` set, when the options
   // cannot be used (a bad scenario file, a trace file that cannot be written).
-  static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode);
+  // A recording played back that stops says why on `err` and sets `replayStopped`.
+  static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
+                                          bool* replayStopped = nullptr);
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
@@ -42,7 +44,7 @@ class CliSession {
   const DiagnosticLog& Log() const { return log_; }
 
  private:
-  CliSession(const GlobalOptions& options, std::ostream& err);
+  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);
 
   HidPlatformSetup platform_;
   DiagnosticLog log_;

@@ -24,6 +24,8 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // Set when a recording played back with --simulate=FILE stopped: the run then fails.
+  bool& replayStopped;
 };
 
 using CommandFunction = int (*)(const CommandContext& context, const CommandArguments& arguments);

@@ -183,7 +183,7 @@ const std::map<std::string, std::string>& Helps() {
 }  // namespace
 
 std::string ToolHelp() {
-  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--log] COMMAND [ARGS...]\n"
+  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE] [--log] COMMAND [ARGS...]\n"
          "\n"
          "Configures a VELKIN Tredbox USB foot switch from a terminal or a script.\n"
          "\n"
@@ -201,9 +201,12 @@ std::string ToolHelp() {
          "\n"
          "Options:\n"
          "  --simulate       use the built-in virtual foot switch instead of real devices\n"
-         "  --simulate=FILE  use the virtual foot switches of a scenario file\n"
+         "  --simulate=FILE  use the virtual foot switches of a scenario file, or play back\n"
+         "                   a recording made with --record\n"
          "  --trace=FILE     write every request the virtual foot switches receive to FILE\n"
          "                   (one JSON object a line) and their final state at the end\n"
+         "  --record=FILE    record every exchange with the foot switches in FILE, one JSON\n"
+         "                   line each, for a problem report (see the README)\n"
          "  --log            append the diagnostic log to Tredbox.log in this directory\n"
          "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
          "  --version        the version of tredbox-cli\n"

@@ -23,13 +23,14 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     return kExitBadInput;
   }
   const CommandSpec& command = *FindCommand(line.command);
-  const CommandContext context{line.global, line.arguments, in, out, err};
+  bool replayStopped = false;
+  const CommandContext context{line.global, line.arguments, in, out, err, replayStopped};
   const CommandArguments read = ReadCommandArguments(context.arguments, command.ValueOptions(),
                                                       command.flagOptions, command.keepUnknownOptions);
   const int code = read.error.empty() ? command.run(context, read)
                                       : UsageError(context, command.name, read.error);
   out.flush();
-  return code;
+  return replayStopped ? kExitDeviceFailed : code;
 }
 
 }  // namespace tredbox::cli

@@ -32,6 +32,15 @@ bool TakeDemoOption(const std::string& argument, const std::string* next, DemoOp
     } else {
       options.traceFile = *trace;
     }
+  } else if (argument == "--record") {
+    const bool fileFollows = next != nullptr && !next->empty() && next->front() != '-';
+    error = fileFollows ? FileGivenWithoutEquals(argument, *next) : "--record needs a file name: --record=FILE";
+  } else if (const auto record = OptionValue(argument, "record")) {
+    if (record->empty()) {
+      error = "--record= needs a file name";
+    } else {
+      options.recordFile = *record;
+    }
   } else {
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include "device/native_hid_platform.h"
 #include "formats/file_name.h"
+#include "simulation/recorded_session_setup.h"
 #include "simulation/scenario.h"
 
 namespace tredbox {
@@ -9,8 +10,15 @@ namespace tredbox {
 HidPlatformSetup::HidPlatformSetup(const DemoOptions& options) {
   if (!options.simulate) {
     platform_ = MakeNativeHidPlatform();
-    return;
+  } else if (!options.scenarioFile.empty() && IsRecordingFile(PathFromUtf8(options.scenarioFile))) {
+    platform_ = StartReplay(options, replay_, trace_);
   }
+  if (!platform_) SetUpVirtualPlatform(options);
+  if (!options.recordFile.empty())
+    recorder_ = std::make_unique<SessionRecorder>(*platform_, PathFromUtf8(options.recordFile), HeaderFor(options, replay_ != nullptr));
+}
+
+void HidPlatformSetup::SetUpVirtualPlatform(const DemoOptions& options) {
   const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(PathFromUtf8(options.scenarioFile));
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);

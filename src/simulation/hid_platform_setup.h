@@ -9,6 +9,8 @@
 #include "device/hid_platform.h"
 #include "simulation/demo_options.h"
 #include "simulation/request_trace.h"
+#include "simulation/session_recording.h"
+#include "simulation/session_replay.h"
 #include "simulation/virtual_hid_platform.h"
 
 namespace tredbox {
@@ -21,15 +23,20 @@ class HidPlatformSetup {
   HidPlatformSetup(const HidPlatformSetup&) = delete;
   HidPlatformSetup& operator=(const HidPlatformSetup&) = delete;
 
-  HidPlatform& Platform() { return *platform_; }
+  HidPlatform& Platform() { return recorder_ ? *recorder_ : *platform_; }
+  // The recording played back with --simulate=FILE, if that is one.
+  SessionReplay* Replay() { return replay_; }
   // Writes the trace's final device states (once; the destructor does it otherwise).
   void Finish();
 
  private:
+  void SetUpVirtualPlatform(const DemoOptions& options);
   std::unique_ptr<HidPlatform> platform_;
   VirtualHidPlatform* virtualPlatform_ = nullptr;
   std::unique_ptr<RequestTrace> trace_;
   bool finished_ = false;
+  SessionReplay* replay_ = nullptr;
+  std::unique_ptr<SessionRecorder> recorder_;  // with --record
 };
 
 }  // namespace tredbox

@@ -17,6 +17,8 @@ class RequestTrace {
   explicit RequestTrace(const std::filesystem::path& file);
   // Traces every foot switch of the platform, numbered 1.. in the platform's order.
   void Attach(VirtualHidPlatform& platform);
+  // The line of one request foot switch `device` received.
+  void WriteRequest(int device, const Report& request) { WriteLine(RequestLine(device, request)); }
   // {"device": n, "final": {"firmware": [...], "pedals": n, "records": [...]}} per device.
   void WriteFinalState(VirtualHidPlatform& platform);
 

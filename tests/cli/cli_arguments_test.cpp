@@ -17,6 +17,18 @@ TEST(CommandLine, GlobalOptionsStandBeforeOrAfterTheCommand) {
   EXPECT_EQ(line.arguments, std::vector<std::string>{"--json"});
 }
 
+TEST(CommandLine, RecordsRealOrVirtualDevicesAndNamesTheTool) {
+  const CommandLine real = ParseCommandLine({"--record=session.jsonl", "show"});
+  EXPECT_EQ(real.error, "");
+  EXPECT_FALSE(real.global.simulate);
+  EXPECT_EQ(real.global.recordFile, "session.jsonl");
+  EXPECT_EQ(real.global.program, "tredbox-cli");
+  const CommandLine simulated = ParseCommandLine({"--simulate", "list", "--record=s.jsonl"});
+  EXPECT_EQ(simulated.error, "");
+  EXPECT_EQ(simulated.global.recordFile, "s.jsonl");
+  EXPECT_TRUE(ParseCommandLine({"list"}).global.recordFile.empty());
+}
+
 TEST(CommandLine, DefaultsToRealDevicesWithoutLogAndTheRealWait) {
   const CommandLine line = ParseCommandLine({"list"});
   EXPECT_FALSE(line.global.simulate);
@@ -56,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{{"--simulate=", "list"}, "--simulate= needs"},
                       BadLine{{"--simulate", "--trace", "list"}, "--trace=FILE"},
                       BadLine{{"--trace=t", "list"}, "needs --simulate"},
+                      BadLine{{"--record", "list"}, "--record needs a file name: --record=FILE"},
+                      BadLine{{"--record=", "list"}, "--record= needs a file name"},
+                      BadLine{{"--record", "s.jsonl", "list"}, "a file is given with '=': --record=s.jsonl"},
                       BadLine{{"--wait-ms=0", "list"}, "--wait-ms"},
                       BadLine{{"--wait-ms=fast", "list"}, "--wait-ms"},
                       BadLine{{"help", "nothing"}, "unknown command \"nothing\""},

@@ -33,6 +33,16 @@ TEST(ParseLaunchOptions, ReadsTheDemoOptions) {
   EXPECT_TRUE(builtIn.options.scenarioFile.empty());
 }
 
+TEST(ParseLaunchOptions, RecordsWithOrWithoutTheDemo) {
+  const ParsedLaunchOptions real = ParseLaunchOptions({"--record=session.jsonl"});
+  ASSERT_TRUE(real.error.empty()) << real.error;
+  EXPECT_FALSE(real.options.Demo());
+  EXPECT_EQ(real.options.recordFile, "session.jsonl");
+  EXPECT_EQ(real.options.program, "tredbox");
+  EXPECT_NE(ParseLaunchOptions({"--record"}).error.find("--record=FILE"), std::string::npos);
+  EXPECT_NE(ParseLaunchOptions({"--record", "s.jsonl"}).error.find("--record=s.jsonl"), std::string::npos);
+}
+
 TEST(ParseLaunchOptions, LeavesQtsOwnOptionsToQt) {
   const ParsedLaunchOptions parsed =
       ParseLaunchOptions({"-platform", "offscreen", "-style", "fusion", "-reverse", "-stylesheet=a.qss", "--simulate"});

@@ -1,0 +1,77 @@
+#pragma once
+// Recording a session: every call a program makes at the HID seam, written as one JSON
+// line the moment it returns (and flushed, so a crash loses at most the call in
+// progress). The first line names the format, the program and the platform:
+//
+// {"format": "tredbox-recording", "version": 1, "program": "tredbox-cli", "program_version": "1.0.0",
+//  "platform": "linux", "devices": "usb"}
+// {"call": "enumerate", "index": 0, "found": true, "code": 0, "us": 12}
+// {"call": "hardware_ids", "index": 0, "ids": ["HID\\VID_1F2C&PID_0D3E&MI_02"], "foot_switch": true, "us": 3}
+// {"call": "open", "interface": 0, "access": "write", "handle": 100, "code": 0, "device": 1, "us": 40}
+// {"call": "write", "handle": 100, "request": "<34 hex>", "code": 997, "us": 5}
+// {"call": "wait", "limit_ms": 1000, "outcome": "done", "reply": "<34 hex>", "us": 900}
+//
+// Only the foot switches' bytes and paths are kept: another interface's path is left out
+// (an open names the interface by its place in the enumeration), and so is what is sent
+// to or read from it; its hardware IDs are kept, they say what else was plugged in.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "device/forwarding_hid_platform.h"
+
+namespace tredbox {
+
+inline constexpr const char* kRecordingFormat = "tredbox-recording";
+inline constexpr int kRecordingVersion = 1;
+
+// Names of the platform's answers as a recording writes them.
+const char* AccessName(Access access);
+const char* WaitOutcomeName(WaitOutcome outcome);
+
+// Where the program's HID calls go: "usb" (the real seam), "virtual" (the demo or a
+// scenario) or "replay" (a recording played back).
+struct RecordingHeader {
+  std::string program;
+  std::string programVersion;
+  std::string devices;
+};
+
+class SessionRecorder : public ForwardingHidPlatform {
+ public:
+  // Throws std::runtime_error naming the file when it cannot be written.
+  SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header);
+
+  void BeginEnumeration() override;
+  bool EnumerateInterface(int index, std::uint32_t& lastError) override;
+  std::optional<std::vector<std::string>> HardwareIds(int index) override;
+  std::optional<std::string> DevicePath(int index) override;
+  void EndEnumeration() override;
+  Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
+  void Close(Handle handle) override;
+  void DiscardPendingInput(Handle readHandle) override;
+  std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
+  std::uint32_t StartRead(Handle readHandle, Report& report) override;
+  WaitOutcome Wait(std::chrono::milliseconds limit) override;
+  void Cancel(Handle handle) override;
+
+ private:
+  void Write(const std::string& line);
+  bool IsFootSwitchHandle(Handle handle) const;
+
+  std::ofstream out_;
+  // The current enumeration: which indexes are foot switches, and each path's index.
+  std::map<int, bool> footSwitchAt_;
+  std::map<std::string, int> indexOfPath_;
+  // Open handles: the interface index (-1: a path never listed) and device number (0: no foot switch).
+  std::map<Handle, std::pair<int, int>> handles_;
+  // The read started last, whose bytes arrive with the wait.
+  Report* pendingRead_ = nullptr;
+  bool pendingReadIsFootSwitch_ = false;
+};
+
+}  // namespace tredbox
