@@ -145,21 +145,21 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QtUserMessages boxes;
-  std::unique_ptr<ReplayStopMessages> replayMessages;
-  if (tredbox::SessionReplay* replay = platform->Replay()) replayMessages = std::make_unique<ReplayStopMessages>(boxes, *replay);
-  tredbox::UserMessages& messages = replayMessages ? static_cast<tredbox::UserMessages&>(*replayMessages) : boxes;
+  // A replayed recording that stops says why in the window's first message after the stop.
+  ReplayStopMessages messages(boxes);
   const tredbox::DiagnosticLog log;
   // Set up only once the single-instance guard has let this copy through: a refused copy
   // must not truncate the running copy's trace. A demo file that cannot be used is still
   // refused before any window opens.
   std::unique_ptr<tredbox::HidPlatformSetup> platform;
-  const PlatformMaker makePlatform = [&options, &platform]() -> tredbox::HidPlatform* {
+  const PlatformMaker makePlatform = [&options, &platform, &messages]() -> tredbox::HidPlatform* {
     try {
       platform = std::make_unique<tredbox::HidPlatformSetup>(options);
     } catch (const std::exception& error) {
       std::cerr << "tredbox: " << error.what() << "\n";
       return nullptr;
     }
+    messages.Watch(platform->Replay());
     return &platform->Platform();
   };
   WindowProgramSetup setup;

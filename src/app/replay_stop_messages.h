@@ -13,20 +13,22 @@
 
 class ReplayStopMessages : public tredbox::UserMessages {
  public:
-  ReplayStopMessages(tredbox::UserMessages& inner, const tredbox::SessionReplay& replay)
-      : inner_(inner), replay_(replay) {}
+  explicit ReplayStopMessages(tredbox::UserMessages& inner) : inner_(inner) {}
+
+  // The replay to watch, once the platform is set up (none: every message passes through).
+  void Watch(const tredbox::SessionReplay* replay) { replay_ = replay; }
 
   tredbox::MessageResult Show(const tredbox::UserMessage& message) override {
-    if (!replay_.Stopped()) return inner_.Show(message);
+    if (replay_ == nullptr || !replay_->Stopped()) return inner_.Show(message);
     if (told_) return message == tredbox::ExchangeErrorMessage() ? tredbox::MessageResult::Ok : inner_.Show(message);
     told_ = true;
     tredbox::UserMessage stop;
-    stop.text = "The replay stopped: " + replay_.StopMessage();
+    stop.text = "The replay stopped: " + replay_->StopMessage();
     return inner_.Show(stop);
   }
 
  private:
   tredbox::UserMessages& inner_;
-  const tredbox::SessionReplay& replay_;
+  const tredbox::SessionReplay* replay_ = nullptr;
   bool told_ = false;
 };

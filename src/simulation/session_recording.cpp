@@ -48,6 +48,8 @@ const char* WaitOutcomeName(WaitOutcome outcome) {
     case WaitOutcome::Done: return "done";
     case WaitOutcome::TimedOut: return "timed-out";
     case WaitOutcome::Failed: return "failed";
+    case WaitOutcome::CompletedWithError: return "completed-with-error";
+    case WaitOutcome::ShortTransfer: return "short-transfer";
   }
   return "failed";
 }
@@ -204,25 +206,30 @@ std::uint32_t SessionRecorder::StartRead(Handle readHandle, Report& report) {
   return code;
 }
 
-WaitOutcome SessionRecorder::Wait(std::chrono::milliseconds limit) {
+WaitResult SessionRecorder::Wait(std::chrono::milliseconds limit) {
   const CallTimer timer;
-  const WaitOutcome outcome = ForwardingHidPlatform::Wait(limit);
+  const WaitResult result = ForwardingHidPlatform::Wait(limit);
   Json event = Event("wait");
   event["limit_ms"] = limit.count();
-  event["outcome"] = WaitOutcomeName(outcome);
-  if (outcome == WaitOutcome::Done && pendingRead_ && pendingReadIsFootSwitch_) event["reply"] = ToHex(*pendingRead_);
+  event["outcome"] = WaitOutcomeName(result.outcome);
+  if (result.outcome == WaitOutcome::CompletedWithError) event["code"] = result.errorCode;
+  if (result.outcome == WaitOutcome::ShortTransfer) event["transferred"] = result.transferred;
+  if (result.outcome == WaitOutcome::Done && pendingRead_ && pendingReadIsFootSwitch_)
+    event["reply"] = ToHex(*pendingRead_);
+  event["us"] = timer.Micros();
+  Write(event.dump());
+  return result;
+}
+
+CancelOutcome SessionRecorder::Cancel(Handle handle) {
+  const CallTimer timer;
+  const CancelOutcome outcome = ForwardingHidPlatform::Cancel(handle);
+  Json event = Event("cancel");
+  event["handle"] = handle;
+  if (outcome == CancelOutcome::GivenUp) event["outcome"] = "given-up";
   event["us"] = timer.Micros();
   Write(event.dump());
   return outcome;
-}
-
-void SessionRecorder::Cancel(Handle handle) {
-  const CallTimer timer;
-  ForwardingHidPlatform::Cancel(handle);
-  Json event = Event("cancel");
-  event["handle"] = handle;
-  event["us"] = timer.Micros();
-  Write(event.dump());
 }
 
 }  // namespace tredbox

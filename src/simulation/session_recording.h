@@ -56,8 +56,8 @@ class SessionRecorder : public ForwardingHidPlatform {
   void DiscardPendingInput(Handle readHandle) override;
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
-  WaitOutcome Wait(std::chrono::milliseconds limit) override;
-  void Cancel(Handle handle) override;
+  WaitResult Wait(std::chrono::milliseconds limit) override;
+  CancelOutcome Cancel(Handle handle) override;
 
  private:
   void Write(const std::string& line);

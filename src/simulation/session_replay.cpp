@@ -187,7 +187,7 @@ std::uint32_t SessionReplay::StartRead(Handle readHandle, Report& report) {
   return code;
 }
 
-WaitOutcome SessionReplay::Wait(std::chrono::milliseconds) {
+WaitResult SessionReplay::Wait(std::chrono::milliseconds) {
   const Json* event = Next("wait", Json::object(), "wait");
   if (!event) return WaitOutcome::Failed;
   const std::string outcome = event->value("outcome", "failed");
@@ -200,11 +200,23 @@ WaitOutcome SessionReplay::Wait(std::chrono::milliseconds) {
     }
     return WaitOutcome::Done;
   }
+  if (outcome == "completed-with-error") {
+    WaitResult result(WaitOutcome::CompletedWithError);
+    result.errorCode = event->value("code", 0U);
+    return result;
+  }
+  if (outcome == "short-transfer") {
+    WaitResult result(WaitOutcome::ShortTransfer);
+    result.transferred = event->value("transferred", 0U);
+    return result;
+  }
   return outcome == "timed-out" ? WaitOutcome::TimedOut : WaitOutcome::Failed;
 }
 
-void SessionReplay::Cancel(Handle handle) {
-  Next("cancel", {{"handle", handle}}, "cancel on handle " + std::to_string(handle));
+CancelOutcome SessionReplay::Cancel(Handle handle) {
+  const Json* event = Next("cancel", {{"handle", handle}}, "cancel on handle " + std::to_string(handle));
+  return event != nullptr && event->value("outcome", "ended") == "given-up" ? CancelOutcome::GivenUp
+                                                                            : CancelOutcome::Ended;
 }
 
 }  // namespace tredbox

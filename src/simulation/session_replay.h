@@ -45,8 +45,8 @@ class SessionReplay : public HidPlatform {
   void DiscardPendingInput(Handle readHandle) override;
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
-  WaitOutcome Wait(std::chrono::milliseconds limit) override;
-  void Cancel(Handle handle) override;
+  WaitResult Wait(std::chrono::milliseconds limit) override;
+  CancelOutcome Cancel(Handle handle) override;
 
   // The path the replay gives interface `index` when the recording has none for it.
   static std::string InterfacePath(int index);

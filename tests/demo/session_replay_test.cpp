@@ -48,11 +48,11 @@ std::string Converse(HidPlatform& platform, const std::vector<Report>& requests)
     for (const Report& request : requests) {
       platform.DiscardPendingInput(read);
       seen << "write " << platform.StartWrite(write, request);
-      seen << " wait " << WaitOutcomeName(platform.Wait(std::chrono::milliseconds(5)));
+      seen << " wait " << WaitOutcomeName(platform.Wait(std::chrono::milliseconds(5)).outcome);
       Report reply{};
       seen << " read " << platform.StartRead(read, reply);
-      const WaitOutcome outcome = platform.Wait(std::chrono::milliseconds(5));
-      if (outcome != WaitOutcome::Done) platform.Cancel(read);
+      const WaitOutcome outcome = platform.Wait(std::chrono::milliseconds(5)).outcome;
+      if (outcome != WaitOutcome::Done) (void)platform.Cancel(read);
       seen << " wait " << WaitOutcomeName(outcome) << " reply " << ToHex(reply) << '\n';
     }
     platform.Close(write);

@@ -134,7 +134,8 @@ SessionOutcome ReplaySession(const std::filesystem::path& file, RecordingMessage
   SessionReplay replay(file);
   std::vector<std::string> requests;
   replay.onRequest = [&requests](int device, const Report& request) { requests.push_back(RequestLine(device, request)); };
-  ReplayStopMessages shown(messages, replay);
+  ReplayStopMessages shown(messages);
+  shown.Watch(&replay);
   SessionOutcome outcome = Drive(replay, shown, messages, dir, rightButton);
   std::stable_sort(requests.begin(), requests.end(),
                    [](const std::string& a, const std::string& b) { return a.front() < b.front(); });
