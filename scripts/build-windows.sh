@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox-cli.exe and
-# the test programs that need no Qt, into build-windows/ (or the folder given), statically
-# linked; then packs tredbox-cli.exe with its README into a zip.
-#   bash scripts/build-windows.sh [BUILD_DIR]
-# Installs what it needs from Debian's packages first (only what is missing).
+# Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox.exe (the
+# window), tredbox-cli.exe and the test programs, into build-windows/ (or the folder given),
+# statically linked; then packs both programs with their README into a zip.
+#   bash scripts/build-windows.sh [BUILD_DIR [cmake options...]]
+# Installs what it needs from Debian's packages first (only what is missing). The window
+# links a static Qt built from Debian's Qt source by scripts/build-windows-qt.sh, once per
+# machine (about half an hour on 2 cores; kept in ~/.cache/tredbox, see that script).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
@@ -39,9 +41,20 @@ if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
 fi
 
+# Qt for Windows: built once, then taken from the cache.
+qt=$(bash scripts/build-windows-qt.sh)
+qt_toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+
 echo "== Windows build"
-cmake -S . -B "$dir" -G Ninja --toolchain "$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF "$@" >/dev/null
+# A build folder configured before with another toolchain (an older Qt, or none) starts
+# over: CMake reads the toolchain file only on the first configure.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_toolchain" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
+# Qt's toolchain file finds the static Qt and the host's moc, rcc and uic, and loads ours.
+cmake -S . -B "$dir" -G Ninja --toolchain "$qt_toolchain" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
+  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI=ON -DTREDBOX_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir" -j 2
 (cd "$dir" && cpack -G ZIP >/dev/null)
-ls "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip
+ls "$dir"/tredbox.exe "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip
