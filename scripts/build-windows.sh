@@ -6,6 +6,7 @@
 # Installs what it needs from Debian's packages first (only what is missing). The window
 # links a static Qt built from Debian's Qt source by scripts/build-windows-qt.sh, once per
 # machine (about half an hour on 2 cores; kept in ~/.cache/tredbox, see that script).
+# TREDBOX_WINDOWS_GUI=OFF leaves the window (and Qt) out: the command-line tool alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
@@ -41,20 +42,27 @@ if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
 fi
 
-# Qt for Windows: built once, then taken from the cache.
-qt=$(bash scripts/build-windows-qt.sh)
-qt_toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+gui=${TREDBOX_WINDOWS_GUI:-ON}
+if [ "$gui" = OFF ]; then
+  cmake_toolchain=$toolchain
+else
+  # Qt for Windows: built once, then taken from the cache. Its toolchain file finds the
+  # static Qt and the host's moc, rcc and uic, and loads ours.
+  qt=$(bash scripts/build-windows-qt.sh)
+  cmake_toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+fi
 
 echo "== Windows build"
 # A build folder configured before with another toolchain (an older Qt, or none) starts
 # over: CMake reads the toolchain file only on the first configure.
-if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$qt_toolchain" "$dir/CMakeCache.txt"; then
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$cmake_toolchain" "$dir/CMakeCache.txt"; then
   rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
 fi
-# Qt's toolchain file finds the static Qt and the host's moc, rcc and uic, and loads ours.
-cmake -S . -B "$dir" -G Ninja --toolchain "$qt_toolchain" \
+cmake -S . -B "$dir" -G Ninja --toolchain "$cmake_toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI=ON -DTREDBOX_BENCH=OFF "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI="$gui" -DTREDBOX_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir" -j 2
+rm -f "$dir"/Tredbox-*-win64.zip
 (cd "$dir" && cpack -G ZIP >/dev/null)
-ls "$dir"/tredbox.exe "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip
+if [ "$gui" != OFF ]; then ls "$dir"/tredbox.exe; fi
+ls "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip

@@ -150,9 +150,10 @@ click_at $(((s2_start + s2_end) / 2)) $((oy + 563))
 wait_for_request 9902 30 || fail "Set 2 did not send 153 with 2 pedals"
 echo "Set 2: 153 sent with 2 pedals"
 
-# File > Exit, from the keyboard as its mnemonics offer: Alt+F, then X.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-xdotool key --window "$window" alt+f
+# File > Exit, from the keyboard as its mnemonics offer: Alt+F, then X. (Real key events
+# through XTEST: programs may ignore the synthetic ones sent to a window.)
+timeout 10 xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key alt+f
 sleep 1
 xdotool key x
 code=0

@@ -83,5 +83,7 @@ fi
 echo "tredbox-cli.exe list: $(grep -c 'DeviceIDFromRegistry = ' "$work/Tredbox.log" || true) HID interfaces seen, no foot switch, exit code 3"
 "$wineserver" -w
 
-bash scripts/check-windows-window.sh "$dir"
+if [ "${TREDBOX_WINDOWS_GUI:-ON}" != OFF ]; then
+  bash scripts/check-windows-window.sh "$dir"
+fi
 echo "Windows tests passed."
