@@ -65,14 +65,15 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=:$(head -n 1 "$work/display")
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
 
 # Requests of the trace: {"device": 1, "request": "00<command><data>..."} in lower-case hex.
 requests_of() { grep -c "\"request\":\"00$1" "$trace" 2>/dev/null || true; }
 # Waits up to $2 seconds (the machine may be busy) until the trace has a request $1.
 wait_for_request() {
-  local command=$1 seconds=$2 step
-  for step in $(seq $((seconds * 5))); do
+  local command=$1 seconds=$2
+  for _ in $(seq $((seconds * 5))); do
     [ "$(requests_of "$command")" -gt 0 ] && return 0
     sleep 0.2
   done
