@@ -91,12 +91,39 @@ work=$prefix.work           # source and build; removed once Qt is installed
 mkdir -p "$work"
 echo "== Qt $qt_version for Windows into $prefix (a cold build takes about half an hour on 2 cores)" >&2
 
+# Debian's source packages: a deb-src entry beside each deb entry for Debian's archive, when
+# the machine has none (a fresh Debian lists binary packages only).
+add_debian_sources() {
+  local sudo=
+  if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+  local entries
+  # Each stanza (blank lines and files part them) that names a Debian URI, as deb-src.
+  entries=$(awk '
+      function flush() { if (debian) print block; block = ""; debian = 0 }
+      FNR == 1 || /^$/ { flush() }
+      /^$/ { next }
+      /^Types:/ { $0 = "Types: deb-src" }
+      /^URIs:.*debian/ { debian = 1 }
+      { block = block $0 "\n" }
+      END { flush() }' /etc/apt/sources.list.d/*.sources 2>/dev/null || true)
+  if [ -n "$entries" ]; then
+    printf '%b' "$entries" | $sudo tee /etc/apt/sources.list.d/tredbox-debian-src.sources >/dev/null
+  else
+    grep -hE '^deb .*debian' /etc/apt/sources.list 2>/dev/null | sed 's/^deb /deb-src /' |
+      $sudo tee /etc/apt/sources.list.d/tredbox-debian-src.list >/dev/null
+  fi
+  $sudo apt-get update -qq >&2
+}
+
 if [ ! -f "$work/source/.unpacked" ]; then
-  # Debian's source package of the host's Qt version; needs a deb-src entry for Debian.
+  # Debian's source package of the host's Qt version.
+  if [ -z "$(apt-cache showsrc qt6-base 2>/dev/null)" ]; then
+    echo "== adding deb-src entries for Debian's archive" >&2
+    add_debian_sources
+  fi
   if ! (cd "$work" && apt-get source --download-only "qt6-base=$host_qt_version" >&2); then
-    echo "apt-get source qt6-base=$host_qt_version failed: add a deb-src entry for Debian's archive" >&2
-    echo "(e.g. a copy of the Debian entry in /etc/apt/sources.list.d/ with 'Types: deb-src'), run" >&2
-    echo "apt-get update and start again." >&2
+    echo "apt-get source qt6-base=$host_qt_version failed: Debian's archive must offer the source" >&2
+    echo "of the installed Qt (a deb-src entry for it, and apt-get update)." >&2
     exit 1
   fi
   rm -rf "$work/source"
