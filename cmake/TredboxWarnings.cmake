@@ -4,9 +4,10 @@
 # stopped by a warning their compiler adds.
 option(TREDBOX_WERROR "Treat warnings in Tredbox's own code as errors" OFF)
 
+# C++ only: the Windows program's resource file goes to windres, which knows no -W.
 function(tredbox_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Wpedantic>")
   if(TREDBOX_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+    target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-Werror>)
   endif()
 endfunction()

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox-cli.exe and
-# the test programs that need no Qt, into build-windows/ (or the folder given), statically
-# linked; then packs tredbox-cli.exe with its README into a zip.
-#   bash scripts/build-windows.sh [BUILD_DIR]
-# Installs what it needs from Debian's packages first (only what is missing).
+# the test programs (with TREDBOX_WINDOWS_GUI=ON also tredbox.exe, the window), into
+# build-windows/ (or the folder given), statically linked; then packs them with their
+# README into a zip.
+#   bash scripts/build-windows.sh [BUILD_DIR [cmake options...]]
+# Installs what it needs from Debian's packages first (only what is missing). The window
+# links a static Qt built from Debian's Qt source by scripts/build-windows-qt.sh, once per
+# machine (about half an hour on 2 cores; kept in ~/.cache/tredbox, see that script).
+# The window is off unless TREDBOX_WINDOWS_GUI=ON: its Windows build is still being
+# brought up, and the first Qt build is long.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
@@ -39,9 +44,27 @@ if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
 fi
 
+gui=${TREDBOX_WINDOWS_GUI:-OFF}
+if [ "$gui" = OFF ]; then
+  cmake_toolchain=$toolchain
+else
+  # Qt for Windows: built once, then taken from the cache. Its toolchain file finds the
+  # static Qt and the host's moc, rcc and uic, and loads ours.
+  qt=$(bash scripts/build-windows-qt.sh)
+  cmake_toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+fi
+
 echo "== Windows build"
-cmake -S . -B "$dir" -G Ninja --toolchain "$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
-  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI=OFF -DTREDBOX_BENCH=OFF "$@" >/dev/null
+# A build folder configured before with another toolchain (an older Qt, or none) starts
+# over: CMake reads the toolchain file only on the first configure.
+if [ -f "$dir/CMakeCache.txt" ] && ! grep -qxF "CMAKE_TOOLCHAIN_FILE:FILEPATH=$cmake_toolchain" "$dir/CMakeCache.txt"; then
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+fi
+cmake -S . -B "$dir" -G Ninja --toolchain "$cmake_toolchain" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
+  -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI="$gui" -DTREDBOX_BENCH=OFF "$@" >/dev/null
 cmake --build "$dir" -j 2
+rm -f "$dir"/Tredbox-*-win64.zip
 (cd "$dir" && cpack -G ZIP >/dev/null)
+if [ "$gui" != OFF ]; then ls "$dir"/tredbox.exe; fi
 ls "$dir"/tredbox-cli.exe "$dir"/Tredbox-*-win64.zip

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows programs' tests, run under Wine: cross-builds them (scripts/build-windows.sh),
-# runs the core and command-line test programs and the Windows platform's own tests, and
-# checks that tredbox-cli.exe prints what the Linux build prints and that its search goes
-# through SetupAPI to the normal end.
+# runs the core and command-line test programs (with TREDBOX_WINDOWS_GUI=ON also the
+# window's, and tredbox.exe on a virtual display: scripts/check-windows-window.sh) and the
+# Windows platform's own tests, and checks that tredbox-cli.exe prints what the Linux build
+# prints and that its search goes through SetupAPI to the normal end.
 #   bash scripts/test-windows.sh [LINUX_BUILD_DIR [cmake options...]]
 # LINUX_BUILD_DIR (default: build) holds the Linux tredbox-cli, already built; the cmake
 # options go to the Windows build.
@@ -95,4 +96,8 @@ if [ "${last#* }" != "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)" ]; th
 fi
 echo "tredbox-cli.exe list: $(grep -c 'DeviceIDFromRegistry = ' "$work/Tredbox.log" || true) HID interfaces seen, no foot switch, exit code 3"
 "$wineserver" -w
+
+if [ "${TREDBOX_WINDOWS_GUI:-OFF}" = ON ]; then
+  bash scripts/check-windows-window.sh "$dir"
+fi
 echo "Windows tests passed."

@@ -7,8 +7,11 @@
 namespace {
 QString GothicFamily() {
   static const QString family = [] {
-    const QStringList preferred = {"MS UI Gothic", "IPAGothic", "IPAPGothic", "Noto Sans CJK JP",
-                                   "VL Gothic", "TakaoGothic"};
+    // Windows: "MS UI Gothic" comes with Japanese Windows (elsewhere with the optional
+    // Japanese supplemental fonts); "Yu Gothic UI" ships with every Windows 10 and 11,
+    // "Meiryo UI" with Japanese ones. Then the Japanese Gothic faces of Linux distributions.
+    const QStringList preferred = {"MS UI Gothic", "Yu Gothic UI",     "Meiryo UI", "IPAGothic",
+                                   "IPAPGothic",   "Noto Sans CJK JP", "VL Gothic", "TakaoGothic"};
     const QStringList installed = QFontDatabase::families();
     for (const QString& name : preferred)
       if (installed.contains(name)) return name;
