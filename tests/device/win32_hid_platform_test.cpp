@@ -495,11 +495,11 @@ TEST_F(PipeExchange, AReadEndedByTheFarSideClosingFailsItsPedal) {
   const PedalsReading reading = operations.ReadPedalSettings(1, 3);
   device.Finish();
   ASSERT_EQ(reading.pedals.size(), 3u);
-  EXPECT_FALSE(reading.pedals[0].failure);
-  EXPECT_FALSE(reading.pedals[1].failure);
-  ASSERT_TRUE(reading.pedals[2].failure) << "the read's error was taken for a reply";
-  EXPECT_EQ(reading.pedals[2].failure->kind, ExchangeFailureKind::CompletionFailed);
-  const std::uint32_t code = reading.pedals[2].failure->errorCode;
+  EXPECT_TRUE(reading.pedals[0].failure.Succeeded());
+  EXPECT_TRUE(reading.pedals[1].failure.Succeeded());
+  ASSERT_TRUE(reading.pedals[2].failure.Failed()) << "the read's error was taken for a reply";
+  EXPECT_EQ(reading.pedals[2].failure.Failure().kind, ExchangeFailureKind::CompletionFailed);
+  const std::uint32_t code = reading.pedals[2].failure.Failure().errorCode;
   // ERROR_BROKEN_PIPE or ERROR_PIPE_NOT_CONNECTED, as the system says.
   EXPECT_TRUE(code == 109 || code == 233) << code;
   EXPECT_EQ(Logged().back(), "Error at ReadFile(...) for Command 149 / ErrorStatus = " + std::to_string(code));
@@ -523,7 +523,7 @@ class MessagePipeExchange : public PipeExchange {
 TEST_F(MessagePipeExchange, AShortReplyFailsTheRead) {
   link.InputPacketBuffer = MakeReply(ReadFirmwareVersion, {9, 9, 9});
   messagePipe.Serve({{ReadFirmwareVersion, Answer::RawReply, {}, {0, 144, 3, 1, 2}}});
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   messagePipe.Finish();
   EXPECT_EQ(Logged(), std::vector<std::string>{"Short report at ReadFile(...) for Command 144 / BytesTransferred = 5"});
   // None of its bytes were taken.
@@ -536,7 +536,7 @@ TEST_F(MessagePipeExchange, AnOversizedReplyFailsTheReadWithTheSystemsCode) {
   oversized[1] = 144;
   oversized[2] = 3;
   messagePipe.Serve({{ReadFirmwareVersion, Answer::RawReply, {}, oversized}});
-  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true));
+  EXPECT_TRUE(link.Communicate(ReadFirmwareVersion, true).Failed());
   messagePipe.Finish();
   // ERROR_MORE_DATA, whether the read found the message waiting or waited for it.
   EXPECT_EQ(Logged(), std::vector<std::string>{"Error at ReadFile(...) for Command 144 / ErrorStatus = 234"});

@@ -316,7 +316,7 @@ class ScriptedExchange : public ::testing::Test {
     scripted = std::make_unique<ScriptedPlatform>(windows);
     const SearchResult result = scripted->search.Search();
     ASSERT_EQ(result.devices.size(), 1u);
-    ASSERT_FALSE(result.devices[0].identificationFailure);
+    ASSERT_TRUE(result.devices[0].identificationFailure.Succeeded());
     std::filesystem::remove(scripted->log.File());
     windows.lengths.clear();
     windows.records.clear();
@@ -365,12 +365,12 @@ TEST_P(CompletionOfAPhase, DecidesTheExchange) {
   const ExchangeResult failure = Link().Communicate(ReadPedalSetting, true);
 
   if (row.logLine == nullptr) {
-    EXPECT_FALSE(failure);
+    EXPECT_TRUE(failure.Succeeded());
     EXPECT_EQ(Link().InputPacketBuffer, row.completion.data);
     return;
   }
-  ASSERT_TRUE(failure) << "a failed completion was taken for a reply";
-  EXPECT_EQ(failure->phase, row.inWrite ? ExchangePhase::Write : ExchangePhase::Read);
+  ASSERT_TRUE(failure.Failed()) << "a failed completion was taken for a reply";
+  EXPECT_EQ(failure.Failure().phase, row.inWrite ? ExchangePhase::Write : ExchangePhase::Read);
   EXPECT_EQ(Logged(), std::vector<std::string>{row.logLine});
   EXPECT_EQ(scripted->messages.shown.size(), 1u);
   // Nothing of the failed read reached the reply buffer: byte 0 cleared, the rest as before.
@@ -410,7 +410,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScriptedExchange, ReadsAndWritesUseTheDriversLengths) {
   windows.script = {{}, Answer(Reply(ReadNumberOfPedals, {3}))};
-  EXPECT_FALSE(Link().Communicate(ReadNumberOfPedals, true));
+  EXPECT_TRUE(Link().Communicate(ReadNumberOfPedals, true).Succeeded());
   EXPECT_EQ(windows.lengths, (std::vector<DWORD>{17, 17}));
 }
 
@@ -422,11 +422,11 @@ TEST_F(ScriptedExchange, AnUnpluggedFootSwitchFailsThePedalItWasReading) {
                     {}, EndsWith(1167)};
   const PedalsReading reading = scripted->operations.ReadPedalSettings(1, 3);
   ASSERT_EQ(reading.pedals.size(), 3u);
-  EXPECT_FALSE(reading.pedals[0].failure);
-  EXPECT_FALSE(reading.pedals[1].failure);
-  ASSERT_TRUE(reading.pedals[2].failure);
-  EXPECT_EQ(reading.pedals[2].failure->kind, ExchangeFailureKind::CompletionFailed);
-  EXPECT_EQ(reading.pedals[2].failure->errorCode, 1167u);
+  EXPECT_TRUE(reading.pedals[0].failure.Succeeded());
+  EXPECT_TRUE(reading.pedals[1].failure.Succeeded());
+  ASSERT_TRUE(reading.pedals[2].failure.Failed());
+  EXPECT_EQ(reading.pedals[2].failure.Failure().kind, ExchangeFailureKind::CompletionFailed);
+  EXPECT_EQ(reading.pedals[2].failure.Failure().errorCode, 1167u);
   EXPECT_EQ(Logged().back(), "Error at ReadFile(...) for Command 149 / ErrorStatus = 1167");
 }
 
@@ -434,14 +434,14 @@ TEST_F(ScriptedExchange, ATimedOutReadIsCancelledByItsOwnRecordWithoutAnEndlessW
   Completion silent;
   silent.completes = false;
   windows.script = {{}, silent};
-  EXPECT_TRUE(Link().Communicate(ReadPedalSetting, true));
+  EXPECT_TRUE(Link().Communicate(ReadPedalSetting, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"WAIT_TIMEOUT at ReadFile(...) for Command 149"});
   EXPECT_EQ(windows.cancels, 1);
   EXPECT_EQ(windows.cancelsWithoutOperation, 0);
   EXPECT_EQ(windows.unboundedWaits, 0);
   // The next exchange goes ahead on the same record.
   windows.script = {{}, Answer(Reply(ReadNumberOfPedals, {2}))};
-  EXPECT_FALSE(Link().Communicate(ReadNumberOfPedals, true));
+  EXPECT_TRUE(Link().Communicate(ReadNumberOfPedals, true).Succeeded());
   EXPECT_EQ(TakeNumberOfPedals(Link().InputPacketBuffer), 2);
 }
 
@@ -450,7 +450,7 @@ TEST_F(ScriptedExchange, ACancelThatNeverEndsGivesTheHandleUpInsteadOfHanging) {
   stuck.completes = false;
   stuck.endsOnCancel = false;
   windows.script = {{}, stuck};
-  EXPECT_TRUE(Link().Communicate(ReadPedalSetting, true));
+  EXPECT_TRUE(Link().Communicate(ReadPedalSetting, true).Failed());
   EXPECT_EQ(windows.unboundedWaits, 0);
   const std::vector<std::string> expected{
       "WAIT_TIMEOUT at ReadFile(...) for Command 149",
@@ -464,9 +464,9 @@ TEST_F(ScriptedExchange, ACancelThatNeverEndsGivesTheHandleUpInsteadOfHanging) {
   windows.script = {{}};
   const std::size_t started = windows.records.size();
   const ExchangeResult next = Link().Communicate(ReadNumberOfPedals, true);
-  ASSERT_TRUE(next);
-  EXPECT_EQ(next->kind, ExchangeFailureKind::StartFailed);
-  EXPECT_EQ(next->errorCode, static_cast<std::uint32_t>(ERROR_BUSY));
+  ASSERT_TRUE(next.Failed());
+  EXPECT_EQ(next.Failure().kind, ExchangeFailureKind::StartFailed);
+  EXPECT_EQ(next.Failure().errorCode, static_cast<std::uint32_t>(ERROR_BUSY));
   ASSERT_EQ(windows.records.size(), started + 1);
   EXPECT_NE(windows.records.back(), stuckRecord);
 }
