@@ -4,6 +4,7 @@
 
 #include "cli/cli_texts.h"
 #include "device/command_set.h"
+#include "device/hardware_id.h"
 
 namespace tredbox::cli {
 
@@ -40,16 +41,6 @@ std::string Joined(const std::vector<std::string>& items, const std::string& las
   return text;
 }
 
-std::string HardwareIdOfNode(const HidrawNode& node) {
-  char text[64];
-  if (node.interfaceNumber >= 0) {
-    std::snprintf(text, sizeof text, "HID\\VID_%04X&PID_%04X&MI_%02X", node.vendor, node.product,
-                  static_cast<unsigned>(node.interfaceNumber));
-  } else {
-    std::snprintf(text, sizeof text, "HID\\VID_%04X&PID_%04X", node.vendor, node.product);
-  }
-  return text;
-}
 
 std::string HoldersText(const std::vector<NodeHolder>& holders) {
   std::vector<std::string> names;
@@ -193,7 +184,7 @@ DoctorFinding FindingOf(const std::optional<HidrawNode>& node, const std::option
     finding.path = node->devicePath;
     if (node->interfaceNumber >= 0) finding.interfaceNumber = node->interfaceNumber;
     if (!surveyed) {
-      finding.hardwareIds = {HardwareIdOfNode(*node)};
+      finding.hardwareIds = {HardwareIdText(node->vendor, node->product, node->interfaceNumber)};
       finding.footSwitch = node->interfaceNumber == kSettingsInterface;
     }
   }

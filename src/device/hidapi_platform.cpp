@@ -5,11 +5,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <set>
 #include <thread>
+
+#include "device/hardware_id.h"
 
 namespace tredbox {
 
@@ -77,14 +78,7 @@ std::uint32_t OpenStatusOfErrno(int errorNumber) {
 }
 
 std::string HardwareIdOf(const HidBackend::InterfaceInfo& info) {
-  char text[64];
-  if (info.interfaceNumber >= 0) {
-    std::snprintf(text, sizeof text, "HID\\VID_%04X&PID_%04X&MI_%02X", info.vendorId, info.productId,
-                  static_cast<unsigned>(info.interfaceNumber));
-  } else {
-    std::snprintf(text, sizeof text, "HID\\VID_%04X&PID_%04X", info.vendorId, info.productId);
-  }
-  return text;
+  return HardwareIdText(info.vendorId, info.productId, info.interfaceNumber);
 }
 
 enum class JobKind { Write, Read, Discard, Close };

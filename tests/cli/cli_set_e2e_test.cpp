@@ -6,16 +6,10 @@
 #include <sstream>
 
 #include "cli_fixture.h"
+#include "support/words.h"
 
 namespace tredbox::testing {
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 // The 146 that follows a 148: its four bytes, then what the 148 left in bytes 6..16.
 std::string FinishAfter(const std::string& request148) { return "009219140f0f" + request148.substr(12); }

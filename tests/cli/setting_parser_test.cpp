@@ -2,17 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include "support/words.h"
 
 namespace tredbox::cli {
 namespace {
 
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
+using testing::Words;
 
 PedalSetting Parsed(const std::vector<std::string>& tokens) {
   const ParsedSetting parsed = ParseSetting(tokens);

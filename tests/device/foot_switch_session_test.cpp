@@ -5,32 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "device/foot_switch_session.h"
-#include "services/diagnostic_log.h"
-#include "services/exchange_message_box.h"
-#include "support/conversation.h"
-#include "support/recording_messages.h"
-#include "support/temp_dir.h"
+#include "support/conversation_fixture.h"
 
 namespace tredbox {
 namespace {
 
 using testing::Conversation;
+using testing::KeySeries;
 
-struct Session : ::testing::Test {
-  testing::TempDir dir;
-  Conversation device;
-  DeviceTables tables;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
-  testing::RecordingMessages messages;
-  ExchangeMessageBox observer{messages};
-  DeviceLink link{tables, device, log, observer, std::chrono::milliseconds(0)};
-  DeviceOperations operations{link};
+struct Session : testing::ConversationFixture {
   FootSwitchSession session{operations};
-
-  void SetUp() override {
-    tables.WriteHandle[1] = Conversation::kWrite;
-    tables.ReadHandle[1] = Conversation::kRead;
-  }
 
   // Selects foot switch No.1 with `pedals` pedals; its version check answers 1.2.3.
   void SelectWith(std::uint8_t pedals) {
@@ -48,14 +32,6 @@ PedalRecord ClickLeft() {
   PedalRecord record;
   record.OutputMode = Click;
   record.CommonData[0] = 1;
-  return record;
-}
-
-PedalRecord KeySeries() {
-  PedalRecord record;
-  record.OutputMode = PluralSimultaneousKeyOutput;
-  record.CommonData = {0x32, 0x64, 0x00, 0x02, 0, 0, 1, 4, 0, 0, 0, 0, 0};
-  for (int i = 0; i < kAdditionalDataSize; ++i) record.AdditionalData[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
   return record;
 }
 

@@ -6,40 +6,15 @@
 
 #include "device/device_operations.h"
 #include "device/device_search.h"
-#include "services/diagnostic_log.h"
-#include "services/exchange_message_box.h"
-#include "support/conversation.h"
-#include "support/recording_messages.h"
-#include "support/temp_dir.h"
+#include "support/conversation_fixture.h"
 
 namespace tredbox {
 namespace {
 
 using testing::Conversation;
 
-struct Conversations : ::testing::Test {
-  testing::TempDir dir;
-  Conversation device;
-  DeviceTables tables;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
-  testing::RecordingMessages messages;
-  ExchangeMessageBox observer{messages};
-  DeviceLink link{tables, device, log, observer, std::chrono::milliseconds(0)};
-  DeviceOperations operations{link};
-
-  void SetUp() override {
-    tables.WriteHandle[1] = Conversation::kWrite;
-    tables.ReadHandle[1] = Conversation::kRead;
-  }
-};
-
-PedalRecord KeySeries() {
-  PedalRecord record;
-  record.OutputMode = PluralSimultaneousKeyOutput;
-  record.CommonData = {0x32, 0x64, 0x00, 0x02, 0, 0, 1, 4, 0, 0, 0, 0, 0};
-  for (int i = 0; i < kAdditionalDataSize; ++i) record.AdditionalData[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i + 1);
-  return record;
-}
+using Conversations = testing::ConversationFixture;
+using testing::KeySeries;
 
 TEST_F(Conversations, SearchIdentifiesEachFootSwitch) {
   device.Then("0090", "00 90 03 01 02 03")   // firmware 1.2.3

@@ -15,16 +15,8 @@ scenarios="$here/../golden/scenarios"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-normalize_log() {
-  sed -E -e 's/^[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{7})? //' \
-         -e 's/Started at [0-9]{2}:[0-9]{2}:[0-9]{2} on [0-9]{4}\/[0-9]{2}\/[0-9]{2}/Started at TIME on DATE/' \
-         -e 's/\r/\\r/g' "$1"
-}
-
-section() {  # title file
-  echo "== $1"
-  if [ -f "$2" ]; then cat "$2"; echo "== end"; else echo "(none)"; fi
-}
+# normalize_log, section
+source "$here/../support/run_output.sh"
 
 # Runs the case in folder $1 with the device option $2 and the command words after it,
 # and writes what it gave to $1/result.txt.

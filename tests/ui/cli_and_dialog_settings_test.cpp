@@ -14,17 +14,11 @@
 #include "advanced_dialog_fixture.h"
 #include "cli/setting_parser.h"
 #include "model/pedal_setting.h"
+#include "support/words.h"
 #include "ui/advanced/advanced_tab.h"
 
 namespace tredbox::testing {
 namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  for (std::string word; in >> word;) words.push_back(word);
-  return words;
-}
 
 class CliAndDialog : public AdvancedDialogFixture {
  protected:

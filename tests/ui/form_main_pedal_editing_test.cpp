@@ -12,14 +12,6 @@
 namespace tredbox::testing {
 namespace {
 
-template <typename Dialog>
-void Click(Dialog* dialog, const char* button) {
-  auto* found = dialog->template findChild<QPushButton*>(button);
-  ASSERT_NE(found, nullptr) << button;
-  ASSERT_TRUE(found->isEnabled()) << button;
-  found->click();
-}
-
 void ChooseRightClick(formStandardSettingC* dialog) {
   auto* right = dialog->findChild<QRadioButton*>("radiobuttonRightClick");
   ASSERT_NE(right, nullptr);
@@ -48,7 +40,7 @@ TEST_F(PedalEditingTest, StandardProgramWritesThePedalAndNamesItInTheSuccessMess
   const std::size_t before = device.Requests().size();
   WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) {
     ChooseRightClick(dialog);
-    Click(dialog, "buttonProgramTredbox");
+    ClickButton(dialog, "buttonProgramTredbox");
   });
   window->buttonSetPedal1Standard->click();
 
@@ -78,14 +70,14 @@ TEST_F(PedalEditingTest, StandardCancelSendsNothingAndMakesTheNextAdvancedDialog
   QPointer<formAdvancedSettingC> first;
   WhenShown<formAdvancedSettingC>([&first](formAdvancedSettingC* dialog) {
     first = dialog;
-    Click(dialog, "buttonCancel");
+    ClickButton(dialog, "buttonCancel");
   });
   window->buttonSetPedal0Advanced->click();
   ASSERT_TRUE(state.AdvancedSettingExisting0);
   ASSERT_FALSE(first.isNull());  // hidden, kept for reuse
 
   const std::size_t before = device.Requests().size();
-  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { ClickButton(dialog, "buttonCancel"); });
   window->buttonSetPedal0Standard->click();
   EXPECT_TRUE(RequestsSince(device, before).empty());
   EXPECT_TRUE(messages.shown.empty());
@@ -94,7 +86,7 @@ TEST_F(PedalEditingTest, StandardCancelSendsNothingAndMakesTheNextAdvancedDialog
   QPointer<formAdvancedSettingC> second;
   WhenShown<formAdvancedSettingC>([&second](formAdvancedSettingC* dialog) {
     second = dialog;
-    Click(dialog, "buttonCancel");
+    ClickButton(dialog, "buttonCancel");
   });
   window->buttonSetPedal0Advanced->click();
   EXPECT_TRUE(first.isNull());
@@ -106,11 +98,11 @@ TEST_F(PedalEditingTest, EachStandardClickMakesANewDialog) {
   QPointer<formStandardSettingC> first;
   WhenShown<formStandardSettingC>([&first](formStandardSettingC* dialog) {
     first = dialog;
-    Click(dialog, "buttonCancel");
+    ClickButton(dialog, "buttonCancel");
   });
   window->buttonSetPedal0Standard->click();
   ASSERT_FALSE(first.isNull());
-  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  WhenShown<formStandardSettingC>([](formStandardSettingC* dialog) { ClickButton(dialog, "buttonCancel"); });
   window->buttonSetPedal0Standard->click();
   EXPECT_TRUE(first.isNull());
 }
@@ -120,7 +112,7 @@ TEST_F(PedalEditingTest, TheHiddenAdvancedDialogIsShownAgainUntilANewSelection) 
   formAdvancedSettingC* shown = nullptr;
   WhenShown<formAdvancedSettingC>([&shown](formAdvancedSettingC* dialog) {
     shown = dialog;
-    Click(dialog, "buttonCancel");
+    ClickButton(dialog, "buttonCancel");
   });
   window->buttonSetPedal1Advanced->click();
   QPointer<formAdvancedSettingC> first = shown;
@@ -129,7 +121,7 @@ TEST_F(PedalEditingTest, TheHiddenAdvancedDialogIsShownAgainUntilANewSelection) 
 
   WhenShown<formAdvancedSettingC>([&shown](formAdvancedSettingC* dialog) {
     shown = dialog;
-    Click(dialog, "buttonCancel");
+    ClickButton(dialog, "buttonCancel");
   });
   window->buttonSetPedal1Advanced->click();
   EXPECT_EQ(shown, first.data());
@@ -137,7 +129,7 @@ TEST_F(PedalEditingTest, TheHiddenAdvancedDialogIsShownAgainUntilANewSelection) 
   // A new selection of the device clears the reuse flags.
   Search();
   EXPECT_FALSE(state.AdvancedSettingExisting1);
-  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonCancel"); });
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonCancel"); });
   window->buttonSetPedal1Advanced->click();
   EXPECT_TRUE(first.isNull());
 }
@@ -145,7 +137,7 @@ TEST_F(PedalEditingTest, TheHiddenAdvancedDialogIsShownAgainUntilANewSelection) 
 TEST_F(PedalEditingTest, AdvancedProgramRestartsPollingBeforeTheSuccessMessage) {
   VirtualFootSwitch& device = Connect(1);
   const std::size_t before = device.Requests().size();
-  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonProgramTredbox"); });
   window->buttonSetPedal0Advanced->click();
 
   const auto sent = RequestsSince(device, before);
@@ -167,7 +159,7 @@ TEST_F(PedalEditingTest, AdvancedProgramOfAKeySeriesSendsItsFiveChunks) {
   VirtualFootSwitch& device = Add(config);
   Search();
   const std::size_t before = device.Requests().size();
-  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
+  WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonProgramTredbox"); });
   window->buttonSetPedal2Advanced->click();
 
   const auto sent = RequestsSince(device, before);
@@ -188,7 +180,7 @@ TEST_F(PedalEditingTest, AFailedWriteLeavesTheNoDeviceStateAndPollsAgain) {
     device.Unplug();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !messages.shown.empty(); }, 2000));
     ChooseRightClick(dialog);
-    Click(dialog, "buttonProgramTredbox");
+    ClickButton(dialog, "buttonProgramTredbox");
   });
   window->buttonSetPedal0Standard->click();
 

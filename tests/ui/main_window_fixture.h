@@ -30,6 +30,15 @@
 
 namespace tredbox::testing {
 
+// Clicks a dialog's button as the user does, once it is there and enabled.
+template <typename Dialog>
+inline void ClickButton(Dialog* dialog, const char* button) {
+  auto* found = dialog->template findChild<QPushButton*>(button);
+  ASSERT_NE(found, nullptr) << button;
+  ASSERT_TRUE(found->isEnabled()) << button;
+  found->click();
+}
+
 inline std::string Text(const QString& text) { return text.toStdString(); }
 inline QString Widget(const std::string& text) { return ToWidgetText(text); }
 

@@ -33,14 +33,6 @@ const std::filesystem::path kRecording =
 
 constexpr int kHourMs = 3600 * 1000;
 
-template <typename Dialog>
-void Click(Dialog* dialog, const char* button) {
-  auto* found = dialog->template findChild<QPushButton*>(button);
-  ASSERT_NE(found, nullptr) << button;
-  ASSERT_TRUE(found->isEnabled()) << button;
-  found->click();
-}
-
 // What the user and the developer see of a session.
 struct SessionOutcome {
   std::vector<std::string> messages;
@@ -72,7 +64,7 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
     auto* button = dialog->findChild<QRadioButton*>(rightButton ? "radiobuttonRightClick" : "radiobuttonLeftClick");
     ASSERT_NE(button, nullptr);
     button->setChecked(true);
-    Click(dialog, "buttonProgramTredbox");
+    ClickButton(dialog, "buttonProgramTredbox");
   });
   window.buttonSetPedal1Standard->click();
   if (!rightButton) {
@@ -80,7 +72,7 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
     window.timerCheckPedal->setInterval(1);
     QTest::qWait(50);
   } else {
-    WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { Click(dialog, "buttonProgramTredbox"); });
+    WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonProgramTredbox"); });
     window.buttonSetPedal0Advanced->click();
     window.buttonSet2->click();
     answered.answers.push_back(MessageResult::Ok);
