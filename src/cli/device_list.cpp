@@ -4,12 +4,10 @@
 
 namespace tredbox::cli {
 
-namespace {
 std::string FirmwareText(const FirmwareVersion& firmware) {
   return std::to_string(firmware.major) + "." + std::to_string(firmware.minor) + "." +
          std::to_string(firmware.revision);
 }
-}  // namespace
 
 bool IsPermissionError(std::uint32_t openError) { return openError == status::AccessDenied; }
 

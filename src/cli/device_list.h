@@ -16,6 +16,8 @@ struct ListedDevice {
   bool answered = true;  // identification exchanges succeeded
 };
 
+// "1.2.3".
+std::string FirmwareText(const FirmwareVersion& firmware);
 // True when an open error means the user lacks permission on the device node.
 bool IsPermissionError(std::uint32_t openError);
 bool Opened(const FoundDevice& device);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/cli_texts.h"
+#include "cli/device_list.h"
 #include "device/command_set.h"
 #include "device/hardware_id.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kSettingsInterface = 2;
 constexpr int kReportLength = static_cast<int>(kReportSize);
-
-std::string FirmwareText(const FirmwareVersion& firmware) {
-  return std::to_string(firmware.major) + "." + std::to_string(firmware.minor) + "." +
-         std::to_string(firmware.revision);
-}
 
 std::string ModeText(std::uint32_t mode) {
   char text[8];
@@ -40,7 +36,6 @@ std::string Joined(const std::vector<std::string>& items, const std::string& las
   }
   return text;
 }
-
 
 std::string HoldersText(const std::vector<NodeHolder>& holders) {
   std::vector<std::string> names;
