@@ -21,6 +21,13 @@ class Search : public ::testing::Test, public testing::LinkFixture {
     config.hardwareIds = {std::move(hardwareId)};
     return platform.AddFootSwitch(config);
   }
+
+  // A search whose exchanges go through `through` (a platform in front of the virtual one).
+  SearchResult SearchThrough(HidPlatform& through) {
+    DeviceLink viaLink(state, through, log, observer, std::chrono::milliseconds(0));
+    DeviceOperations viaOperations(viaLink);
+    return DeviceSearch(viaOperations).Search();
+  }
 };
 
 TEST_F(Search, NoMatchingInterfaceEndsNormallyWithNothingFound) {
@@ -80,11 +87,8 @@ TEST_F(Search, AnInterfaceWithOtherReportLengthsIsRefusedAndNeverOpened) {
   keyboard.outputLength = 2;
   keyboard.usagePage = 1;
   lengths.formats[refused.Path()] = keyboard;
-  DeviceLink viaLengths(state, lengths, log, observer, std::chrono::milliseconds(0));
-  DeviceOperations viaOperations(viaLengths);
-  DeviceSearch viaSearch(viaOperations);
 
-  const SearchResult result = viaSearch.Search();
+  const SearchResult result = SearchThrough(lengths);
 
   ASSERT_EQ(result.devices.size(), 1u);
   EXPECT_EQ(result.devices[0].number, 1);  // the refused one took no number
@@ -108,11 +112,8 @@ TEST_F(Search, AReportLengthQueryThatFailsIsLoggedAndTheInterfaceTried) {
   unknown.failedCall = "HidD_GetPreparsedData(...)";
   unknown.errorCode = 1;
   lengths.formats[device.Path()] = unknown;
-  DeviceLink viaLengths(state, lengths, log, observer, std::chrono::milliseconds(0));
-  DeviceOperations viaOperations(viaLengths);
-  DeviceSearch viaSearch(viaOperations);
 
-  const SearchResult result = viaSearch.Search();
+  const SearchResult result = SearchThrough(lengths);
 
   ASSERT_EQ(result.devices.size(), 1u);
   EXPECT_EQ(result.devices[0].pedals, 1);
