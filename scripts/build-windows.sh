@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox-cli.exe and
-# the test programs (with TREDBOX_WINDOWS_GUI=ON also tredbox.exe, the window), into
-# build-windows/ (or the folder given), statically linked; then packs them with their
-# README into a zip.
+# Cross-builds the Windows programs with Debian's mingw-w64: the core, tredbox.exe (the
+# window), tredbox-cli.exe and the test programs, into build-windows/ (or the folder
+# given), statically linked; then packs both programs with their README into a zip.
 #   bash scripts/build-windows.sh [BUILD_DIR [cmake options...]]
 # Installs what it needs from Debian's packages first (only what is missing). The window
 # links a static Qt built from Debian's Qt source by scripts/build-windows-qt.sh, once per
 # machine (about half an hour on 2 cores; kept in ~/.cache/tredbox, see that script).
-# The window is off unless TREDBOX_WINDOWS_GUI=ON: its Windows build is still being
-# brought up, and the first Qt build is long.
+# TREDBOX_WINDOWS_GUI=OFF leaves the window (and the Qt build) out: a quick build of the
+# command-line tool alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
@@ -44,7 +43,7 @@ if [ ! -f "$deps/share/cmake/nlohmann_json/nlohmann_jsonConfig.cmake" ]; then
   cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
 fi
 
-gui=${TREDBOX_WINDOWS_GUI:-OFF}
+gui=${TREDBOX_WINDOWS_GUI:-ON}
 if [ "$gui" = OFF ]; then
   cmake_toolchain=$toolchain
 else

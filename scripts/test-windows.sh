@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows programs' tests, run under Wine: cross-builds them (scripts/build-windows.sh),
-# runs the core and command-line test programs (with TREDBOX_WINDOWS_GUI=ON also the
-# window's, and tredbox.exe on a virtual display: scripts/check-windows-window.sh) and the
+# runs the core, window and command-line test programs, tredbox.exe on a virtual display
+# (scripts/check-windows-window.sh; TREDBOX_WINDOWS_GUI=OFF leaves the window out) and the
 # Windows platform's own tests, and checks that tredbox-cli.exe prints what the Linux build
 # prints and that its search goes through SetupAPI to the normal end.
 #   bash scripts/test-windows.sh [LINUX_BUILD_DIR [cmake options...]]
@@ -97,7 +97,7 @@ fi
 echo "tredbox-cli.exe list: $(grep -c 'DeviceIDFromRegistry = ' "$work/Tredbox.log" || true) HID interfaces seen, no foot switch, exit code 3"
 "$wineserver" -w
 
-if [ "${TREDBOX_WINDOWS_GUI:-OFF}" = ON ]; then
+if [ "${TREDBOX_WINDOWS_GUI:-ON}" = ON ]; then
   bash scripts/check-windows-window.sh "$dir"
 fi
 echo "Windows tests passed."

@@ -3,13 +3,17 @@
 #include <QApplication>
 
 #include "ui/common/tredbox_state.h"
-#include "app/single_instance.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 
 int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& messages,
                      const tredbox::DiagnosticLog& log, const WindowProgramSetup& setup) {
-  if (tredbox::AnotherCopyIsRunning(setup.procRoot)) {
+#if defined(_WIN32)
+  const bool anotherCopy = tredbox::AnotherCopyHoldsMark(setup.instanceMark);
+#else
+  const bool anotherCopy = tredbox::AnotherCopyIsRunning(setup.procRoot);
+#endif
+  if (anotherCopy) {
     if (setup.beforeRefusal) setup.beforeRefusal();
     messages.Show(tredbox::AlreadyRunningMessage());
     return 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/single_instance.h"
 #include "device/hid_platform.h"
 #include "services/diagnostic_log.h"
 #include "services/user_messages.h"
@@ -21,8 +22,13 @@ using PlatformMaker = std::function<tredbox::HidPlatform*()>;
 inline constexpr int kPlatformUnusable = 2;
 
 struct WindowProgramSetup {
+#if defined(_WIN32)
+  // The single-instance mark's name.
+  std::wstring instanceMark = tredbox::kInstanceMarkName;
+#else
   // Where the running processes are listed.
   std::filesystem::path procRoot = "/proc";
+#endif
   // Runs once the window is shown, before the message loop (the demo's helpers).
   std::function<void(formMain&)> afterShow;
   // Runs just before a second copy shows its message (the scripts close it with this).

@@ -509,9 +509,10 @@ TEST_F(MenuKeyboardTest, FactoryResetAsksOnScreenAndSendsOnlyAfterOk) {
   EXPECT_EQ(device.Requests().size(), before);
 
   // OK: the three factory settings are written. (A window manager gives the window the
-  // focus back when the box closes; the headless platform does not.)
-  QApplication::setActiveWindow(window.get());
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  // focus back when the box closes; the headless platform does not. A window still blocked
+  // by the closing box is not made active.)
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000));
+  ASSERT_TRUE(ActivateAgain(window.get()));
   bool answered = false;
   WhenShown<QMessageBox>([&answered](QMessageBox* box) {
     // Cancel is preselected; the user clicks OK.

@@ -13,6 +13,9 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <qpa/qwindowsysteminterface.h>
+#endif
 
 #include <chrono>
 #include <functional>
@@ -37,6 +40,18 @@ inline void ClickButton(Dialog* dialog, const char* button) {
   ASSERT_NE(found, nullptr) << button;
   ASSERT_TRUE(found->isEnabled()) << button;
   found->click();
+}
+
+// Gives `window` the focus back, as a click on it would once a message box has closed (a
+// window manager does that; the headless platforms do not). True once it is active.
+inline bool ActivateAgain(QWidget* window) {
+  QApplication::setActiveWindow(window);
+  window->activateWindow();
+#if defined(_WIN32)
+  // The minimal platform's Windows event loop does not hand on queued window-system events.
+  QWindowSystemInterface::flushWindowSystemEvents();
+#endif
+  return QTest::qWaitForWindowActive(window);
 }
 
 inline std::string Text(const QString& text) { return text.toStdString(); }

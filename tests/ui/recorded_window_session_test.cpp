@@ -68,9 +68,10 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
   });
   window.buttonSetPedal1Standard->click();
   if (!rightButton) {
-    // The replay has stopped; the window's poll timer (if it still runs) gets its turns.
+    // The replay has stopped; the window's poll timer (if it still runs) gets its turns:
+    // the first poll fails and ends the polling, unless something keeps it going.
     window.timerCheckPedal->setInterval(1);
-    QTest::qWait(50);
+    static_cast<void>(QTest::qWaitFor([&window] { return !window.timerCheckPedal->isActive(); }, 2000));
   } else {
     WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonProgramTredbox"); });
     window.buttonSetPedal0Advanced->click();

@@ -3,6 +3,10 @@
 // trace); another user's copy stops nothing.
 #include <QMessageBox>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include <fstream>
 #include <iterator>
 
@@ -14,21 +18,42 @@
 namespace tredbox::testing {
 namespace {
 
-// A process table under a temporary directory: this process (pid 100) and others.
-class ProcessTable {
+#if defined(_WIN32)
+// The copies the guard can see on Windows: the mark, held here under a name of this test's
+// own (the guard keeps the marks it takes until the process ends).
+class OtherCopies {
  public:
-  ProcessTable() { Add(100, "/usr/bin/tredbox", 1000); std::filesystem::create_directory_symlink("100", dir_.path() / "self"); }
+  OtherCopies() : name_(L"Local\\Tredbox-test-mark-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++made_)) {}
+  ~OtherCopies() {
+    for (HANDLE mark : marks_) CloseHandle(mark);
+  }
+  void AddOfThisUser() { marks_.push_back(CreateMutexW(nullptr, FALSE, name_.c_str())); }
+  void GuardSees(WindowProgramSetup& setup) const { setup.instanceMark = name_; }
+
+ private:
+  static inline int made_ = 0;
+  std::wstring name_;
+  std::vector<HANDLE> marks_;
+};
+#else
+// A process table under a temporary directory: this process (pid 100) and others.
+class OtherCopies {
+ public:
+  OtherCopies() { Add(100, "/usr/bin/tredbox", 1000); std::filesystem::create_directory_symlink("100", dir_.path() / "self"); }
   void Add(int pid, const std::string& executable, long user) {
     const auto dir = dir_.path() / std::to_string(pid);
     std::filesystem::create_directories(dir);
     std::filesystem::create_symlink(executable, dir / "exe");
     std::ofstream(dir / "status") << "Name:\tx\nUid:\t" << user << "\t" << user << "\t" << user << "\t" << user << "\n";
   }
-  const std::filesystem::path& root() const { return dir_.path(); }
+  // Under another path: the name is what makes it a copy.
+  void AddOfThisUser() { Add(200, "/opt/elsewhere/tredbox", 1000); }
+  void GuardSees(WindowProgramSetup& setup) const { setup.procRoot = dir_.path(); }
 
  private:
   TempDir dir_;
 };
+#endif
 
 bool AnyMainWindow() {
   for (QWidget* widget : QApplication::topLevelWidgets())
@@ -39,7 +64,7 @@ bool AnyMainWindow() {
 class WindowProgramTest : public ::testing::Test {
  protected:
   TempDir dir;
-  ProcessTable processes;
+  OtherCopies processes;
   VirtualHidPlatform platform;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   QtUserMessages messages;
@@ -52,7 +77,7 @@ class WindowProgramTest : public ::testing::Test {
 };
 
 TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutWindowOrLog) {
-  processes.Add(200, "/opt/elsewhere/tredbox", 1000);
+  processes.AddOfThisUser();
   QString text, caption;
   bool windowWhileShown = true;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -64,7 +89,7 @@ TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutW
     QTest::keyClick(box, Qt::Key_Return);
   });
   WindowProgramSetup setup;
-  setup.procRoot = processes.root();
+  processes.GuardSees(setup);
   bool shown = false;
   setup.afterShow = [&shown](formMain&) { shown = true; };
 
@@ -80,10 +105,12 @@ TEST_F(WindowProgramTest, ASecondCopyOfTheSameUserShowsTheMessageAndEndsWithoutW
   EXPECT_FALSE(std::filesystem::exists(log.File()));
 }
 
+#if !defined(_WIN32)
+// (On Windows another user's copy has a session, and marks, of its own.)
 TEST_F(WindowProgramTest, AnotherUsersCopyDoesNotKeepTheWindowFromOpening) {
   processes.Add(200, "/usr/bin/tredbox", 1001);
   WindowProgramSetup setup;
-  setup.procRoot = processes.root();
+  processes.GuardSees(setup);
   setup.captionSuffix = " [demo]";
   QString caption;
   setup.afterShow = [&caption](formMain& window) {
@@ -99,9 +126,10 @@ TEST_F(WindowProgramTest, AnotherUsersCopyDoesNotKeepTheWindowFromOpening) {
   EXPECT_FALSE(lines.empty());  // the start banner
   EXPECT_FALSE(AnyMainWindow());
 }
+#endif
 
 TEST_F(WindowProgramTest, ADemoTraceOfTheRunningCopyIsLeftAsItWasByASecondCopy) {
-  processes.Add(200, "/usr/bin/tredbox", 1000);
+  processes.AddOfThisUser();
   const std::filesystem::path trace = dir.path() / "trace.jsonl";
   const std::string running = "{\"device\": 1, \"request\": \"0090000000000000000000000000000000\"}\n";
   std::ofstream(trace, std::ios::binary) << running;
@@ -115,7 +143,7 @@ TEST_F(WindowProgramTest, ADemoTraceOfTheRunningCopyIsLeftAsItWasByASecondCopy) 
   };
   WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
   WindowProgramSetup setup;
-  setup.procRoot = processes.root();
+  processes.GuardSees(setup);
 
   EXPECT_EQ(RunWindowProgram(makeDemo, messages, log, setup), 0);
   made.reset();  // a platform would write its final lines now
@@ -126,7 +154,7 @@ TEST_F(WindowProgramTest, ADemoTraceOfTheRunningCopyIsLeftAsItWasByASecondCopy) 
 
 TEST_F(WindowProgramTest, APlatformThatCannotBeSetUpEndsTheProgramBeforeAnyWindow) {
   WindowProgramSetup setup;
-  setup.procRoot = processes.root();
+  processes.GuardSees(setup);
   bool shown = false;
   setup.afterShow = [&shown](formMain&) { shown = true; };
 
