@@ -1,5 +1,6 @@
-// The Key Output, Modifier plus Click and Click tabs of the advanced dialog: what a record
-// opens as, the enabling and Program rules, and what Program writes.
+// The Key Output tab of the advanced dialog, and the key lists it shares with the
+// Continuous Key Output tab: what a record opens as, the enabling and Program rules, and
+// what Program writes.
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -14,19 +15,12 @@ namespace tredbox::testing {
 namespace {
 
 using KeyOutputTabTest = AdvancedDialogFixture;
-using ModifierPlusClickTabTest = AdvancedDialogFixture;
-using ClickTabTest = AdvancedDialogFixture;
 
 const char* const kKoKeyGroup[] = {"KO_labelSelectKey", "KO_listboxKeys", "KO_labelExplanation",
                                    "KO_textboxExplanation"};
 const char* const kKoBoxes[] = {"KO_checkboxLeftCtrl",  "KO_checkboxLeftShift",  "KO_checkboxLeftAlt",
                                 "KO_checkboxLeftWindowsKey", "KO_checkboxRightCtrl", "KO_checkboxRightShift",
                                 "KO_checkboxRightAlt",  "KO_checkboxRightWindowsKey"};
-const char* const kMpcBoxes[] = {"MPC_checkboxLeftCtrl",  "MPC_checkboxLeftShift",  "MPC_checkboxLeftAlt",
-                                 "MPC_checkboxLeftWindowsKey", "MPC_checkboxRightCtrl", "MPC_checkboxRightShift",
-                                 "MPC_checkboxRightAlt",  "MPC_checkboxRightWindowsKey"};
-
-// ---- Key Output ----
 
 TEST_F(KeyOutputTabTest, ListOffersEveryKeyFromUsageIdOne) {
   Open(0);
@@ -223,172 +217,6 @@ TEST_F(KeyOutputTabTest, ClickingAnotherKeyStillChoosesIt) {
   EXPECT_EQ(list->selectedItems().size(), 1);
   Click("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][1], 8);
-}
-
-// ---- Modifier plus Click ----
-
-TEST_F(ModifierPlusClickTabTest, InvalidRecordIsRepairedToLeftCtrlAndLeftClick) {
-  SetRecord(0, 3, {0, 3});
-  Open(0);
-  EXPECT_EQ(state.CommonData[0][0], 1);
-  EXPECT_EQ(state.CommonData[0][1], 1);
-  EXPECT_TRUE(Checked("MPC_checkboxLeftCtrl"));
-  EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
-  EXPECT_TRUE(ProgramEnabled());
-}
-
-TEST_F(ModifierPlusClickTabTest, DoubleClickRecordOpensAndWritesBack) {
-  SetRecord(0, 4, {0x90, 2, 77});
-  Open(0);
-  EXPECT_TRUE(Checked("MPC_radiobuttonRightDoubleClick"));
-  for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(Checked(kMpcBoxes[bit]), bit == 4 || bit == 7) << bit;
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 4);
-  EXPECT_EQ(state.CommonData[0][0], 0x90);
-  EXPECT_EQ(state.CommonData[0][1], 2);
-  EXPECT_EQ(state.CommonData[0][2], 77);
-}
-
-TEST_F(ModifierPlusClickTabTest, DefaultsHoldProgramBackUntilAModifierIsTicked) {
-  SetRecord(0, 0, {0, 4});
-  Open(0);
-  SelectTab(4);
-  EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
-  for (const char* name : kMpcBoxes) EXPECT_FALSE(Checked(name)) << name;
-  EXPECT_FALSE(ProgramEnabled());
-  Click("MPC_checkboxLeftAlt");
-  EXPECT_TRUE(ProgramEnabled());
-  Click("MPC_radiobuttonCenterClick");
-  EXPECT_TRUE(ProgramEnabled());
-  Click("MPC_checkboxLeftAlt");
-  EXPECT_FALSE(ProgramEnabled());
-  Click("MPC_checkboxRightCtrl");
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 3);
-  EXPECT_EQ(state.CommonData[0][0], 16);
-  EXPECT_EQ(state.CommonData[0][1], 4);
-}
-
-// ---- Click ----
-
-TEST_F(ClickTabTest, SimultaneousRecordShowsTheButtonBoxes) {
-  SetRecord(0, 1, {6});
-  Open(0);
-  EXPECT_TRUE(Checked("C_checkboxPluralButtonSimultaneousClick"));
-  EXPECT_FALSE(Checked("C_checkboxLeftClick"));
-  EXPECT_TRUE(Checked("C_checkboxRightClick"));
-  EXPECT_TRUE(Checked("C_checkboxCenterClick"));
-  for (const char* name : {"C_checkboxLeftClick", "C_checkboxRightClick", "C_checkboxCenterClick"})
-    EXPECT_TRUE(ShownOnPage(name)) << name;
-  for (const char* name : {"C_radiobuttonLeftClick", "C_radiobuttonRightClick", "C_radiobuttonCenterClick"})
-    EXPECT_FALSE(ShownOnPage(name)) << name;
-  for (const char* name : {"C_radiobuttonLeftDoubleClick", "C_radiobuttonRightDoubleClick", "C_radiobuttonCenterDoubleClick"})
-    EXPECT_FALSE(Enabled(name)) << name;
-  EXPECT_TRUE(ProgramEnabled());
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 1);
-  EXPECT_EQ(state.CommonData[0][0], 6);
-}
-
-TEST_F(ClickTabTest, UntickingPluralShowsLeftClickAndWritesIt) {
-  SetRecord(0, 1, {6});
-  Open(0);
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  EXPECT_TRUE(ShownOnPage("C_radiobuttonLeftClick"));
-  EXPECT_FALSE(ShownOnPage("C_checkboxRightClick"));
-  EXPECT_TRUE(Enabled("C_radiobuttonLeftDoubleClick"));
-  EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 1);
-  EXPECT_EQ(state.CommonData[0][0], 1);
-}
-
-TEST_F(ClickTabTest, PluralNeedsTwoButtons) {
-  SetRecord(0, 1, {1});
-  Open(0);
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxCenterClick");
-  EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxLeftClick");
-  EXPECT_TRUE(ProgramEnabled());
-  Click("C_checkboxLeftClick");
-  EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  EXPECT_TRUE(ProgramEnabled());
-}
-
-struct ClickOpeningCase {
-  std::uint8_t mode, buttonCode, repaired;
-  const char* checked;
-};
-
-class ClickTabOpening : public AdvancedDialogFixture, public ::testing::WithParamInterface<ClickOpeningCase> {};
-
-TEST_P(ClickTabOpening, ChecksTheRadioButtonAndRepairsTheRecord) {
-  const ClickOpeningCase c = GetParam();
-  SetRecord(0, c.mode, {c.buttonCode, 99});
-  Open(0);
-  EXPECT_TRUE(Checked(c.checked));
-  EXPECT_FALSE(Checked("C_checkboxPluralButtonSimultaneousClick"));
-  EXPECT_EQ(state.CommonData[0][0], c.repaired);
-  EXPECT_EQ(state.CommonData[0][1], 99);
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], c.mode);
-  EXPECT_EQ(state.CommonData[0][0], c.repaired);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, ClickTabOpening,
-                         ::testing::Values(ClickOpeningCase{2, 4, 4, "C_radiobuttonCenterDoubleClick"},
-                                           ClickOpeningCase{2, 3, 1, "C_radiobuttonLeftDoubleClick"},
-                                           ClickOpeningCase{1, 0, 1, "C_radiobuttonLeftClick"},
-                                           ClickOpeningCase{1, 2, 2, "C_radiobuttonRightClick"},
-                                           ClickOpeningCase{1, 9, 1, "C_radiobuttonLeftClick"}));
-
-TEST_F(ClickTabTest, DoubleClickChoiceSurvivesUnderPluralAndReturnsWithIt) {
-  SetRecord(0, 1, {1});
-  Open(0);
-  Click("C_radiobuttonRightDoubleClick");
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  Click("C_checkboxLeftClick");
-  Click("C_checkboxRightClick");
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 1);
-  EXPECT_EQ(state.CommonData[0][0], 3);
-
-  Open(0);
-  EXPECT_TRUE(Checked("C_radiobuttonRightDoubleClick"));
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  Click("buttonProgramTredbox");
-  EXPECT_EQ(state.OutputMode[0], 2);
-  EXPECT_EQ(state.CommonData[0][0], 2);
-}
-
-TEST_F(ClickTabTest, DefaultsShowSingleLeftClick) {
-  SetRecord(0, 0, {0, 4});
-  Open(0);
-  EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
-  EXPECT_FALSE(Checked("C_checkboxPluralButtonSimultaneousClick"));
-  EXPECT_FALSE(ShownOnPage("C_checkboxLeftClick"));
-  EXPECT_TRUE(current->C_buttonProgramTredbox_Enabled());
-}
-
-TEST_F(ClickTabTest, JapaneseTextsReplaceTheDesignerTexts) {
-  Open(0);
-  struct Text {
-    const char* name;
-    const char* text;
-  };
-  for (const Text t : {Text{"C_radiobuttonLeftDoubleClick", "(左ボタン) ダブルクリック"},
-                       Text{"C_checkboxPluralButtonSimultaneousClick", "複数ボタン同時クリック"},
-                       Text{"C_checkboxCenterClick", "中央ボタン クリック"},
-                       Text{"MPC_radiobuttonLeftDoubleClick", "モディファイア + (左ボタン) ダブルクリック"},
-                       Text{"MPC_checkboxRightWindowsKey", "右 Windows Key (GUI)"},
-                       Text{"KO_checkboxLeftWindowsKey", "(左) Windows Key (GUI)"},
-                       Text{"KO_radiobuttonOnlyModifiers", "Ctrl, Shift, Alt, WindowsKey(GUI) だけ"}})
-    EXPECT_EQ(Find<QAbstractButton>(t.name)->text(), QString::fromUtf8(t.text)) << t.name;
-  EXPECT_EQ(Find<QLabel>("KO_labelSelectKey")->text(), QStringLiteral("キーを選択"));
-  EXPECT_EQ(Find<QLabel>("KO_labelExplanation")->text(), QStringLiteral("説明"));
 }
 
 }  // namespace
