@@ -4,16 +4,16 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "advanced_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace tredbox::testing {
 namespace {
 
-using ClickTabTest = AdvancedDialogFixture;
+using ClickTabTest = DialogFixture;
 
 TEST_F(ClickTabTest, SimultaneousRecordShowsTheButtonBoxes) {
-  SetRecord(0, 1, {6});
-  Open(0);
+  Given().Record(0, 1, {6});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("C_checkboxPluralButtonSimultaneousClick"));
   EXPECT_FALSE(Checked("C_checkboxLeftClick"));
   EXPECT_TRUE(Checked("C_checkboxRightClick"));
@@ -25,36 +25,36 @@ TEST_F(ClickTabTest, SimultaneousRecordShowsTheButtonBoxes) {
   for (const char* name : {"C_radiobuttonLeftDoubleClick", "C_radiobuttonRightDoubleClick", "C_radiobuttonCenterDoubleClick"})
     EXPECT_FALSE(Enabled(name)) << name;
   EXPECT_TRUE(ProgramEnabled());
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 1);
   EXPECT_EQ(state.CommonData[0][0], 6);
 }
 
 TEST_F(ClickTabTest, UntickingPluralShowsLeftClickAndWritesIt) {
-  SetRecord(0, 1, {6});
-  Open(0);
-  Click("C_checkboxPluralButtonSimultaneousClick");
+  Given().Record(0, 1, {6});
+  OpenAdvanced(0);
+  Press("C_checkboxPluralButtonSimultaneousClick");
   EXPECT_TRUE(ShownOnPage("C_radiobuttonLeftClick"));
   EXPECT_FALSE(ShownOnPage("C_checkboxRightClick"));
   EXPECT_TRUE(Enabled("C_radiobuttonLeftDoubleClick"));
   EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 1);
   EXPECT_EQ(state.CommonData[0][0], 1);
 }
 
 TEST_F(ClickTabTest, PluralNeedsTwoButtons) {
-  SetRecord(0, 1, {1});
-  Open(0);
-  Click("C_checkboxPluralButtonSimultaneousClick");
+  Given().Record(0, 1, {1});
+  OpenAdvanced(0);
+  Press("C_checkboxPluralButtonSimultaneousClick");
   EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxCenterClick");
+  Press("C_checkboxCenterClick");
   EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxLeftClick");
+  Press("C_checkboxLeftClick");
   EXPECT_TRUE(ProgramEnabled());
-  Click("C_checkboxLeftClick");
+  Press("C_checkboxLeftClick");
   EXPECT_FALSE(ProgramEnabled());
-  Click("C_checkboxPluralButtonSimultaneousClick");
+  Press("C_checkboxPluralButtonSimultaneousClick");
   EXPECT_TRUE(ProgramEnabled());
 }
 
@@ -63,17 +63,17 @@ struct ClickOpeningCase {
   const char* checked;
 };
 
-class ClickTabOpening : public AdvancedDialogFixture, public ::testing::WithParamInterface<ClickOpeningCase> {};
+class ClickTabOpening : public DialogFixture, public ::testing::WithParamInterface<ClickOpeningCase> {};
 
 TEST_P(ClickTabOpening, ChecksTheRadioButtonAndRepairsTheRecord) {
   const ClickOpeningCase c = GetParam();
-  SetRecord(0, c.mode, {c.buttonCode, 99});
-  Open(0);
+  Given().Record(0, c.mode, {c.buttonCode, 99});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked(c.checked));
   EXPECT_FALSE(Checked("C_checkboxPluralButtonSimultaneousClick"));
   EXPECT_EQ(state.CommonData[0][0], c.repaired);
   EXPECT_EQ(state.CommonData[0][1], 99);
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], c.mode);
   EXPECT_EQ(state.CommonData[0][0], c.repaired);
 }
@@ -86,35 +86,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClickTabOpening,
                                            ClickOpeningCase{1, 9, 1, "C_radiobuttonLeftClick"}));
 
 TEST_F(ClickTabTest, DoubleClickChoiceSurvivesUnderPluralAndReturnsWithIt) {
-  SetRecord(0, 1, {1});
-  Open(0);
-  Click("C_radiobuttonRightDoubleClick");
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  Click("C_checkboxLeftClick");
-  Click("C_checkboxRightClick");
-  Click("buttonProgramTredbox");
+  Given().Record(0, 1, {1});
+  OpenAdvanced(0);
+  Press("C_radiobuttonRightDoubleClick");
+  Press("C_checkboxPluralButtonSimultaneousClick");
+  Press("C_checkboxLeftClick");
+  Press("C_checkboxRightClick");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 1);
   EXPECT_EQ(state.CommonData[0][0], 3);
 
-  Open(0);
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("C_radiobuttonRightDoubleClick"));
-  Click("C_checkboxPluralButtonSimultaneousClick");
-  Click("buttonProgramTredbox");
+  Press("C_checkboxPluralButtonSimultaneousClick");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 2);
   EXPECT_EQ(state.CommonData[0][0], 2);
 }
 
 TEST_F(ClickTabTest, DefaultsShowSingleLeftClick) {
-  SetRecord(0, 0, {0, 4});
-  Open(0);
+  Given().Record(0, 0, {0, 4});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("C_radiobuttonLeftClick"));
   EXPECT_FALSE(Checked("C_checkboxPluralButtonSimultaneousClick"));
   EXPECT_FALSE(ShownOnPage("C_checkboxLeftClick"));
-  EXPECT_TRUE(current->C_buttonProgramTredbox_Enabled());
+  EXPECT_TRUE(advancedDialog->C_buttonProgramTredbox_Enabled());
 }
 
 TEST_F(ClickTabTest, JapaneseTextsReplaceTheDesignerTexts) {
-  Open(0);
+  OpenAdvanced(0);
   struct Text {
     const char* name;
     const char* text;

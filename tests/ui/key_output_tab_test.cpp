@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "advanced_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "model/key_catalogue.h"
 
 namespace tredbox::testing {
 namespace {
 
-using KeyOutputTabTest = AdvancedDialogFixture;
+using KeyOutputTabTest = DialogFixture;
 
 const char* const kKoKeyGroup[] = {"KO_labelSelectKey", "KO_listboxKeys", "KO_labelExplanation",
                                    "KO_textboxExplanation"};
@@ -23,7 +23,7 @@ const char* const kKoBoxes[] = {"KO_checkboxLeftCtrl",  "KO_checkboxLeftShift", 
                                 "KO_checkboxRightAlt",  "KO_checkboxRightWindowsKey"};
 
 TEST_F(KeyOutputTabTest, ListOffersEveryKeyFromUsageIdOne) {
-  Open(0);
+  OpenAdvanced(0);
   auto* list = Find<QListWidget>("KO_listboxKeys");
   ASSERT_EQ(list->count(), 231);
   EXPECT_EQ(list->item(0)->text(), QStringLiteral("(UsageID:1) ") + QString::fromStdString(GetKeyName(1)));
@@ -32,14 +32,14 @@ TEST_F(KeyOutputTabTest, ListOffersEveryKeyFromUsageIdOne) {
 }
 
 TEST_F(KeyOutputTabTest, RecordWithModifiersAndKeyOpensWithBothAndWritesThemBack) {
-  SetRecord(0, 0, {17, 4});
-  Open(0);
+  Given().Record(0, 0, {17, 4});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("KO_radiobuttonWithModifiers"));
   for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(Checked(kKoBoxes[bit]), bit == 0 || bit == 4) << bit;
   EXPECT_EQ(Find<QListWidget>("KO_listboxKeys")->currentRow(), 3);
   EXPECT_EQ(Find<QPlainTextEdit>("KO_textboxExplanation")->toPlainText(),
             QStringLiteral("Shiftプラスこのキーで大文字 A"));
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 0);
   EXPECT_EQ(state.CommonData[0][0], 17);
   EXPECT_EQ(state.CommonData[0][1], 4);
@@ -47,9 +47,9 @@ TEST_F(KeyOutputTabTest, RecordWithModifiersAndKeyOpensWithBothAndWritesThemBack
 
 TEST_F(KeyOutputTabTest, OutOfRangeRecordsAreRepairedToKeyA) {
   for (const std::uint8_t usageId : {std::uint8_t{0}, std::uint8_t{240}}) {
-    SetRecord(0, 0, {0, usageId});
+    Given().Record(0, 0, {0, usageId});
     state.AdvancedSettingExisting0 = false;
-    Open(0);
+    OpenAdvanced(0);
     EXPECT_EQ(state.CommonData[0][1], 4) << int(usageId);
     EXPECT_TRUE(Checked("KO_radiobuttonNoModifiers"));
     EXPECT_EQ(Find<QListWidget>("KO_listboxKeys")->currentRow(), 3);
@@ -57,8 +57,8 @@ TEST_F(KeyOutputTabTest, OutOfRangeRecordsAreRepairedToKeyA) {
 }
 
 TEST_F(KeyOutputTabTest, ModifiersAloneDisableTheKeyGroup) {
-  SetRecord(0, 0, {2, 0});
-  Open(0);
+  Given().Record(0, 0, {2, 0});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("KO_radiobuttonOnlyModifiers"));
   EXPECT_TRUE(Checked("KO_checkboxLeftShift"));
   EXPECT_TRUE(Find<QListWidget>("KO_listboxKeys")->selectedItems().isEmpty());
@@ -68,94 +68,94 @@ TEST_F(KeyOutputTabTest, ModifiersAloneDisableTheKeyGroup) {
 }
 
 TEST_F(KeyOutputTabTest, EnablingFollowsTheRadioButton) {
-  Open(0);
+  OpenAdvanced(0);
   struct Step {
     const char* radio;
     bool keyGroup, boxes;
   };
   for (const Step step : {Step{"KO_radiobuttonWithModifiers", true, true}, Step{"KO_radiobuttonNoModifiers", true, false},
                           Step{"KO_radiobuttonOnlyModifiers", false, true}}) {
-    Click(step.radio);
+    Press(step.radio);
     for (const char* name : kKoKeyGroup) EXPECT_EQ(Enabled(name), step.keyGroup) << step.radio << " " << name;
     for (const char* name : kKoBoxes) EXPECT_EQ(Enabled(name), step.boxes) << step.radio << " " << name;
   }
 }
 
 TEST_F(KeyOutputTabTest, TicksStayWhileNoModifiersGreysThem) {
-  Open(0);
-  Click("KO_radiobuttonWithModifiers");
-  Click("KO_checkboxRightAlt");
-  Click("KO_radiobuttonNoModifiers");
+  OpenAdvanced(0);
+  Press("KO_radiobuttonWithModifiers");
+  Press("KO_checkboxRightAlt");
+  Press("KO_radiobuttonNoModifiers");
   EXPECT_TRUE(Checked("KO_checkboxRightAlt"));
-  Click("KO_radiobuttonOnlyModifiers");
+  Press("KO_radiobuttonOnlyModifiers");
   EXPECT_TRUE(Checked("KO_checkboxRightAlt"));
   EXPECT_TRUE(ProgramEnabled());
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][0], 64);
   EXPECT_EQ(state.CommonData[0][1], 0);
 }
 
 TEST_F(KeyOutputTabTest, ProgramNeedsAModifierUnderWithAndOnly) {
-  Open(0);
+  OpenAdvanced(0);
   ASSERT_TRUE(ProgramEnabled());
-  Click("KO_radiobuttonWithModifiers");
+  Press("KO_radiobuttonWithModifiers");
   EXPECT_FALSE(ProgramEnabled());
-  Click("KO_checkboxLeftWindowsKey");
+  Press("KO_checkboxLeftWindowsKey");
   EXPECT_TRUE(ProgramEnabled());
-  Click("KO_checkboxLeftWindowsKey");
+  Press("KO_checkboxLeftWindowsKey");
   EXPECT_FALSE(ProgramEnabled());
-  Click("KO_radiobuttonOnlyModifiers");
+  Press("KO_radiobuttonOnlyModifiers");
   EXPECT_FALSE(ProgramEnabled());
-  Click("KO_checkboxRightWindowsKey");
+  Press("KO_checkboxRightWindowsKey");
   EXPECT_TRUE(ProgramEnabled());
-  Click("KO_radiobuttonNoModifiers");
+  Press("KO_radiobuttonNoModifiers");
   EXPECT_TRUE(ProgramEnabled());
-  Click("KO_checkboxRightWindowsKey");  // disabled under No: no effect
+  Press("KO_checkboxRightWindowsKey");  // disabled under No: no effect
   EXPECT_TRUE(Checked("KO_checkboxRightWindowsKey"));
 }
 
 TEST_F(KeyOutputTabTest, NoModifiersWritesZeroWhateverIsTicked) {
-  SetRecord(0, 0, {3, 30});
-  Open(0);
-  Click("KO_radiobuttonNoModifiers");
-  Click("buttonProgramTredbox");
+  Given().Record(0, 0, {3, 30});
+  OpenAdvanced(0);
+  Press("KO_radiobuttonNoModifiers");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][0], 0);
   EXPECT_EQ(state.CommonData[0][1], 30);
 }
 
 TEST_F(KeyOutputTabTest, OnlyModifiersWritesNoKeyWhateverIsSelected) {
-  SetRecord(0, 0, {3, 30});
-  Open(0);
-  Click("KO_radiobuttonOnlyModifiers");
-  Click("buttonProgramTredbox");
+  Given().Record(0, 0, {3, 30});
+  OpenAdvanced(0);
+  Press("KO_radiobuttonOnlyModifiers");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][0], 3);
   EXPECT_EQ(state.CommonData[0][1], 0);
 }
 
 TEST_F(KeyOutputTabTest, SelectingAKeyShowsItsExplanation) {
-  Open(0);
+  OpenAdvanced(0);
   auto* list = Find<QListWidget>("KO_listboxKeys");
   auto* explanation = Find<QPlainTextEdit>("KO_textboxExplanation");
   list->setCurrentRow(39);  // usage ID 40, Enter (Return): no explanation
   EXPECT_TRUE(explanation->toPlainText().isEmpty());
   list->setCurrentRow(3);
   EXPECT_EQ(explanation->toPlainText(), QString::fromStdString(GetKeyExplanation(4)));
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][1], 4);
 }
 
 TEST_F(KeyOutputTabTest, NoModifiersWithoutAKeyWritesTheEmptyPairAndTheNextInstanceRepairsIt) {
-  SetRecord(0, 0, {1, 0});
-  Open(0);
+  Given().Record(0, 0, {1, 0});
+  OpenAdvanced(0);
   ASSERT_TRUE(Checked("KO_radiobuttonOnlyModifiers"));
-  Click("KO_radiobuttonNoModifiers");
+  Press("KO_radiobuttonNoModifiers");
   EXPECT_TRUE(ProgramEnabled());
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][0], 0);
   EXPECT_EQ(state.CommonData[0][1], 0);
 
   state.AdvancedSettingExisting0 = false;
-  Open(0);
+  OpenAdvanced(0);
   EXPECT_EQ(state.CommonData[0][1], 4);
 }
 
@@ -168,14 +168,14 @@ struct KeyListCase {
   bool ctrlClick;  // else Ctrl+Space
 };
 
-class KeyListKeepsItsKey : public AdvancedDialogFixture, public ::testing::WithParamInterface<KeyListCase> {};
+class KeyListKeepsItsKey : public DialogFixture, public ::testing::WithParamInterface<KeyListCase> {};
 
 // Ctrl+click on the chosen key (or Ctrl+Space on it) would deselect it in a plain list;
 // the dialog would go on showing "with modifiers" while Program wrote no key.
 TEST_P(KeyListKeepsItsKey, CtrlOnTheChosenKeyKeepsItChosen) {
   const KeyListCase& c = GetParam();
-  SetRecord(0, c.mode, {1, 6});  // left Ctrl with c
-  Open(0);
+  Given().Record(0, c.mode, {1, 6});  // left Ctrl with c
+  OpenAdvanced(0);
   ASSERT_TRUE(Checked(c.withModifiers));
   auto* list = Find<QListWidget>(c.list);
   QListWidgetItem* chosen = list->item(5);
@@ -189,7 +189,7 @@ TEST_P(KeyListKeepsItsKey, CtrlOnTheChosenKeyKeepsItChosen) {
 
   EXPECT_TRUE(chosen->isSelected());
   EXPECT_EQ(list->selectedItems().size(), 1);
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], c.mode);
   EXPECT_EQ(state.CommonData[0][0], 1);
   EXPECT_EQ(state.CommonData[0][1], 6);
@@ -207,15 +207,15 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(KeyOutputTabTest, ClickingAnotherKeyStillChoosesIt) {
-  SetRecord(0, KeyOutput, {1, 6});
-  Open(0);
+  Given().Record(0, KeyOutput, {1, 6});
+  OpenAdvanced(0);
   auto* list = Find<QListWidget>("KO_listboxKeys");
   QListWidgetItem* other = list->item(7);  // usage ID 8, e
   list->scrollToItem(other);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(other).center());
   EXPECT_TRUE(other->isSelected());
   EXPECT_EQ(list->selectedItems().size(), 1);
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][1], 8);
 }
 

@@ -3,20 +3,20 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "advanced_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 
 namespace tredbox::testing {
 namespace {
 
-using ModifierPlusClickTabTest = AdvancedDialogFixture;
+using ModifierPlusClickTabTest = DialogFixture;
 
 const char* const kMpcBoxes[] = {"MPC_checkboxLeftCtrl",  "MPC_checkboxLeftShift",  "MPC_checkboxLeftAlt",
                                  "MPC_checkboxLeftWindowsKey", "MPC_checkboxRightCtrl", "MPC_checkboxRightShift",
                                  "MPC_checkboxRightAlt",  "MPC_checkboxRightWindowsKey"};
 
 TEST_F(ModifierPlusClickTabTest, InvalidRecordIsRepairedToLeftCtrlAndLeftClick) {
-  SetRecord(0, 3, {0, 3});
-  Open(0);
+  Given().Record(0, 3, {0, 3});
+  OpenAdvanced(0);
   EXPECT_EQ(state.CommonData[0][0], 1);
   EXPECT_EQ(state.CommonData[0][1], 1);
   EXPECT_TRUE(Checked("MPC_checkboxLeftCtrl"));
@@ -25,11 +25,11 @@ TEST_F(ModifierPlusClickTabTest, InvalidRecordIsRepairedToLeftCtrlAndLeftClick) 
 }
 
 TEST_F(ModifierPlusClickTabTest, DoubleClickRecordOpensAndWritesBack) {
-  SetRecord(0, 4, {0x90, 2, 77});
-  Open(0);
+  Given().Record(0, 4, {0x90, 2, 77});
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("MPC_radiobuttonRightDoubleClick"));
   for (int bit = 0; bit < 8; ++bit) EXPECT_EQ(Checked(kMpcBoxes[bit]), bit == 4 || bit == 7) << bit;
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 4);
   EXPECT_EQ(state.CommonData[0][0], 0x90);
   EXPECT_EQ(state.CommonData[0][1], 2);
@@ -37,20 +37,20 @@ TEST_F(ModifierPlusClickTabTest, DoubleClickRecordOpensAndWritesBack) {
 }
 
 TEST_F(ModifierPlusClickTabTest, DefaultsHoldProgramBackUntilAModifierIsTicked) {
-  SetRecord(0, 0, {0, 4});
-  Open(0);
+  Given().Record(0, 0, {0, 4});
+  OpenAdvanced(0);
   SelectTab(4);
   EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
   for (const char* name : kMpcBoxes) EXPECT_FALSE(Checked(name)) << name;
   EXPECT_FALSE(ProgramEnabled());
-  Click("MPC_checkboxLeftAlt");
+  Press("MPC_checkboxLeftAlt");
   EXPECT_TRUE(ProgramEnabled());
-  Click("MPC_radiobuttonCenterClick");
+  Press("MPC_radiobuttonCenterClick");
   EXPECT_TRUE(ProgramEnabled());
-  Click("MPC_checkboxLeftAlt");
+  Press("MPC_checkboxLeftAlt");
   EXPECT_FALSE(ProgramEnabled());
-  Click("MPC_checkboxRightCtrl");
-  Click("buttonProgramTredbox");
+  Press("MPC_checkboxRightCtrl");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 3);
   EXPECT_EQ(state.CommonData[0][0], 16);
   EXPECT_EQ(state.CommonData[0][1], 4);
