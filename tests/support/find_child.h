@@ -24,5 +24,11 @@ template <class T>
 T* Find(const QObject& parent, const std::string& name) {
   return Find<T>(parent, QString::fromStdString(name));
 }
+// Under a window or page the test holds by pointer.
+template <class T, class Name>
+T* Find(const QObject* parent, const Name& name) {
+  EXPECT_NE(parent, nullptr);
+  return parent == nullptr ? nullptr : Find<T>(*parent, name);
+}
 
 }  // namespace tredbox::testing

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "support/dialog_fixture.h"
+#include "support/user_input.h"
 
 namespace tredbox::testing {
 namespace {
@@ -66,20 +67,6 @@ struct PageOrder {
 
 std::string Describe(const PageOrder& page) { return page.name; }
 
-// A click on the button's mark, which lies inside the clickable part however wide the
-// layout has made the button.
-void ClickOn(QWidget& dialog, const char* name) {
-  auto* button = Find<QAbstractButton>(dialog, name);
-  if (button == nullptr) return;
-  const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(mark / 2 + 1, button->height() / 2));
-}
-
-void ClickTab(QWidget& dialog, int index) {
-  QTabBar* bar = Find<QTabWidget>(dialog, kTabControl)->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
-
 // Presses the page round once per member of its largest radio group, each group's stop
 // moved on by one member each time, forwards with Tab and back with Shift+Tab.
 void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
@@ -114,11 +101,6 @@ void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
     EXPECT_EQ(PressRound(Qt::Key_Tab, Qt::ShiftModifier), backwards)
         << page.name << ", round " << round << ", Shift+Tab";
   }
-}
-
-void Activate(QWidget& dialog) {
-  QApplication::setActiveWindow(&dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }
 
 Names ModifierBoxes(const std::string& prefix) {

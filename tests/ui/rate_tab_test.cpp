@@ -18,6 +18,7 @@
 #include <string>
 
 #include "model/pedal_record.h"
+#include "support/find_child.h"
 #include "support/recording_messages.h"
 #include "ui/advanced/continuous_click_tab.h"
 #include "ui/advanced/continuous_key_output_tab.h"
@@ -27,12 +28,7 @@
 namespace tredbox {
 namespace {
 
-template <class T>
-T* Find(const QWidget* tab, const QString& name) {
-  T* widget = tab->findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name.toStdString();
-  return widget;
-}
+using testing::Find;
 
 PedalRecord RecordOf(std::uint8_t mode, std::initializer_list<std::uint8_t> leading, const RateFields& rate) {
   PedalRecord record;
