@@ -7,9 +7,11 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <ostream>
+#include <string>
 
-#include "support/dialog_fixture.h"
 #include "model/key_catalogue.h"
+#include "support/dialog_fixture.h"
 
 namespace tredbox::testing {
 namespace {
@@ -114,23 +116,32 @@ TEST_F(KeyOutputTabTest, ProgramNeedsAModifierUnderWithAndOnly) {
   EXPECT_TRUE(Checked("KO_checkboxRightWindowsKey"));
 }
 
-TEST_F(KeyOutputTabTest, NoModifiersWritesZeroWhateverIsTicked) {
-  Given().Record(0, 0, {3, 30});
+// A record with Ctrl Shift and key 30 opens under With; the radio button chosen before
+// Program decides which of the two Program writes, whatever the other controls hold.
+struct RadioWriteCase {
+  const char* name;
+  const char* radio;
+  std::uint8_t modifiers, key;  // written
+};
+void PrintTo(const RadioWriteCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyOutputRadioWrites : public DialogFixture, public ::testing::WithParamInterface<RadioWriteCase> {};
+
+TEST_P(KeyOutputRadioWrites, OnlyWhatTheRadioButtonKeeps) {
+  const RadioWriteCase& c = GetParam();
+  Given().Record(0, KeyOutput, {3, 30});
   OpenAdvanced(0);
-  Press("KO_radiobuttonNoModifiers");
+  Press(c.radio);
   Press("buttonProgramTredbox");
-  EXPECT_EQ(state.CommonData[0][0], 0);
-  EXPECT_EQ(state.CommonData[0][1], 30);
+  EXPECT_EQ(state.CommonData[0][0], c.modifiers);
+  EXPECT_EQ(state.CommonData[0][1], c.key);
 }
 
-TEST_F(KeyOutputTabTest, OnlyModifiersWritesNoKeyWhateverIsSelected) {
-  Given().Record(0, 0, {3, 30});
-  OpenAdvanced(0);
-  Press("KO_radiobuttonOnlyModifiers");
-  Press("buttonProgramTredbox");
-  EXPECT_EQ(state.CommonData[0][0], 3);
-  EXPECT_EQ(state.CommonData[0][1], 0);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeyOutputRadioWrites,
+    ::testing::Values(RadioWriteCase{"NoModifiersWritesZeroWhateverIsTicked", "KO_radiobuttonNoModifiers", 0, 30},
+                      RadioWriteCase{"OnlyModifiersWritesNoKeyWhateverIsSelected", "KO_radiobuttonOnlyModifiers", 3, 0}),
+    [](const ::testing::TestParamInfo<RadioWriteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(KeyOutputTabTest, SelectingAKeyShowsItsExplanation) {
   OpenAdvanced(0);
