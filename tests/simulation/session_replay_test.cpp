@@ -1,6 +1,5 @@
-// Recording calls at the HID seam and playing them back: the replay answers every call as
-// the recorded platform did, failures and time-outs included, and stops at the first
-// call that differs.
+// Playing a recorded session back: the replay answers every call as the recorded platform
+// did, failures and time-outs included, and stops at the first call that differs.
 
 #include <gtest/gtest.h>
 
@@ -9,84 +8,20 @@
 #include <sstream>
 
 #include "formats/hex_text.h"
-#include "simulation/session_recording.h"
 #include "simulation/session_replay.h"
 #include "simulation/virtual_hid_platform.h"
+#include "support/recorded_session.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {
 namespace {
 
+using testing::Converse;
+using testing::kRequests;
+using testing::Lines;
+using testing::Record;
+using testing::Request;
 using testing::TempDir;
-
-Report Request(std::uint8_t command, std::uint8_t value = 0) {
-  Report report{};
-  report[1] = command;
-  report[2] = value;
-  return report;
-}
-
-// A program's conversation: lists the interfaces, opens the foot switches and sends each
-// request, writing down every answer it gets.
-std::string Converse(HidPlatform& platform, const std::vector<Report>& requests) {
-  std::ostringstream seen;
-  platform.BeginEnumeration();
-  std::vector<std::string> paths;
-  std::uint32_t error = 0;
-  for (int index = 0; platform.EnumerateInterface(index, error); ++index) {
-    const auto ids = platform.HardwareIds(index);
-    const auto path = platform.DevicePath(index);
-    seen << "interface " << index << ' ' << (ids ? ids->front() : "?") << '\n';
-    if (ids && ids->front().find("PID_0D3E&MI_02") != std::string::npos && path) paths.push_back(*path);
-  }
-  seen << "enumeration ends with " << error << '\n';
-  platform.EndEnumeration();
-  for (const std::string& path : paths) {
-    const Handle write = platform.Open(path, Access::Write, error);
-    const Handle read = platform.Open(path, Access::Read, error);
-    seen << "open " << (write != kInvalidHandle) << (read != kInvalidHandle) << '\n';
-    for (const Report& request : requests) {
-      platform.DiscardPendingInput(read);
-      seen << "write " << platform.StartWrite(write, request);
-      seen << " wait " << WaitOutcomeName(platform.Wait(std::chrono::milliseconds(5)).outcome);
-      Report reply{};
-      seen << " read " << platform.StartRead(read, reply);
-      const WaitOutcome outcome = platform.Wait(std::chrono::milliseconds(5)).outcome;
-      if (outcome != WaitOutcome::Done) (void)platform.Cancel(read);
-      seen << " wait " << WaitOutcomeName(outcome) << " reply " << ToHex(reply) << '\n';
-    }
-    platform.Close(write);
-    platform.Close(read);
-  }
-  return seen.str();
-}
-
-struct RecordedPlatform {
-  VirtualHidPlatform platform;
-  RecordedPlatform() {
-    platform.AddOtherInterface({"HID\\VID_046D&PID_C52B&MI_00"}, "/dev/hidraw-private-mouse");
-    platform.AddFootSwitch();
-    VirtualFootSwitchConfig silent;
-    silent.fault.kind = VirtualFault::Kind::NoReply;
-    silent.fault.after = 1;
-    platform.AddFootSwitch(silent);
-  }
-};
-
-const std::vector<Report> kRequests = {Request(144), Request(145), Request(160, 1)};
-
-std::string Record(const std::filesystem::path& file) {
-  RecordedPlatform recorded;
-  SessionRecorder recorder(recorded.platform, file, {"tredbox-cli", "9.9.9", "virtual"});
-  return Converse(recorder, kRequests);
-}
-
-std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  std::vector<nlohmann::json> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
-  return lines;
-}
 
 TEST(SessionReplay, AnswersEveryCallAsTheRecordedPlatformDid) {
   const TempDir dir;
@@ -103,49 +38,6 @@ TEST(SessionReplay, AnswersEveryCallAsTheRecordedPlatformDid) {
   ASSERT_EQ(requests.size(), 6u);
   EXPECT_EQ(requests[0], std::make_pair(1, ToHex(Request(144))));
   EXPECT_EQ(requests[3], std::make_pair(2, ToHex(Request(144))));
-}
-
-TEST(SessionRecorder, WritesAHeaderAndOnlyTheFootSwitchesBytes) {
-  const TempDir dir;
-  const auto file = dir.path() / "session.jsonl";
-  Record(file);
-  const std::vector<nlohmann::json> lines = Lines(file);
-  ASSERT_FALSE(lines.empty());
-  EXPECT_EQ(lines[0]["format"], "tredbox-recording");
-  EXPECT_EQ(lines[0]["version"], 1);
-  EXPECT_EQ(lines[0]["program"], "tredbox-cli");
-  EXPECT_EQ(lines[0]["program_version"], "9.9.9");
-  EXPECT_TRUE(lines[0]["platform"].is_string());
-  for (std::size_t i = 1; i < lines.size(); ++i) {
-    EXPECT_TRUE(lines[i]["us"].is_number()) << lines[i];
-  }
-  std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(text.find("hidraw-private-mouse"), std::string::npos);
-  EXPECT_NE(text.find("VID_046D&PID_C52B&MI_00"), std::string::npos);
-  EXPECT_NE(text.find(ToHex(Request(160, 1))), std::string::npos);
-}
-
-TEST(SessionRecorder, KeepsNoBytesOfAnInterfaceThatIsNoFootSwitch) {
-  const TempDir dir;
-  const auto file = dir.path() / "session.jsonl";
-  VirtualHidPlatform platform;
-  platform.AddOtherInterface({"HID\\VID_046D&PID_C52B&MI_00"}, "mouse");
-  {
-    SessionRecorder recorder(platform, file, {"tredbox", "1", "virtual"});
-    recorder.BeginEnumeration();
-    std::uint32_t error = 0;
-    ASSERT_TRUE(recorder.EnumerateInterface(0, error));
-    recorder.HardwareIds(0);
-    recorder.DevicePath(0);
-    recorder.EndEnumeration();
-    const Handle handle = recorder.Open("mouse", Access::Write, error);
-    recorder.StartWrite(handle, Request(144, 0x55));
-  }
-  const auto lines = Lines(file);
-  ASSERT_EQ(lines.back()["call"], "write");
-  EXPECT_FALSE(lines.back().contains("request")) << lines.back();
-  EXPECT_EQ(lines.back()["code"].is_number(), true);
 }
 
 TEST(SessionReplay, StopsAtARequestThatDiffersAndShowsBoth) {
