@@ -277,16 +277,6 @@ TEST_F(Exchange, QuietPollsLeaveNoLogLine) {
   EXPECT_EQ(Logged(), std::vector<std::string>{"DeviceReply = 150 1 5"});
 }
 
-TEST(ExchangeErrorMessageText, IsTheWarningWithCaptionBothSentencesAndOk) {
-  const UserMessage message = ExchangeErrorMessage();
-  EXPECT_EQ(message.caption, "VELKIN Tredbox");
-  EXPECT_EQ(message.text,
-            "USB通信エラーが発生しました．\r\n"
-            "フットスイッチの接続を確認し，[フットスイッチを見つける] ボタンをクリックして下さい．");
-  EXPECT_EQ(message.icon, MessageIcon::Warning);
-  EXPECT_EQ(message.buttons, MessageButtons::Ok);
-}
-
 TEST(DeviceReplyLine, CountsTheBytesAfterByteTwo) {
   const std::vector<std::pair<Report, std::string>> cases = {
       {Report{0, 145, 1, 3}, "DeviceReply = 145 1 3"},

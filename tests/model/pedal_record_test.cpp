@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/common/tredbox_state.h"
-
 namespace tredbox {
 namespace {
 
@@ -27,19 +25,6 @@ TEST(Value16, OffsetsOutsideTheBlockAreIgnored) {
     EXPECT_EQ(IntoValue16(common, i), 0) << i;
   }
   EXPECT_EQ(common, before);
-}
-
-TEST(Value16, StateAccessorsTouchOnlyTheSelectedPedal) {
-  TredboxState state;
-  state.SelectedPedalNo = 1;
-  state.IntoTwoCommonData(500, 9);
-  EXPECT_EQ(state.IntoValue16(9), 500);
-  EXPECT_EQ(state.CommonData[1][9], 1);
-  EXPECT_EQ(state.CommonData[0], CommonBlock{});
-  EXPECT_EQ(state.CommonData[2], CommonBlock{});
-  state.SelectedPedalNo = 3;  // after a pedal loop: never an index
-  state.IntoTwoCommonData(1, 0);
-  EXPECT_EQ(state.IntoValue16(0), 0);
 }
 
 struct TimesCase {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "plural_key_invariants.h"
+#include "support/plural_key_invariants.h"
 
 namespace tredbox {
 namespace {

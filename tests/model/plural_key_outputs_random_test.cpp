@@ -6,7 +6,7 @@
 
 #include "model/plural_key_output_setting.h"
 #include "model/plural_key_outputs.h"
-#include "plural_key_invariants.h"
+#include "support/plural_key_invariants.h"
 
 namespace tredbox {
 namespace {

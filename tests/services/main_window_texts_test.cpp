@@ -26,5 +26,15 @@ TEST(PedalProgrammedMessage, NamesThePedalAndInforms) {
   EXPECT_EQ(message.buttons, MessageButtons::Ok);
 }
 
+TEST(ExchangeErrorMessageText, IsTheWarningWithCaptionBothSentencesAndOk) {
+  const UserMessage message = ExchangeErrorMessage();
+  EXPECT_EQ(message.caption, "VELKIN Tredbox");
+  EXPECT_EQ(message.text,
+            "USB通信エラーが発生しました．\r\n"
+            "フットスイッチの接続を確認し，[フットスイッチを見つける] ボタンをクリックして下さい．");
+  EXPECT_EQ(message.icon, MessageIcon::Warning);
+  EXPECT_EQ(message.buttons, MessageButtons::Ok);
+}
+
 }  // namespace
 }  // namespace tredbox

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "advanced_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "cli/setting_parser.h"
 #include "model/pedal_setting.h"
 #include "support/words.h"
@@ -20,10 +20,10 @@
 namespace tredbox::testing {
 namespace {
 
-class CliAndDialog : public AdvancedDialogFixture {
+class CliAndDialog : public DialogFixture {
  protected:
   void Type(const char* upDown, double value) const {
-    if (auto* tenths = current->findChild<QDoubleSpinBox*>(upDown)) {
+    if (auto* tenths = advancedDialog->findChild<QDoubleSpinBox*>(upDown)) {
       tenths->setValue(value);
       return;
     }
@@ -44,62 +44,62 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
       {"key a", D::kKeyOutputTab, [] {}},
       {"key ctrl+c", D::kKeyOutputTab,
        [this] {
-         Click("KO_radiobuttonWithModifiers");
-         Click("KO_checkboxLeftCtrl");
+         Press("KO_radiobuttonWithModifiers");
+         Press("KO_checkboxLeftCtrl");
          Choose("KO_listboxKeys", 5);
        }},
       {"key shift+rwin", D::kKeyOutputTab,
        [this] {
-         Click("KO_radiobuttonOnlyModifiers");
-         Click("KO_checkboxLeftShift");
-         Click("KO_checkboxRightWindowsKey");
+         Press("KO_radiobuttonOnlyModifiers");
+         Press("KO_checkboxLeftShift");
+         Press("KO_checkboxRightWindowsKey");
        }},
-      {"click right", D::kClickTab, [this] { Click("C_radiobuttonRightClick"); }},
+      {"click right", D::kClickTab, [this] { Press("C_radiobuttonRightClick"); }},
       {"click left+center", D::kClickTab,
        [this] {
-         Click("C_checkboxPluralButtonSimultaneousClick");
-         Click("C_checkboxLeftClick");
-         Click("C_checkboxCenterClick");
+         Press("C_checkboxPluralButtonSimultaneousClick");
+         Press("C_checkboxLeftClick");
+         Press("C_checkboxCenterClick");
        }},
-      {"doubleclick center", D::kClickTab, [this] { Click("C_radiobuttonCenterDoubleClick"); }},
+      {"doubleclick center", D::kClickTab, [this] { Press("C_radiobuttonCenterDoubleClick"); }},
       {"modclick shift center", D::kModifierPlusClickTab,
        [this] {
-         Click("MPC_checkboxLeftShift");
-         Click("MPC_radiobuttonCenterClick");
+         Press("MPC_checkboxLeftShift");
+         Press("MPC_radiobuttonCenterClick");
        }},
       {"moddoubleclick ctrl+ralt left", D::kModifierPlusClickTab,
        [this] {
-         Click("MPC_checkboxLeftCtrl");
-         Click("MPC_checkboxRightAlt");
-         Click("MPC_radiobuttonLeftDoubleClick");
+         Press("MPC_checkboxLeftCtrl");
+         Press("MPC_checkboxRightAlt");
+         Press("MPC_radiobuttonLeftDoubleClick");
        }},
       {"repeatkey alt+a --speed 2.5 --repeats 5", D::kContinuousKeyOutputTab,
        [this] {
-         Click("CKO_radiobuttonWithModifiers");
-         Click("CKO_checkboxLeftAlt");
+         Press("CKO_radiobuttonWithModifiers");
+         Press("CKO_checkboxLeftAlt");
          Choose("CKO_listboxKeys", 3);
          Type("CKO_numericupdownSpeedIndexDivided", 2.5);
-         Click("CKO_radiobuttonSetNumber");
+         Press("CKO_radiobuttonSetNumber");
          Type("CKO_numericupdownNumberOfRepeats", 5);
        }},
       {"repeatkey right --speed 1", D::kContinuousKeyOutputTab, [] {}},
       {"move up-left --speed 464 --accel 1500", D::kPointerMoveTab,
        [this] {
-         Click("PM_radiobuttonUpperLeft");
+         Press("PM_radiobuttonUpperLeft");
          Type("PM_numericupdownSpeedIndex", 464);
          Type("PM_numericupdownAccelerationIndex", 1500);
        }},
       {"wheel backward --speed 3 --no-accel", D::kWheelRotationTab,
        [this] {
-         Click("WR_radiobuttonBackward");
+         Press("WR_radiobuttonBackward");
          Type("WR_numericupdownSpeedIndex", 3);
-         Click("WR_checkboxAccelerated");
+         Press("WR_checkboxAccelerated");
        }},
       {"repeatclick right --speed 0.1 --repeats 65535", D::kContinuousClickTab,
        [this] {
-         Click("CC_radiobuttonRightClick");
+         Press("CC_radiobuttonRightClick");
          Type("CC_numericupdownSpeedIndexDivided", 0.1);
-         Click("CC_radiobuttonSetNumber");
+         Press("CC_radiobuttonSetNumber");
          Type("CC_numericupdownNumberOfRepeats", 65535);
        }},
       // The tab's three default outputs.
@@ -108,9 +108,9 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
        [this] {
          Type("PSKO_numericupdownOnTime", 300);
          Type("PSKO_numericupdownIntervalTime", 4095);
-         Click("PSKO_radiobuttonSetNumber");
+         Press("PSKO_radiobuttonSetNumber");
          Type("PSKO_numericupdownNumberOfRepeats", 3);
-         Click("PSKO_radiobuttonSeries");
+         Press("PSKO_radiobuttonSeries");
        }},
   };
   for (const Case& c : cases) {
@@ -119,9 +119,8 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
     ASSERT_TRUE(parsed.setting) << parsed.error;
 
     state.AdvancedSettingExisting(0) = false;  // a fresh dialog for each case
-    SetRecord(0, KeyOutput, {0, 4});
-    state.CommonData[0][12] = 0xEE;  // a byte no key output defines
-    formAdvancedSettingC& dialog = Open(0);
+    Given().Record(0, KeyOutput, {0, 4}).CommonBytes(0, {0xEE}, 12);  // byte 12: no key output defines it
+    formAdvancedSettingC& dialog = OpenAdvanced(0);
     SelectTab(c.tab);
     c.choose();
     EXPECT_EQ(dialog.Tab(c.tab)->Setting(), *parsed.setting);
@@ -129,7 +128,7 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
     PedalRecord written = state.RecordOf(0);
     Encode(written, *parsed.setting);
     ASSERT_TRUE(ProgramEnabled());
-    Click("buttonProgramTredbox");
+    Press("buttonProgramTredbox");
     EXPECT_TRUE(state.SettingEnabled);
     EXPECT_EQ(state.RecordOf(0), written);
   }

@@ -23,8 +23,8 @@
 #include <string>
 #include <vector>
 
-#include "advanced_dialog_fixture.h"
-#include "ui/standard/form_standard_setting.h"
+#include "support/dialog_fixture.h"
+#include "support/user_input.h"
 
 namespace tredbox::testing {
 namespace {
@@ -67,32 +67,11 @@ struct PageOrder {
 
 std::string Describe(const PageOrder& page) { return page.name; }
 
-template <class T>
-T* In(QWidget& dialog, const std::string& name) {
-  T* widget = dialog.findChild<T*>(QString::fromStdString(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
-// A click on the button's mark, which lies inside the clickable part however wide the
-// layout has made the button.
-void ClickOn(QWidget& dialog, const char* name) {
-  auto* button = In<QAbstractButton>(dialog, name);
-  if (button == nullptr) return;
-  const int mark = button->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, button);
-  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(mark / 2 + 1, button->height() / 2));
-}
-
-void ClickTab(QWidget& dialog, int index) {
-  QTabBar* bar = In<QTabWidget>(dialog, kTabControl)->tabBar();
-  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-}
-
 // Presses the page round once per member of its largest radio group, each group's stop
 // moved on by one member each time, forwards with Tab and back with Shift+Tab.
 void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
   for (const std::string& stop : page.stops) {
-    const QWidget* widget = In<QWidget>(dialog, stop);
+    const QWidget* widget = Find<QWidget>(dialog, stop);
     ASSERT_NE(widget, nullptr);
     ASSERT_TRUE(widget->isEnabled() && widget->isVisible()) << stop << " is not open to the keyboard";
   }
@@ -104,7 +83,7 @@ void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
     Names skipped;
     for (const Names& group : page.radioGroups) {
       const std::string& stop = group[std::min(round, group.size() - 1)];
-      In<QWidget>(dialog, stop)->setFocus(Qt::OtherFocusReason);  // Qt's stop of the group from now on
+      Find<QWidget>(dialog, stop)->setFocus(Qt::OtherFocusReason);  // Qt's stop of the group from now on
       ASSERT_EQ(FocusedName(), stop);
       for (const std::string& member : group)
         if (member != stop) skipped.push_back(member);
@@ -113,7 +92,7 @@ void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
       if (std::find(skipped.begin(), skipped.end(), stop) == skipped.end()) expected.push_back(stop);
     expected.insert(expected.end(), {"buttonProgramTredbox", "buttonCancel", kTabControl});
 
-    In<QWidget>(dialog, kTabControl)->setFocus(Qt::OtherFocusReason);
+    Find<QWidget>(dialog, kTabControl)->setFocus(Qt::OtherFocusReason);
     ASSERT_EQ(FocusedName(), kTabControl);
     EXPECT_EQ(PressRound(Qt::Key_Tab), expected) << page.name << ", round " << round << ", Tab";
 
@@ -122,11 +101,6 @@ void ExpectPressedInOrder(QWidget& dialog, const PageOrder& page) {
     EXPECT_EQ(PressRound(Qt::Key_Tab, Qt::ShiftModifier), backwards)
         << page.name << ", round " << round << ", Shift+Tab";
   }
-}
-
-void Activate(QWidget& dialog) {
-  QApplication::setActiveWindow(&dialog);
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 }
 
 Names ModifierBoxes(const std::string& prefix) {
@@ -164,13 +138,12 @@ struct AdvancedPage {
 std::string Describe(const AdvancedPage& page) { return page.order.name; }
 void PrintTo(const AdvancedPage& page, std::ostream* os) { *os << page.order.name; }
 
-class AdvancedTabOrder : public AdvancedDialogFixture, public ::testing::WithParamInterface<AdvancedPage> {};
+class AdvancedTabOrder : public DialogFixture, public ::testing::WithParamInterface<AdvancedPage> {};
 
 TEST_P(AdvancedTabOrder, TabVisitsThePagesControlsInOrder) {
   const AdvancedPage& page = GetParam();
-  SetRecord(0, page.mode);
-  for (std::size_t i = 0; i < page.bytes.size(); ++i) state.CommonData[0][i] = page.bytes[i];
-  formAdvancedSettingC& dialog = Open(0);
+  Given().Record(0, page.mode, page.bytes);
+  formAdvancedSettingC& dialog = OpenAdvanced(0);
   Activate(dialog);
   if (SelectedTab() != page.tab) ClickTab(dialog, page.tab);
   ASSERT_EQ(SelectedTab(), page.tab);
@@ -203,7 +176,7 @@ const Names kKeyNumbers = {"PSKO_radiobutton1", "PSKO_radiobutton2", "PSKO_radio
 
 // Raises the selected output's key count to six with the up arrow, one key at a time.
 void SixKeys(QWidget& dialog) {
-  auto* count = In<QSpinBox>(dialog, "PSKO_numericupdownNumberOfKeys");
+  auto* count = Find<QSpinBox>(dialog, "PSKO_numericupdownNumberOfKeys");
   count->setFocus(Qt::OtherFocusReason);
   for (int i = count->value(); i < 6; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
   ASSERT_EQ(count->value(), 6);
@@ -292,31 +265,20 @@ struct StandardPage {
 
 void PrintTo(const StandardPage& page, std::ostream* os) { *os << page.order.name; }
 
-class StandardTabOrder : public ::testing::TestWithParam<StandardPage> {
+class StandardTabOrder : public DialogFixture, public ::testing::WithParamInterface<StandardPage> {
  protected:
-  void SetUp() override {
-    state.NumberOfTredboxes = 1;
-    state.SelectedTredbox = 1;
-    state.NumberOfPedals[1] = 1;
-  }
-  TempDir dir;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName, [] { return LocalDateTime{}; }};
-  RecordingMessages messages;
-  TredboxState state;
+  StandardTabOrder() : DialogFixture(1) {}
 };
 
 TEST_P(StandardTabOrder, TabVisitsThePagesControlsInOrder) {
   const StandardPage& page = GetParam();
-  state.OutputMode[0] = page.mode;
-  state.CommonData[0][0] = page.byte0;
-  state.CommonData[0][1] = page.byte1;
-  state.SelectedPedalNo = 0;
-  formStandardSettingC dialog(state, log, messages);
+  Given().Record(0, page.mode, {page.byte0, page.byte1});
+  formStandardSettingC& dialog = CreateStandard(0);
   dialog.show();
   Activate(dialog);
   ASSERT_TRUE(messages.shown.empty());  // a standard record: nothing to confirm
   if (page.order.prepare) page.order.prepare(dialog);
-  ASSERT_TRUE(In<QWidget>(dialog, "buttonProgramTredbox")->isEnabled());
+  ASSERT_TRUE(ProgramEnabled());
   ExpectPressedInOrder(dialog, page.order);
 }
 

@@ -3,6 +3,7 @@
 
 #include "services/main_window_texts.h"
 #include "main_window_fixture.h"
+#include "support/tredbox_state_builder.h"
 
 namespace tredbox::testing {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, ReadingAndResettingLeaveTheRecordsAndThePedalCountInTheSt
   VirtualFootSwitchConfig config = FootSwitch(2);
   config.records[1].OutputMode = KeyOutput;
   config.records[1].CommonData[1] = 9;
-  state.AdditionalData[0].fill(0x5A);  // not read for a pedal outside mode 9
+  TredboxStateBuilder(state).AdditionalFilled(0, 0x5A);  // not read for a pedal outside mode 9
   Add(config);
   Search();
   EXPECT_EQ(state.SelectedPedalNo, 2);

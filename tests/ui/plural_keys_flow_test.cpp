@@ -8,6 +8,8 @@
 
 #include "ui/advanced/form_advanced_setting.h"
 #include "main_window_fixture.h"
+#include "support/find_child.h"
+#include "support/tredbox_state_builder.h"
 
 namespace tredbox::testing {
 namespace {
@@ -20,30 +22,23 @@ QStringList OutputLines(formAdvancedSettingC* dialog) {
   return lines;
 }
 
-template <typename T>
-T* Child(formAdvancedSettingC* dialog, const char* name) {
-  T* widget = dialog->findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
-
 // On the plural key tab: four outputs with three keys, modifiers and a new key, a set
 // number of repeats counted in series, and times with high nibbles; then Program.
 void EditSeriesAndProgram(formAdvancedSettingC* dialog, QStringList& shownLines) {
-  Child<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kPluralSimultaneousKeyOutputTab);
-  Child<QPushButton>(dialog, "PSKO_buttonAdd")->click();                  // [d]
-  Child<QListWidget>(dialog, "PSKO_listboxOutput")->setCurrentRow(1);
-  Child<QSpinBox>(dialog, "PSKO_numericupdownNumberOfKeys")->setValue(3);  // [b] + [2] + [3]
-  Child<QCheckBox>(dialog, "PSKO_checkboxRightCtrl")->click();
-  Child<QListWidget>(dialog, "PSKO_listboxOutput")->setCurrentRow(3);
-  Child<QListWidget>(dialog, "PSKO_listboxKeys")->setCurrentRow(40);        // Enter instead of d
-  Child<QSpinBox>(dialog, "PSKO_numericupdownOnTime")->setValue(1000);
-  Child<QSpinBox>(dialog, "PSKO_numericupdownIntervalTime")->setValue(2600);
-  Child<QRadioButton>(dialog, "PSKO_radiobuttonSetNumber")->click();
-  Child<QSpinBox>(dialog, "PSKO_numericupdownNumberOfRepeats")->setValue(300);
-  Child<QRadioButton>(dialog, "PSKO_radiobuttonSeries")->click();
+  Find<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kPluralSimultaneousKeyOutputTab);
+  Find<QPushButton>(dialog, "PSKO_buttonAdd")->click();                  // [d]
+  Find<QListWidget>(dialog, "PSKO_listboxOutput")->setCurrentRow(1);
+  Find<QSpinBox>(dialog, "PSKO_numericupdownNumberOfKeys")->setValue(3);  // [b] + [2] + [3]
+  Find<QCheckBox>(dialog, "PSKO_checkboxRightCtrl")->click();
+  Find<QListWidget>(dialog, "PSKO_listboxOutput")->setCurrentRow(3);
+  Find<QListWidget>(dialog, "PSKO_listboxKeys")->setCurrentRow(40);        // Enter instead of d
+  Find<QSpinBox>(dialog, "PSKO_numericupdownOnTime")->setValue(1000);
+  Find<QSpinBox>(dialog, "PSKO_numericupdownIntervalTime")->setValue(2600);
+  Find<QRadioButton>(dialog, "PSKO_radiobuttonSetNumber")->click();
+  Find<QSpinBox>(dialog, "PSKO_numericupdownNumberOfRepeats")->setValue(300);
+  Find<QRadioButton>(dialog, "PSKO_radiobuttonSeries")->click();
   shownLines = OutputLines(dialog);
-  Child<QPushButton>(dialog, "buttonProgramTredbox")->click();
+  Find<QPushButton>(dialog, "buttonProgramTredbox")->click();
 }
 
 class PluralKeysFlowTest : public MainWindowTest {};
@@ -95,9 +90,7 @@ TEST_F(PluralKeysFlowTest, ProgrammedSeriesReachesTheDeviceAndReadsBackTheSame) 
   EXPECT_TRUE(description.contains(Widget("[Enter (Return)]"))) << Text(description);
 
   // A new selection reads the pedal from the device into the same record and description.
-  state.OutputMode[0] = 0;
-  state.CommonData[0] = {};
-  state.AdditionalData[0] = {};
+  TredboxStateBuilder(state).Cleared(0);
   ASSERT_EQ(Search(), 0u);
   EXPECT_EQ(state.RecordOf(0), written);
   EXPECT_EQ(Contents(0)->toPlainText(), description);
@@ -106,7 +99,7 @@ TEST_F(PluralKeysFlowTest, ProgrammedSeriesReachesTheDeviceAndReadsBackTheSame) 
   QStringList reopenedLines;
   WhenShown<formAdvancedSettingC>([&reopenedLines](formAdvancedSettingC* dialog) {
     reopenedLines = OutputLines(dialog);
-    Child<QPushButton>(dialog, "buttonCancel")->click();
+    Find<QPushButton>(dialog, "buttonCancel")->click();
   });
   window->buttonSetPedal0Advanced->click();
   EXPECT_EQ(reopenedLines, programmedLines);

@@ -10,17 +10,11 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "support/find_child.h"
 #include "ui/advanced/form_advanced_setting.h"
 
 namespace tredbox::testing {
 namespace {
-
-template <class T>
-T* In(formAdvancedSettingC* dialog, const char* name) {
-  T* widget = dialog->findChild<T*>(name);
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 class RateTabsEndToEnd : public MainWindowTest {
  protected:
@@ -37,7 +31,7 @@ class RateTabsEndToEnd : public MainWindowTest {
   void ProgramWith(const std::function<void(formAdvancedSettingC*)>& edit) {
     WhenShown<formAdvancedSettingC>([edit](formAdvancedSettingC* dialog) {
       edit(dialog);
-      auto* program = In<QPushButton>(dialog, "buttonProgramTredbox");
+      auto* program = Find<QPushButton>(dialog, "buttonProgramTredbox");
       ASSERT_TRUE(program->isEnabled());
       program->click();
     });
@@ -57,12 +51,12 @@ class RateTabsEndToEnd : public MainWindowTest {
 TEST_F(RateTabsEndToEnd, PointerMoveOverAKeyOutputPedal) {
   VirtualFootSwitch& device = Connect(Record(KeyOutput, {0, 4, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9}));
   ProgramWith([](formAdvancedSettingC* dialog) {
-    In<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kPointerMoveTab);
-    In<QRadioButton>(dialog, "PM_radiobuttonUpperLeft")->click();
-    In<QSpinBox>(dialog, "PM_numericupdownSpeedIndex")->setValue(464);
-    In<QCheckBox>(dialog, "PM_checkboxAccelerated")->click();
-    In<QRadioButton>(dialog, "PM_radiobuttonSetNumber")->click();
-    In<QSpinBox>(dialog, "PM_numericupdownNumberOfRepeats")->setValue(7);
+    Find<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kPointerMoveTab);
+    Find<QRadioButton>(dialog, "PM_radiobuttonUpperLeft")->click();
+    Find<QSpinBox>(dialog, "PM_numericupdownSpeedIndex")->setValue(464);
+    Find<QCheckBox>(dialog, "PM_checkboxAccelerated")->click();
+    Find<QRadioButton>(dialog, "PM_radiobuttonSetNumber")->click();
+    Find<QSpinBox>(dialog, "PM_numericupdownNumberOfRepeats")->setValue(7);
   });
   // Direction (255, 255); Addition 464; interval 1000 and step 0 without acceleration;
   // 7 repeats; speed index 464; acceleration index 1.
@@ -73,10 +67,10 @@ TEST_F(RateTabsEndToEnd, WheelRotationRecordEditedKeepsItsUndefinedOffset) {
   // Direction 0 is shown as forward; offset 12 is not the mode's and must travel unchanged.
   VirtualFootSwitch& device = Connect(Record(WheelRotation, {0, 0, 10, 0, 20, 1, 0, 0, 0, 10, 1, 244, 0xEE}));
   ProgramWith([](formAdvancedSettingC* dialog) {
-    EXPECT_EQ(In<QTabWidget>(dialog, "tabcontrolOutputMode")->currentIndex(), formAdvancedSettingC::kWheelRotationTab);
-    EXPECT_TRUE(In<QRadioButton>(dialog, "WR_radiobuttonForward")->isChecked());
-    In<QRadioButton>(dialog, "WR_radiobuttonBackward")->click();
-    In<QScrollBar>(dialog, "WR_hscrollbarThousandLogAccelerationIndex")->setValue(477);  // index 3
+    EXPECT_EQ(Find<QTabWidget>(dialog, "tabcontrolOutputMode")->currentIndex(), formAdvancedSettingC::kWheelRotationTab);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "WR_radiobuttonForward")->isChecked());
+    Find<QRadioButton>(dialog, "WR_radiobuttonBackward")->click();
+    Find<QScrollBar>(dialog, "WR_hscrollbarThousandLogAccelerationIndex")->setValue(477);  // index 3
   });
   // Backward; Addition 10; interval 10000 / 3 = 3333; step 1; until release; 10; 3.
   EXPECT_EQ(device.Record(0), Record(WheelRotation, {255, 0, 10, 13, 5, 1, 0, 0, 0, 10, 0, 3, 0xEE}));
@@ -87,10 +81,10 @@ TEST_F(RateTabsEndToEnd, ContinuousKeyOutputRecordChangedToModifiersAlone) {
   VirtualFootSwitch& device =
       Connect(Record(ContinuousKeyOutput, {34, 44, 0, 25, 3, 232, 0, 0, 5, 0, 25, 0, 1}));
   ProgramWith([](formAdvancedSettingC* dialog) {
-    EXPECT_EQ(In<QTabWidget>(dialog, "tabcontrolOutputMode")->currentIndex(),
+    EXPECT_EQ(Find<QTabWidget>(dialog, "tabcontrolOutputMode")->currentIndex(),
               formAdvancedSettingC::kContinuousKeyOutputTab);
-    EXPECT_DOUBLE_EQ(In<QDoubleSpinBox>(dialog, "CKO_numericupdownSpeedIndexDivided")->value(), 2.5);
-    In<QRadioButton>(dialog, "CKO_radiobuttonOnlyModifiers")->click();
+    EXPECT_DOUBLE_EQ(Find<QDoubleSpinBox>(dialog, "CKO_numericupdownSpeedIndexDivided")->value(), 2.5);
+    Find<QRadioButton>(dialog, "CKO_radiobuttonOnlyModifiers")->click();
   });
   EXPECT_EQ(device.Record(0), Record(ContinuousKeyOutput, {34, 0, 0, 25, 3, 232, 0, 0, 5, 0, 25, 0, 1}));
 }
@@ -98,9 +92,9 @@ TEST_F(RateTabsEndToEnd, ContinuousKeyOutputRecordChangedToModifiersAlone) {
 TEST_F(RateTabsEndToEnd, ContinuousClickAtFiveHundredPerSecondOverAClickPedal) {
   VirtualFootSwitch& device = Connect(Record(Click, {1, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 0x77}));
   ProgramWith([](formAdvancedSettingC* dialog) {
-    In<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kContinuousClickTab);
-    In<QRadioButton>(dialog, "CC_radiobuttonCenterClick")->click();
-    In<QDoubleSpinBox>(dialog, "CC_numericupdownSpeedIndexDivided")->setValue(500.0);
+    Find<QTabWidget>(dialog, "tabcontrolOutputMode")->setCurrentIndex(formAdvancedSettingC::kContinuousClickTab);
+    Find<QRadioButton>(dialog, "CC_radiobuttonCenterClick")->click();
+    Find<QDoubleSpinBox>(dialog, "CC_numericupdownSpeedIndexDivided")->setValue(500.0);
   });
   // Centre; Addition 10000; acceleration 100: interval 10, step 1; until release; 5000; 100.
   EXPECT_EQ(device.Record(0), Record(ContinuousClick, {4, 39, 16, 0, 10, 1, 0, 0, 19, 136, 0, 100, 0x77}));

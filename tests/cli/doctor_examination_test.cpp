@@ -1,7 +1,7 @@
-// tredbox-cli doctor without the terminal: the access rules of a device node, the
-// interfaces of the foot switch's device through a HID platform, and, on made-up Linux
-// systems laid out in a temporary folder (/sys, /dev, /proc, the udev rule folders and
-// logind's sessions), the cause and the fix the doctor names for each case.
+// tredbox-cli doctor without the terminal: the interfaces of the foot switch's device
+// through a HID platform, and, on made-up Linux systems laid out in a temporary folder
+// (/sys, /dev, /proc, the udev rule folders and logind's sessions), the cause and the fix
+// the doctor names for each case.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "cli/doctor_examination.h"
 #include "device/device_operations.h"
+#include "support/access_lists.h"
 #include "support/link_fixture.h"
 #include "support/temp_dir.h"
 
@@ -23,96 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using cli::DoctorReport;
 using cli::InterfaceState;
-
-constexpr std::uint16_t kRead = 4, kWrite = 2;
-
-// ---- the access rules ----
-
-struct AccessCase {
-  const char* name;
-  NodeFile file;
-  UserIdentity user;
-  bool granted;
-};
-
-AclEntry Entry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id = 0xFFFFFFFF) {
-  return AclEntry{tag, permissions, id};
-}
-
-// An access list as udev's uaccess leaves it: root rw, the seat's user rw, group and
-// other nothing.
-std::vector<AclEntry> UaccessList(std::uint32_t user, std::uint16_t mask = kRead | kWrite) {
-  return {Entry(AclEntry::UserObj, kRead | kWrite), Entry(AclEntry::User, kRead | kWrite, user),
-          Entry(AclEntry::GroupObj, 0), Entry(AclEntry::Mask, mask), Entry(AclEntry::Other, 0)};
-}
-
-NodeFile Node(std::uint32_t mode, std::uint32_t owner, std::uint32_t group, std::vector<AclEntry> acl = {}) {
-  return NodeFile{true, mode, owner, group, std::move(acl)};
-}
-
-TEST(NodeAccess, ReadAndWriteAsTheKernelDecides) {
-  const UserIdentity user{1000, 1000, {46}, 1, "ann"};
-  const AccessCase cases[] = {
-      {"root's node, mode 0600", Node(0600, 0, 0), user, false},
-      {"the user's own node", Node(0600, 1000, 0), user, true},
-      {"owner may only read", Node(0400, 1000, 0), user, false},
-      {"group rw, user in the group by a supplementary group", Node(0660, 0, 46), user, true},
-      {"group rw, user not in the group", Node(0660, 0, 47), user, false},
-      {"other rw", Node(0666, 0, 0), user, true},
-      {"uaccess list names the user", Node(0660, 0, 0, UaccessList(1000)), user, true},
-      {"uaccess list names another user", Node(0660, 0, 0, UaccessList(1001)), user, false},
-      {"the mask takes write away", Node(0640, 0, 0, UaccessList(1000, kRead)), user, false},
-      {"named group in the list", Node(0600, 0, 0, {Entry(AclEntry::UserObj, 6), Entry(AclEntry::GroupObj, 0),
-                                                    Entry(AclEntry::Group, 6, 46), Entry(AclEntry::Mask, 6),
-                                                    Entry(AclEntry::Other, 0)}),
-       user, true},
-      {"a matching group without rw stops at other", Node(0606, 0, 46, {Entry(AclEntry::UserObj, 6),
-                                                                       Entry(AclEntry::GroupObj, 4),
-                                                                       Entry(AclEntry::Mask, 6),
-                                                                       Entry(AclEntry::Other, 6)}),
-       user, false},
-      {"root may always", Node(0600, 5, 5), UserIdentity{0, 0, {}, 1, "root"}, true},
-      {"no node", NodeFile{}, user, false},
-  };
-  for (const AccessCase& c : cases) EXPECT_EQ(GrantsReadWrite(c.file, c.user), c.granted) << c.name;
-}
-
-std::string AclBytes(const std::vector<AclEntry>& entries) {
-  std::string bytes;
-  const auto put = [&bytes](std::uint32_t value, int count) {
-    for (int i = 0; i < count; ++i) bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
-  };
-  put(2, 4);
-  for (const AclEntry& entry : entries) {
-    put(entry.tag, 2);
-    put(entry.permissions, 2);
-    put(entry.id, 4);
-  }
-  return bytes;
-}
-
-TEST(NodeAccess, AccessListReadFromItsStoredForm) {
-  const auto entries = ParsePosixAcl(AclBytes(UaccessList(1000)));
-  ASSERT_TRUE(entries.has_value());
-  ASSERT_EQ(entries->size(), 5u);
-  EXPECT_EQ((*entries)[1].tag, AclEntry::User);
-  EXPECT_EQ((*entries)[1].id, 1000u);
-  EXPECT_EQ((*entries)[1].permissions, kRead | kWrite);
-  EXPECT_FALSE(ParsePosixAcl(AclBytes(UaccessList(1000)).substr(0, 10)).has_value()) << "a cut entry";
-  std::string otherVersion = AclBytes({});
-  otherVersion[0] = 1;
-  EXPECT_FALSE(ParsePosixAcl(otherVersion).has_value());
-}
-
-TEST(InterfaceSurvey, HardwareIdsNameTheDeviceAndTheInterface) {
-  EXPECT_TRUE(IsFootSwitchDeviceHardwareId("HID\\VID_1F2C&PID_0D3E&MI_00"));
-  EXPECT_TRUE(IsFootSwitchDeviceHardwareId("hid\\vid_1f2c&pid_0d3e"));
-  EXPECT_FALSE(IsFootSwitchDeviceHardwareId("HID\\VID_046D&PID_C52B&MI_02"));
-  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_02&Col01"), 2);
-  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_0A"), 10);
-  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E"), -1);
-  EXPECT_EQ(InterfaceNumberOf("HID\\VID_1F2C&PID_0D3E&MI_"), -1);
-}
 
 // ---- the platform's part, as on Windows (no node facts) ----
 

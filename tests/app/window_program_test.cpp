@@ -13,7 +13,7 @@
 #include "app/single_instance.h"
 #include "app/window_program.h"
 #include "simulation/hid_platform_setup.h"
-#include "main_window_fixture.h"
+#include "ui/main_window_fixture.h"
 
 namespace tredbox::testing {
 namespace {

@@ -8,33 +8,33 @@
 #include <QTest>
 #include <QTimer>
 
-#include "advanced_dialog_fixture.h"
+#include "support/dialog_fixture.h"
 #include "ui/advanced/advanced_tab.h"
 
 namespace tredbox::testing {
 namespace {
 
-using AdvancedDialog = AdvancedDialogFixture;
+using AdvancedDialog = DialogFixture;
 
 struct OpeningCase {
   std::uint8_t mode;
   int tab;
 };
 
-class AdvancedDialogOpening : public AdvancedDialogFixture, public ::testing::WithParamInterface<OpeningCase> {};
+class AdvancedDialogOpening : public DialogFixture, public ::testing::WithParamInterface<OpeningCase> {};
 
 TEST_P(AdvancedDialogOpening, SelectsTheTabOfTheRecordsMode) {
-  SetRecord(0, GetParam().mode, {1, 4});
-  Open(0);
+  Given().Record(0, GetParam().mode, {1, 4});
+  OpenAdvanced(0);
   EXPECT_EQ(SelectedTab(), GetParam().tab);
-  EXPECT_EQ(ProgramEnabled(), current->Tab(GetParam().tab)->ProgramEnabled());
+  EXPECT_EQ(ProgramEnabled(), advancedDialog->Tab(GetParam().tab)->ProgramEnabled());
 }
 
 // Every tab title is whole on the strip the dialog opens with, whichever tab the mode
 // selects: no title behind a scroll arrow, none cut at the edge.
 TEST_P(AdvancedDialogOpening, EveryTabTitleIsWholeOnTheStrip) {
-  SetRecord(0, GetParam().mode, {1, 4});
-  Open(0);
+  Given().Record(0, GetParam().mode, {1, 4});
+  OpenAdvanced(0);
   const QTabBar* bar = Find<QTabWidget>("tabcontrolOutputMode")->tabBar();
   EXPECT_LE(bar->sizeHint().width(), bar->width());
   for (int i = 0; i < bar->count(); ++i) {
@@ -44,7 +44,7 @@ TEST_P(AdvancedDialogOpening, EveryTabTitleIsWholeOnTheStrip) {
     EXPECT_GT(title.width(), bar->fontMetrics().horizontalAdvance(bar->tabText(i))) << i;
   }
   for (const QToolButton* arrow : bar->findChildren<QToolButton*>()) EXPECT_FALSE(arrow->isVisible());
-  EXPECT_LE(bar->mapTo(current, QPoint(bar->width(), 0)).x(), current->width());
+  EXPECT_LE(bar->mapTo(advancedDialog, QPoint(bar->width(), 0)).x(), advancedDialog->width());
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, AdvancedDialogOpening,
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, AdvancedDialogOpening,
                                            OpeningCase{9, 7}, OpeningCase{12, 0}, OpeningCase{255, 0}));
 
 TEST_F(AdvancedDialog, TabsStandInPageOrderUnderTheirNamesWithJapaneseTitles) {
-  Open(0);
+  OpenAdvanced(0);
   const char* names[] = {"tabpageKeyOutput",         "tabpageClick",
                          "tabpagePointerMove",       "tabpageWheelRotation",
                          "tabpageModifierPlusClick", "tabpageContinuousKeyOutput",
@@ -65,7 +65,7 @@ TEST_F(AdvancedDialog, TabsStandInPageOrderUnderTheirNamesWithJapaneseTitles) {
   ASSERT_EQ(tabs->count(), 8);
   for (int i = 0; i < 8; ++i) {
     EXPECT_EQ(tabs->widget(i)->objectName(), names[i]);
-    EXPECT_EQ(tabs->widget(i), current->Tab(i));
+    EXPECT_EQ(tabs->widget(i), advancedDialog->Tab(i));
     EXPECT_EQ(tabs->tabText(i), QString::fromUtf8(titles[i]));
   }
   EXPECT_EQ(Find<QPushButton>("buttonProgramTredbox")->text(), QStringLiteral("フットスイッチに書き込む"));
@@ -73,7 +73,7 @@ TEST_F(AdvancedDialog, TabsStandInPageOrderUnderTheirNamesWithJapaneseTitles) {
 }
 
 TEST_F(AdvancedDialog, NothingIsReadBeforeTheFirstShowing) {
-  SetRecord(0, 0, {0, 0});
+  Given().Record(0, 0, {0, 0});
   formAdvancedSettingC dialog(state, log, messages);
   EXPECT_EQ(dialog.windowTitle(), "formAdvancedSettingC");
   EXPECT_FALSE(state.AdvancedSettingExisting0);
@@ -81,8 +81,8 @@ TEST_F(AdvancedDialog, NothingIsReadBeforeTheFirstShowing) {
 }
 
 TEST_F(AdvancedDialog, UnclaimedModeOpensWithDefaultsAndProgramWritesKeyOutput) {
-  SetRecord(0, 12, {0, 0, 55});
-  Open(0);
+  Given().Record(0, 12, {0, 0, 55});
+  OpenAdvanced(0);
   EXPECT_EQ(state.OutputMode[0], 12);  // the load leaves the unknown mode alone
   EXPECT_TRUE(Checked("KO_radiobuttonNoModifiers"));
   EXPECT_EQ(Find<QListWidget>("KO_listboxKeys")->currentRow(), 3);
@@ -90,7 +90,7 @@ TEST_F(AdvancedDialog, UnclaimedModeOpensWithDefaultsAndProgramWritesKeyOutput) 
   EXPECT_TRUE(Checked("MPC_radiobuttonLeftClick"));
   EXPECT_TRUE(ProgramEnabled());
 
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
 
   EXPECT_TRUE(state.SettingEnabled);
   EXPECT_EQ(state.OutputMode[0], 0);
@@ -100,14 +100,14 @@ TEST_F(AdvancedDialog, UnclaimedModeOpensWithDefaultsAndProgramWritesKeyOutput) 
 }
 
 TEST_F(AdvancedDialog, CancelKeepsRecordAndFlagAndLogsThePedal) {
-  SetRecord(1, 6, {1, 0, 0, 10, 3, 232, 0, 0, 0, 0, 10, 1, 244});
-  state.AdditionalData[1].fill(9);
-  Open(1);
+  Given().Record(1, 6, {1, 0, 0, 10, 3, 232, 0, 0, 0, 0, 10, 1, 244});
+  Given().AdditionalFilled(1, 9);
+  OpenAdvanced(1);
   const PedalRecord loaded = state.RecordOf(1);
 
-  Click("buttonCancel");
+  Press("buttonCancel");
 
-  EXPECT_TRUE(current->isHidden());
+  EXPECT_TRUE(advancedDialog->isHidden());
   EXPECT_FALSE(state.SettingEnabled);
   EXPECT_EQ(state.RecordOf(1), loaded);
   EXPECT_EQ(Logged(),
@@ -115,50 +115,50 @@ TEST_F(AdvancedDialog, CancelKeepsRecordAndFlagAndLogsThePedal) {
 }
 
 TEST_F(AdvancedDialog, ProgramOnClickTabForAPluralRecordKeepsEveryOtherByte) {
-  SetRecord(2, 9, {10, 10, 0, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0});
-  state.AdditionalData[2].fill(33);
-  Open(2);
+  Given().Record(2, 9, {10, 10, 0, 2, 0, 0, 0, 4, 0, 0, 0, 0, 0});
+  Given().AdditionalFilled(2, 33);
+  OpenAdvanced(2);
   const PedalRecord loaded = state.RecordOf(2);
   SelectTab(1);
-  Click("C_radiobuttonRightDoubleClick");
+  Press("C_radiobuttonRightDoubleClick");
 
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
 
   PedalRecord expected = loaded;
   expected.OutputMode = 2;
   expected.CommonData[0] = 2;
   EXPECT_EQ(state.RecordOf(2), expected);
   EXPECT_TRUE(state.SettingEnabled);
-  EXPECT_TRUE(current->isHidden());
+  EXPECT_TRUE(advancedDialog->isHidden());
   EXPECT_TRUE(ProgramEnabled());
   EXPECT_EQ(Logged(),
             std::vector<std::string>{"Program button on Advanced setting for Pedal 2 was clicked and the form is hiding."});
 }
 
 TEST_F(AdvancedDialog, OnlyTheSelectedTabIsWritten) {
-  SetRecord(0, 1, {6});
-  Open(0);
-  Click("KO_radiobuttonWithModifiers");  // an edit on a tab that is not selected
-  Click("KO_checkboxLeftAlt");
-  Click("buttonProgramTredbox");
+  Given().Record(0, 1, {6});
+  OpenAdvanced(0);
+  Press("KO_radiobuttonWithModifiers");  // an edit on a tab that is not selected
+  Press("KO_checkboxLeftAlt");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.OutputMode[0], 1);
   EXPECT_EQ(state.CommonData[0][0], 6);
   EXPECT_EQ(state.CommonData[0][1], 0);
 }
 
 TEST_F(AdvancedDialog, ReopeningShowsCancelledEditsOnTheSameTab) {
-  SetRecord(0, 0, {17, 4});
-  Open(0);
+  Given().Record(0, 0, {17, 4});
+  OpenAdvanced(0);
   SelectTab(4);
-  Click("MPC_checkboxRightShift");
-  Click("MPC_radiobuttonCenterDoubleClick");
-  Click("buttonCancel");
+  Press("MPC_checkboxRightShift");
+  Press("MPC_radiobuttonCenterDoubleClick");
+  Press("buttonCancel");
   ASSERT_TRUE(state.AdvancedSettingExisting0);
 
-  formAdvancedSettingC* first = current;
-  Open(0);
+  formAdvancedSettingC* first = advancedDialog;
+  OpenAdvanced(0);
 
-  EXPECT_EQ(current, first);
+  EXPECT_EQ(advancedDialog, first);
   EXPECT_EQ(SelectedTab(), 4);
   EXPECT_TRUE(Checked("MPC_checkboxRightShift"));
   EXPECT_TRUE(Checked("MPC_radiobuttonCenterDoubleClick"));
@@ -167,13 +167,13 @@ TEST_F(AdvancedDialog, ReopeningShowsCancelledEditsOnTheSameTab) {
 }
 
 TEST_F(AdvancedDialog, ClearedReuseFlagGivesAFreshInstanceFromTheRecord) {
-  SetRecord(0, 0, {17, 4});
-  Open(0);
-  Click("KO_radiobuttonNoModifiers");
-  Click("buttonCancel");
+  Given().Record(0, 0, {17, 4});
+  OpenAdvanced(0);
+  Press("KO_radiobuttonNoModifiers");
+  Press("buttonCancel");
   state.AdvancedSettingExisting0 = false;  // the standard dialog was opened for pedal 0
 
-  Open(0);
+  OpenAdvanced(0);
 
   EXPECT_TRUE(Checked("KO_radiobuttonWithModifiers"));
   EXPECT_TRUE(Checked("KO_checkboxLeftCtrl"));
@@ -181,45 +181,45 @@ TEST_F(AdvancedDialog, ClearedReuseFlagGivesAFreshInstanceFromTheRecord) {
 }
 
 TEST_F(AdvancedDialog, RepairsStayInTheRecordAfterCancel) {
-  SetRecord(0, 3, {0, 3});
-  Open(0);
-  Click("buttonCancel");
+  Given().Record(0, 3, {0, 3});
+  OpenAdvanced(0);
+  Press("buttonCancel");
   EXPECT_EQ(state.CommonData[0][0], 1);
   EXPECT_EQ(state.CommonData[0][1], 1);
   EXPECT_FALSE(state.SettingEnabled);
 }
 
 TEST_F(AdvancedDialog, CloseBoxHidesWithoutLogAndKeepsTheInstance) {
-  SetRecord(0, 0, {17, 4});
-  Open(0);
-  Click("KO_checkboxLeftShift");
-  EXPECT_FALSE(current->testAttribute(Qt::WA_DeleteOnClose));
+  Given().Record(0, 0, {17, 4});
+  OpenAdvanced(0);
+  Press("KO_checkboxLeftShift");
+  EXPECT_FALSE(advancedDialog->testAttribute(Qt::WA_DeleteOnClose));
 
-  current->close();
+  advancedDialog->close();
 
-  EXPECT_TRUE(current->isHidden());
+  EXPECT_TRUE(advancedDialog->isHidden());
   EXPECT_TRUE(Logged().empty());
   EXPECT_FALSE(state.SettingEnabled);
   EXPECT_EQ(state.CommonData[0][0], 17);
-  Open(0);
+  OpenAdvanced(0);
   EXPECT_TRUE(Checked("KO_checkboxLeftShift"));
 }
 
 TEST_F(AdvancedDialog, EscapeDoesNotEndTheShowing) {
-  Open(0);
-  QTest::keyClick(current, Qt::Key_Escape);
-  EXPECT_FALSE(current->isHidden());
+  OpenAdvanced(0);
+  QTest::keyClick(advancedDialog, Qt::Key_Escape);
+  EXPECT_FALSE(advancedDialog->isHidden());
   EXPECT_TRUE(Logged().empty());
 }
 
 TEST_F(AdvancedDialog, FocusRunsFromTheTabsToProgramThenCancel) {
-  Open(0);
+  OpenAdvanced(0);
   std::vector<const QWidget*> chain;
-  const QWidget* widget = current;
+  const QWidget* widget = advancedDialog;
   do {
     chain.push_back(widget);
     widget = widget->nextInFocusChain();
-  } while (widget != current && chain.size() < 10000);
+  } while (widget != advancedDialog && chain.size() < 10000);
   auto position = [&](const QWidget* w) { return std::find(chain.begin(), chain.end(), w) - chain.begin(); };
   const auto program = position(Find<QWidget>("buttonProgramTredbox"));
   const auto cancel = position(Find<QWidget>("buttonCancel"));
@@ -227,14 +227,14 @@ TEST_F(AdvancedDialog, FocusRunsFromTheTabsToProgramThenCancel) {
   EXPECT_LT(program, cancel);
   EXPECT_LT(cancel, static_cast<long>(chain.size()));
   for (int i = 0; i < 8; ++i)
-    for (const QWidget* child : current->Tab(i)->findChildren<QWidget*>())
+    for (const QWidget* child : advancedDialog->Tab(i)->findChildren<QWidget*>())
       if (child->focusPolicy() & Qt::TabFocus) {
         EXPECT_LT(position(child), program) << child->objectName().toStdString();
       }
 }
 
 TEST_F(AdvancedDialog, NoButtonAnswersEnter) {
-  Open(0);
+  OpenAdvanced(0);
   for (const char* name : {"buttonProgramTredbox", "buttonCancel"}) {
     EXPECT_FALSE(Find<QPushButton>(name)->isDefault()) << name;
     EXPECT_FALSE(Find<QPushButton>(name)->autoDefault()) << name;
@@ -242,12 +242,11 @@ TEST_F(AdvancedDialog, NoButtonAnswersEnter) {
 }
 
 TEST_F(AdvancedDialog, HidingEndsTheModalShowing) {
-  SetRecord(0, 1, {2});
-  state.SelectedPedalNo = 0;
+  Given().Record(0, 1, {2}).HandedOver(0);
   formAdvancedSettingC dialog(state, log, messages);
-  current = &dialog;
+  shown = &dialog;
   bool timedOut = false;
-  QTimer::singleShot(0, &dialog, [&] { Click("buttonProgramTredbox"); });
+  QTimer::singleShot(0, &dialog, [&] { Press("buttonProgramTredbox"); });
   QTimer::singleShot(5000, &dialog, [&] {
     timedOut = true;
     dialog.QDialog::reject();
@@ -260,27 +259,27 @@ TEST_F(AdvancedDialog, HidingEndsTheModalShowing) {
 }
 
 TEST_F(AdvancedDialog, ProgramFollowsTheSelectedTabsFlagWithoutChangingSettings) {
-  SetRecord(0, 0, {0, 10});
-  Open(0);
-  ASSERT_FALSE(current->MPC_buttonProgramTredbox_Enabled());  // defaults: no modifier
-  ASSERT_TRUE(current->KO_buttonProgramTredbox_Enabled());
+  Given().Record(0, 0, {0, 10});
+  OpenAdvanced(0);
+  ASSERT_FALSE(advancedDialog->MPC_buttonProgramTredbox_Enabled());  // defaults: no modifier
+  ASSERT_TRUE(advancedDialog->KO_buttonProgramTredbox_Enabled());
   SelectTab(4);
   EXPECT_FALSE(ProgramEnabled());
   SelectTab(0);
   EXPECT_TRUE(ProgramEnabled());
-  Click("buttonProgramTredbox");
+  Press("buttonProgramTredbox");
   EXPECT_EQ(state.CommonData[0][1], 10);
 }
 
 TEST_F(AdvancedDialog, EnableFlagsAreReadableFromTheFrame) {
-  SetRecord(0, 3, {4, 2});
-  Open(0);
-  const bool flags[] = {current->KO_buttonProgramTredbox_Enabled(),  current->C_buttonProgramTredbox_Enabled(),
-                        current->PM_buttonProgramTredbox_Enabled(),  current->WR_buttonProgramTredbox_Enabled(),
-                        current->MPC_buttonProgramTredbox_Enabled(), current->CKO_buttonProgramTredbox_Enabled(),
-                        current->CC_buttonProgramTredbox_Enabled(),  current->PSKO_buttonProgramTredbox_Enabled()};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(flags[i], current->Tab(i)->ProgramEnabled()) << i;
-  EXPECT_TRUE(current->MPC_buttonProgramTredbox_Enabled());
+  Given().Record(0, 3, {4, 2});
+  OpenAdvanced(0);
+  const bool flags[] = {advancedDialog->KO_buttonProgramTredbox_Enabled(),  advancedDialog->C_buttonProgramTredbox_Enabled(),
+                        advancedDialog->PM_buttonProgramTredbox_Enabled(),  advancedDialog->WR_buttonProgramTredbox_Enabled(),
+                        advancedDialog->MPC_buttonProgramTredbox_Enabled(), advancedDialog->CKO_buttonProgramTredbox_Enabled(),
+                        advancedDialog->CC_buttonProgramTredbox_Enabled(),  advancedDialog->PSKO_buttonProgramTredbox_Enabled()};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(flags[i], advancedDialog->Tab(i)->ProgramEnabled()) << i;
+  EXPECT_TRUE(advancedDialog->MPC_buttonProgramTredbox_Enabled());
 }
 
 struct CaptionCase {
@@ -290,15 +289,13 @@ struct CaptionCase {
   const char* caption;
 };
 
-class AdvancedDialogCaption : public AdvancedDialogFixture, public ::testing::WithParamInterface<CaptionCase> {};
+class AdvancedDialogCaption : public DialogFixture, public ::testing::WithParamInterface<CaptionCase> {};
 
 TEST_P(AdvancedDialogCaption, NamesDeviceAndPedalFromTheState) {
   const CaptionCase c = GetParam();
-  state.NumberOfTredboxes = c.devices;
-  state.SelectedTredbox = c.selected;
-  state.NumberOfPedals[static_cast<std::size_t>(c.selected)] = c.pedals;
-  Open(c.pedal);
-  EXPECT_EQ(current->windowTitle(), QString::fromUtf8(c.caption));
+  Given().FootSwitches(c.devices, c.selected, c.pedals);
+  OpenAdvanced(c.pedal);
+  EXPECT_EQ(advancedDialog->windowTitle(), QString::fromUtf8(c.caption));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AdvancedDialogCaption,

@@ -22,14 +22,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/tredbox_state.h"
 #include "model/key_catalogue.h"
-#include "services/diagnostic_log.h"
-#include "support/link_fixture.h"
-#include "support/recording_messages.h"
-#include "support/temp_dir.h"
+#include "support/dialog_fixture.h"
 #include "ui/main/qt_user_messages.h"
-#include "ui/standard/form_standard_setting.h"
 
 namespace tredbox::testing {
 namespace {
@@ -54,57 +49,15 @@ const char* const kMouseRadios[] = {"radiobuttonLeftClick", "radiobuttonRightCli
 
 QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 
-class StandardDialogTest : public ::testing::Test {
+class StandardDialogTest : public DialogFixture {
  public:
-  void SetUp() override {
-    state.NumberOfTredboxes = 1;
-    state.SelectedTredbox = 1;
-    state.NumberOfPedals[1] = 1;
-    // Bytes no standard setting defines, in every pedal, so stray writes show.
-    for (int p = 0; p < kPedalSlots; ++p) {
-      auto& common = state.CommonData[static_cast<std::size_t>(p)];
-      for (std::size_t i = 0; i < common.size(); ++i) common[i] = static_cast<std::uint8_t>(0x60 + 16 * p + i);
-      auto& additional = state.AdditionalData[static_cast<std::size_t>(p)];
-      for (std::size_t i = 0; i < additional.size(); ++i) additional[i] = static_cast<std::uint8_t>(p + i);
-      state.OutputMode[static_cast<std::size_t>(p)] = PluralSimultaneousKeyOutput;
-    }
-  }
+  StandardDialogTest() : DialogFixture(1) {}
+  // Bytes no standard setting defines, in every pedal, so stray writes show.
+  void SetUp() override { Given().Patterned(0x60, 0).EveryMode(PluralSimultaneousKeyOutput); }
 
-  void SetRecord(std::uint8_t mode, std::uint8_t byte0, std::uint8_t byte1 = 0x61) {
-    state.OutputMode[kPedal] = mode;
-    state.CommonData[kPedal][0] = byte0;
-    state.CommonData[kPedal][1] = byte1;
-  }
-
-  // As the main window hands over a pedal: a new dialog, SettingEnabled cleared. Shown
-  // without exec() so the test can act on it; pending events (a queued close) are run.
-  formStandardSettingC& Create() {
-    state.SelectedPedalNo = kPedal;
-    state.SettingEnabled = false;
-    dialog = std::make_unique<formStandardSettingC>(state, log, messages);
-    return *dialog;
-  }
-  formStandardSettingC& Open() {
-    Create().show();
-    QApplication::processEvents();
-    return *dialog;
-  }
-
-  template <class T>
-  T* Find(const char* name) const {
-    T* widget = dialog->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
   QListWidget* Keys() const { return Find<QListWidget>("listboxKeys"); }
-  QTabWidget* Tabs() const { return Find<QTabWidget>("tabcontrolOutputMode"); }
-  // A user's click: does nothing on a disabled control.
-  void Press(const char* name) const { Find<QAbstractButton>(name)->click(); }
-  bool Checked(const char* name) const { return Find<QAbstractButton>(name)->isChecked(); }
-  bool Enabled(const char* name) const { return Find<QWidget>(name)->isEnabled(); }
-  bool ProgramEnabled() const { return Enabled("buttonProgramTredbox"); }
   void SelectKey(int usageId) const {
-    const auto& table = dialog->IndexToUsageIDTable();
+    const auto& table = standardDialog->IndexToUsageIDTable();
     for (int i = 0; i < Keys()->count(); ++i)
       if (table[static_cast<std::size_t>(i)] == usageId) {
         Keys()->setCurrentRow(i, QItemSelectionModel::ClearAndSelect);
@@ -116,7 +69,7 @@ class StandardDialogTest : public ::testing::Test {
   int SelectedKey() const {
     const auto selected = Keys()->selectedItems();
     if (selected.isEmpty()) return -1;
-    return dialog->IndexToUsageIDTable()[static_cast<std::size_t>(Keys()->row(selected.front()))];
+    return standardDialog->IndexToUsageIDTable()[static_cast<std::size_t>(Keys()->row(selected.front()))];
   }
   std::string CheckedOf(const char* const (&names)[3]) const { return CheckedAmong(names, 3); }
   std::string CheckedOf(const char* const (&names)[4]) const { return CheckedAmong(names, 4); }
@@ -126,18 +79,11 @@ class StandardDialogTest : public ::testing::Test {
       if (Checked(names[i])) checked.append(checked.empty() ? "" : ",").append(names[i]);
     return checked;
   }
-  std::vector<std::string> Logged() const { return LogMessages(log.File()); }
-
-  TempDir dir;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName, [] { return LocalDateTime{}; }};
-  RecordingMessages messages;
-  TredboxState state;
-  std::unique_ptr<formStandardSettingC> dialog;
 };
 
 TEST_F(StandardDialogTest, IsCreatedWithEnglishTextsNothingChosenAndProgramDisabled) {
-  Create();
-  EXPECT_EQ(dialog->windowTitle(), "formStandardSetting");
+  CreateStandard(kPedal);
+  EXPECT_EQ(standardDialog->windowTitle(), "formStandardSetting");
   EXPECT_EQ(Find<QLabel>("labelExplanation")->text(), "Explanation");
   const std::vector<std::pair<const char*, const char*>> buttons = {
       {"radiobuttonNoModifiers", "No Ctrl, Shift, Alt, Windows Keys"},
@@ -168,17 +114,17 @@ TEST_F(StandardDialogTest, IsCreatedWithEnglishTextsNothingChosenAndProgramDisab
   for (const char* box : kModifierBoxes) EXPECT_FALSE(Enabled(box)) << box;
   EXPECT_FALSE(ProgramEnabled());
   EXPECT_TRUE(Enabled("buttonCancel"));
-  EXPECT_FALSE(dialog->KeyboardProgramAllowed());
-  EXPECT_FALSE(dialog->MouseProgramAllowed());
+  EXPECT_FALSE(standardDialog->KeyboardProgramAllowed());
+  EXPECT_FALSE(standardDialog->MouseProgramAllowed());
 }
 
 TEST_F(StandardDialogTest, WindowFontLayoutAndKeyboardOrder) {
-  Create();
-  const Qt::WindowFlags flags = dialog->windowFlags();
+  CreateStandard(kPedal);
+  const Qt::WindowFlags flags = standardDialog->windowFlags();
   EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
   EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-  for (QWidget* widget : dialog->findChildren<QWidget*>())
+  for (QWidget* widget : standardDialog->findChildren<QWidget*>())
     if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
       EXPECT_DOUBLE_EQ(widget->font().pointSizeF(), 9.75) << widget->objectName().toStdString();
     }
@@ -187,12 +133,12 @@ TEST_F(StandardDialogTest, WindowFontLayoutAndKeyboardOrder) {
   auto* cancel = Find<QPushButton>("buttonCancel");
   EXPECT_FALSE(program->isDefault() || program->autoDefault());
   EXPECT_FALSE(cancel->isDefault() || cancel->autoDefault());
-  dialog->show();  // loads (the factory-like default record is a standard one) and lays out
+  standardDialog->show();  // loads (the factory-like default record is a standard one) and lays out
   QApplication::processEvents();
   EXPECT_EQ(program->width(), 2 * cancel->width());
   EXPECT_LT(program->x(), cancel->x());
   EXPECT_GT(program->y(), Tabs()->y() + Tabs()->height() - 1);
-  EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());  // fixed border
+  EXPECT_EQ(standardDialog->minimumSize(), standardDialog->maximumSize());  // fixed border
 
   EXPECT_EQ(Keys()->selectionMode(), QAbstractItemView::SingleSelection);
   auto* explanation = Find<QPlainTextEdit>("textboxExplanation");
@@ -212,8 +158,8 @@ TEST_F(StandardDialogTest, WindowFontLayoutAndKeyboardOrder) {
 }
 
 TEST_F(StandardDialogTest, LoadSetsJapaneseTextsAndTheStandardKeyList) {
-  SetRecord(KeyOutput, 0, 0);
-  Open();
+  Given().Record(kPedal, KeyOutput, {0, 0});
+  OpenStandard(kPedal);
   EXPECT_EQ(Tabs()->tabText(kKeyboardTab), Q("キーボード"));
   EXPECT_EQ(Tabs()->tabText(kMouseTab), Q("マウス"));
   EXPECT_EQ(Find<QLabel>("labelExplanation")->text(), Q("説明"));
@@ -238,7 +184,7 @@ TEST_F(StandardDialogTest, LoadSetsJapaneseTextsAndTheStandardKeyList) {
   const std::vector<int> standard = StandardKeyUsageIds();
   ASSERT_EQ(standard.size(), 99u);
   ASSERT_EQ(Keys()->count(), 99);
-  const auto& table = dialog->IndexToUsageIDTable();
+  const auto& table = standardDialog->IndexToUsageIDTable();
   for (int i = 0; i < 99; ++i) {
     EXPECT_EQ(table[static_cast<std::size_t>(i)], standard[static_cast<std::size_t>(i)]) << i;
     EXPECT_EQ(Keys()->item(i)->text().toStdString(), GetKeyName(standard[static_cast<std::size_t>(i)])) << i;
@@ -282,11 +228,11 @@ TEST_F(StandardDialogTest, LoadsEveryStandardRecordWithoutAsking) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetRecord(c.mode, c.byte0, c.byte1);
-    Open();
+    Given().Record(kPedal, c.mode, {c.byte0, c.byte1});
+    OpenStandard(kPedal);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(dialog->IsWithinStandard());
-    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(standardDialog->IsWithinStandard());
+    EXPECT_TRUE(standardDialog->isVisible());
     EXPECT_EQ(Tabs()->currentIndex(), c.tab);
     EXPECT_EQ(SelectedKey(), c.key);
     EXPECT_EQ(CheckedOf(kModifierBoxes), c.modifiers);
@@ -294,8 +240,8 @@ TEST_F(StandardDialogTest, LoadsEveryStandardRecordWithoutAsking) {
     EXPECT_EQ(CheckedOf(kMouseRadios), c.mouseRadio);
     EXPECT_EQ(ProgramEnabled(), c.program);
     EXPECT_EQ(Find<QPlainTextEdit>("textboxExplanation")->toPlainText(), Q(c.explanation));
-    EXPECT_TRUE(dialog->MouseProgramAllowed());
-    dialog->close();
+    EXPECT_TRUE(standardDialog->MouseProgramAllowed());
+    standardDialog->close();
   }
   EXPECT_TRUE(Logged().empty());
 }
@@ -326,11 +272,11 @@ TEST_F(StandardDialogTest, OutOfStandardAnsweredOkShowsWhatCanBeShown) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetRecord(c.mode, c.byte0, c.byte1);
+    Given().Record(kPedal, c.mode, {c.byte0, c.byte1});
     const PedalRecord before = state.RecordOf(kPedal);
     messages.shown.clear();
     messages.answers = {MessageResult::Ok};
-    Open();
+    OpenStandard(kPedal);
     ASSERT_EQ(messages.shown.size(), 1u);
     const UserMessage& shown = messages.shown[0];
     EXPECT_EQ(shown.text, kConfirmationText);
@@ -340,8 +286,8 @@ TEST_F(StandardDialogTest, OutOfStandardAnsweredOkShowsWhatCanBeShown) {
     EXPECT_TRUE(shown.cancelIsDefault);
     EXPECT_EQ(Logged().back(), kOkLog);
 
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(dialog->IsWithinStandard());
+    EXPECT_TRUE(standardDialog->isVisible());
+    EXPECT_FALSE(standardDialog->IsWithinStandard());
     EXPECT_EQ(Tabs()->currentIndex(), c.tab);
     EXPECT_EQ(SelectedKey(), c.key);
     EXPECT_EQ(CheckedOf(kModifierBoxes), c.modifiers);
@@ -350,19 +296,19 @@ TEST_F(StandardDialogTest, OutOfStandardAnsweredOkShowsWhatCanBeShown) {
     EXPECT_EQ(ProgramEnabled(), c.program);
     EXPECT_EQ(state.RecordOf(kPedal), before);  // loading alone changes nothing
     EXPECT_FALSE(state.SettingEnabled);
-    dialog->close();
+    standardDialog->close();
   }
 }
 
 TEST_F(StandardDialogTest, OutOfStandardAnsweredCancelClosesAndLeavesEverything) {
-  SetRecord(WheelRotation, 1, 0);
+  Given().Record(kPedal, WheelRotation, {1, 0});
   const TredboxState before = state;
   messages.answers = {MessageResult::Cancel};
-  Open();
+  OpenStandard(kPedal);
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(Logged().back(), kCancelLog);
-  EXPECT_FALSE(dialog->isVisible());
-  EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  EXPECT_FALSE(standardDialog->isVisible());
+  EXPECT_EQ(standardDialog->result(), QDialog::Rejected);
   EXPECT_FALSE(state.SettingEnabled);
   for (int p = 0; p < kPedalSlots; ++p) EXPECT_EQ(state.RecordOf(p), before.RecordOf(p)) << p;
   for (const auto& line : Logged()) EXPECT_NE(line, kProgramLog);
@@ -371,16 +317,16 @@ TEST_F(StandardDialogTest, OutOfStandardAnsweredCancelClosesAndLeavesEverything)
 // As the main window runs it: exec() must return when the confirmation is cancelled
 // during the load, although the load runs before exec() starts waiting.
 TEST_F(StandardDialogTest, ModalRunEndsWhenTheConfirmationIsCancelled) {
-  SetRecord(ContinuousClick, 1, 0);
+  Given().Record(kPedal, ContinuousClick, {1, 0});
   messages.answers = {MessageResult::Cancel};
-  Create();
+  CreateStandard(kPedal);
   bool stuck = false;
-  QTimer::singleShot(5000, dialog.get(), [&] {  // fails the test instead of hanging it
+  QTimer::singleShot(5000, standardDialog.get(), [&] {  // fails the test instead of hanging it
     stuck = true;
-    dialog->show();  // a hidden dialog's done() would not end the run
-    dialog->done(QDialog::Accepted);
+    standardDialog->show();  // a hidden dialog's done() would not end the run
+    standardDialog->done(QDialog::Accepted);
   });
-  EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+  EXPECT_EQ(standardDialog->exec(), QDialog::Rejected);
   EXPECT_FALSE(stuck);
   EXPECT_FALSE(state.SettingEnabled);
   EXPECT_EQ(Logged().back(), kCancelLog);
@@ -413,29 +359,27 @@ TEST_F(StandardDialogTest, TheOutOfStandardQuestionComesBeforeTheDialogAppears) 
   for (const QuestionAnswerCase& c : {QuestionAnswerCase{"キャンセル", QDialog::Rejected, 0},
                                       QuestionAnswerCase{"OK", QDialog::Rejected, 1}}) {
     SCOPED_TRACE(c.button);
-    SetRecord(PointerMove, 1, 255);
-    state.SelectedPedalNo = kPedal;
-    state.SettingEnabled = false;
-    dialog = std::make_unique<formStandardSettingC>(state, log, onScreen);
+    Given().Record(kPedal, PointerMove, {1, 255});
+    CreateStandard(kPedal, onScreen);
     ShowCount count;
-    dialog->installEventFilter(&count);
+    standardDialog->installEventFilter(&count);
     asked.clear();
     dialogShownWhileAsked = true;
     dialogShownAfterAnswer = false;
 
-    QTimer::singleShot(0, dialog.get(), [&] {
+    QTimer::singleShot(0, standardDialog.get(), [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) {  // no question: ends the run, and the expectations below fail
-        dialog->done(QDialog::Accepted);
+        standardDialog->done(QDialog::Accepted);
         return;
       }
       asked = box->text();
-      dialogShownWhileAsked = dialog->isVisible();
+      dialogShownWhileAsked = standardDialog->isVisible();
       // Once the dialog is up (after OK) the user leaves it with its Cancel button.
-      auto* watch = new QTimer(dialog.get());
+      auto* watch = new QTimer(standardDialog.get());
       watch->setInterval(1);
-      QObject::connect(watch, &QTimer::timeout, dialog.get(), [&, watch, tries = 0]() mutable {
-        if (dialog->isVisible()) {
+      QObject::connect(watch, &QTimer::timeout, standardDialog.get(), [&, watch, tries = 0]() mutable {
+        if (standardDialog->isVisible()) {
           watch->stop();
           dialogShownAfterAnswer = true;
           Press("buttonCancel");
@@ -447,22 +391,22 @@ TEST_F(StandardDialogTest, TheOutOfStandardQuestionComesBeforeTheDialogAppears) 
       for (QAbstractButton* button : box->buttons())
         if (button->text() == Q(c.button)) QTest::mouseClick(button, Qt::LeftButton);
     });
-    EXPECT_EQ(dialog->exec(), c.result);
+    EXPECT_EQ(standardDialog->exec(), c.result);
 
     EXPECT_EQ(asked, ToWidgetText(kConfirmationText));
     EXPECT_FALSE(dialogShownWhileAsked);
     EXPECT_EQ(count.shows, c.shows);
     EXPECT_EQ(dialogShownAfterAnswer, c.shows == 1);
     EXPECT_FALSE(state.SettingEnabled);
-    dialog.reset();
+    standardDialog.reset();
   }
 }
 
 TEST_F(StandardDialogTest, ModalRunEndsWithProgram) {
-  SetRecord(KeyOutput, 0, 40);
-  Create();
-  QTimer::singleShot(0, dialog.get(), [&] { Press("buttonProgramTredbox"); });
-  EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+  Given().Record(kPedal, KeyOutput, {0, 40});
+  CreateStandard(kPedal);
+  QTimer::singleShot(0, standardDialog.get(), [&] { Press("buttonProgramTredbox"); });
+  EXPECT_EQ(standardDialog->exec(), QDialog::Accepted);
   EXPECT_TRUE(state.SettingEnabled);
   EXPECT_EQ(state.OutputMode[kPedal], KeyOutput);
   EXPECT_EQ(state.CommonData[kPedal][1], 40);
@@ -527,10 +471,10 @@ TEST_F(StandardDialogTest, ProgramWritesOnlyTheModeAndTheBytesOfIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    SetRecord(c.mode, c.byte0, c.byte1);
+    Given().Record(kPedal, c.mode, {c.byte0, c.byte1});
     const TredboxState before = state;
     messages.answers = {MessageResult::Ok};
-    Open();
+    OpenStandard(kPedal);
     c.edit(*this);
     ASSERT_TRUE(ProgramEnabled());
     Press("buttonProgramTredbox");
@@ -542,8 +486,8 @@ TEST_F(StandardDialogTest, ProgramWritesOnlyTheModeAndTheBytesOfIt) {
     EXPECT_EQ(state.RecordOf(kPedal), expected);
     for (int p : {0, 2}) EXPECT_EQ(state.RecordOf(p), before.RecordOf(p)) << p;
     EXPECT_TRUE(state.SettingEnabled);
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(standardDialog->isVisible());
+    EXPECT_EQ(standardDialog->result(), QDialog::Accepted);
     EXPECT_EQ(Logged().back(), kProgramLog);
     EXPECT_TRUE(ProgramEnabled());
   }
@@ -552,22 +496,22 @@ TEST_F(StandardDialogTest, ProgramWritesOnlyTheModeAndTheBytesOfIt) {
 TEST_F(StandardDialogTest, CancelButtonAndCloseBoxLeaveRecordAndFlagAlone) {
   for (const bool closeBox : {false, true}) {
     SCOPED_TRACE(closeBox ? "close box" : "Cancel");
-    SetRecord(KeyOutput, 1, 4);
+    Given().Record(kPedal, KeyOutput, {1, 4});
     const TredboxState before = state;
     const std::size_t linesBefore = Logged().size();
-    Open();
+    OpenStandard(kPedal);
     // Edit first: nothing edited may reach the record.
     SelectKey(40);
     Press("checkboxShift");
     Tabs()->setCurrentIndex(kMouseTab);
     Press("radiobuttonDoubleClick");
     if (closeBox) {
-      dialog->close();
+      standardDialog->close();
     } else {
       Press("buttonCancel");
     }
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(standardDialog->isVisible());
+    EXPECT_EQ(standardDialog->result(), QDialog::Rejected);
     EXPECT_FALSE(state.SettingEnabled);
     for (int p = 0; p < kPedalSlots; ++p) EXPECT_EQ(state.RecordOf(p), before.RecordOf(p)) << p;
     const auto lines = Logged();
@@ -581,12 +525,12 @@ TEST_F(StandardDialogTest, CancelButtonAndCloseBoxLeaveRecordAndFlagAlone) {
 }
 
 TEST_F(StandardDialogTest, EscapeDoesNotCloseTheDialog) {
-  SetRecord(KeyOutput, 0, 4);
-  Open();
+  Given().Record(kPedal, KeyOutput, {0, 4});
+  OpenStandard(kPedal);
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-  QApplication::sendEvent(dialog.get(), &escape);
+  QApplication::sendEvent(standardDialog.get(), &escape);
   QApplication::processEvents();
-  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(standardDialog->isVisible());
   EXPECT_FALSE(state.SettingEnabled);
 }
 
@@ -605,23 +549,18 @@ TEST_F(StandardDialogTest, TitleIsAlsoTheConfirmationCaption) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.title);
-    state.NumberOfTredboxes = c.devices;
-    state.SelectedTredbox = c.device;
-    state.NumberOfPedals[static_cast<std::size_t>(c.device)] = static_cast<std::uint8_t>(c.pedals);
-    state.OutputMode[static_cast<std::size_t>(c.pedal)] = PointerMove;
+    Given().FootSwitches(c.devices, c.device, static_cast<std::uint8_t>(c.pedals)).Record(c.pedal, PointerMove);
     messages.shown.clear();
     messages.answers = {MessageResult::Ok};
-    state.SettingEnabled = false;
-    state.SelectedPedalNo = c.pedal;
-    dialog = std::make_unique<formStandardSettingC>(state, log, messages);
-    dialog->show();
-    EXPECT_EQ(dialog->windowTitle(), Q(c.title));
+    CreateStandard(c.pedal);
+    standardDialog->show();
+    EXPECT_EQ(standardDialog->windowTitle(), Q(c.title));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].caption, c.title);
     EXPECT_EQ(Logged().back(),
               "Setting in Pedal " + std::to_string(c.pedal) +
                   " is out of the Standard, but the user selected setting by the Standard.");
-    dialog->close();
+    standardDialog->close();
   }
 }
 
@@ -632,8 +571,8 @@ struct ControlsRuleCase {
 };
 
 TEST_F(StandardDialogTest, ModifierRadioButtonsEnableListOrCheckBoxes) {
-  SetRecord(KeyOutput, 0, 4);
-  Open();
+  Given().Record(kPedal, KeyOutput, {0, 4});
+  OpenStandard(kPedal);
   const std::vector<ControlsRuleCase> cases = {
       {"radiobuttonWithModifiers", true, true},
       {"radiobuttonOnlyModifiers", false, true},
@@ -649,8 +588,8 @@ TEST_F(StandardDialogTest, ModifierRadioButtonsEnableListOrCheckBoxes) {
 }
 
 TEST_F(StandardDialogTest, KeyboardProgramFollowsKeyAndModifiers) {
-  SetRecord(KeyOutput, 0, 0);
-  Open();
+  Given().Record(kPedal, KeyOutput, {0, 0});
+  OpenStandard(kPedal);
   EXPECT_FALSE(ProgramEnabled());
   // A current item without a selection is no chosen key.
   Keys()->setCurrentRow(3, QItemSelectionModel::NoUpdate);
@@ -671,12 +610,12 @@ TEST_F(StandardDialogTest, KeyboardProgramFollowsKeyAndModifiers) {
   EXPECT_FALSE(ProgramEnabled());
   Press("buttonProgramTredbox");  // disabled: no effect
   EXPECT_FALSE(state.SettingEnabled);
-  EXPECT_TRUE(dialog->isVisible());
+  EXPECT_TRUE(standardDialog->isVisible());
 }
 
 TEST_F(StandardDialogTest, SwitchingTabsSwitchesBetweenTheTwoFlags) {
-  SetRecord(PointerMove, 0, 0);
-  Open();  // answered OK
+  Given().Record(kPedal, PointerMove, {0, 0});
+  OpenStandard(kPedal);  // answered OK
   EXPECT_EQ(Tabs()->currentIndex(), kKeyboardTab);
   EXPECT_FALSE(ProgramEnabled());
   Tabs()->setCurrentIndex(kMouseTab);
@@ -690,8 +629,8 @@ TEST_F(StandardDialogTest, SwitchingTabsSwitchesBetweenTheTwoFlags) {
   EXPECT_TRUE(ProgramEnabled());
   Tabs()->setCurrentIndex(kKeyboardTab);
   EXPECT_TRUE(ProgramEnabled());
-  EXPECT_TRUE(dialog->KeyboardProgramAllowed());
-  EXPECT_TRUE(dialog->MouseProgramAllowed());
+  EXPECT_TRUE(standardDialog->KeyboardProgramAllowed());
+  EXPECT_TRUE(standardDialog->MouseProgramAllowed());
 }
 
 }  // namespace

@@ -17,10 +17,11 @@
 #include <memory>
 
 #include "model/pedal_record.h"
+#include "support/find_child.h"
 #include "support/recording_messages.h"
 #include "ui/advanced/plural_simultaneous_key_output_tab.h"
 #include "ui/main/qt_user_messages.h"
-#include "../model/plural_key_invariants.h"
+#include "support/plural_key_invariants.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ class PluralKeysTab : public ::testing::Test {
 
   template <typename T>
   T* Get(const char* name) {
-    T* widget = tab->findChild<T*>(name);
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
+    return tredbox::testing::Find<T>(tab.get(), name);
   }
   QListWidget* OutputList() { return Get<QListWidget>("PSKO_listboxOutput"); }
   QListWidget* KeyList() { return Get<QListWidget>("PSKO_listboxKeys"); }

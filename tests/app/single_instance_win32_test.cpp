@@ -1,5 +1,5 @@
 // The single-instance guard on Windows, between real processes: copies of a probe program
-// (tests/shell/probe) ask the guard about a mark of this test's own, so that a window
+// (tests/app/probe) ask the guard about a mark of this test's own, so that a window
 // program running on the same desktop is never disturbed.
 
 #include <windows.h>

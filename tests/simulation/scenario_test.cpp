@@ -4,8 +4,6 @@
 
 #include <set>
 
-#include "formats/hex_text.h"
-#include "simulation/request_trace.h"
 #include "support/temp_dir.h"
 
 namespace tredbox {
@@ -126,37 +124,6 @@ TEST(Scenario, OtherInterfacesComeBeforeTheFootSwitches) {
   PopulatePlatform(platform, ParseScenario(R"({"devices": [{}, {}], "other_interfaces": ["X"]})", "s"));
   EXPECT_EQ(platform.HardwareIds(0)->front(), "X");
   EXPECT_EQ(platform.FootSwitches().size(), 2u);
-}
-
-TEST(Trace, OneLinePerRequestAndTheFinalState) {
-  testing::TempDir dir;
-  const auto file = dir.path() / "trace.jsonl";
-  VirtualHidPlatform platform;
-  platform.AddFootSwitch();
-  VirtualFootSwitch& second = platform.AddFootSwitch();
-  {
-    RequestTrace trace(file);
-    trace.Attach(platform);
-    Report request{};
-    request[1] = 148;
-    request[2] = 1;
-    request[3] = 7;
-    second.TakeRequest(request);
-    trace.WriteFinalState(platform);
-  }
-  const std::string text = testing::ReadFile(file);
-  EXPECT_EQ(text.substr(0, text.find('\n')), R"({"device":2,"request":"0094010700000000000000000000000000"})");
-  EXPECT_NE(text.find(R"({"device":2,"final":{"firmware":[1,0,0],"pedals":3,"records":[{"mode":0,)"), std::string::npos);
-  EXPECT_NE(text.find(R"({"mode":7,"common":"00000000000000000000000000")"), std::string::npos);
-}
-
-TEST(Hex, RoundTripAndExactLength) {
-  const std::array<std::uint8_t, 3> bytes{0x00, 0xAB, 0x7f};
-  EXPECT_EQ(ToHex(bytes), "00ab7f");
-  EXPECT_EQ(FromHex("00AB7f", 3), (std::vector<std::uint8_t>{0, 0xab, 0x7f}));
-  EXPECT_FALSE(FromHex("00ab7", 3));
-  EXPECT_FALSE(FromHex("00ab7f00", 3));
-  EXPECT_FALSE(FromHex("0g0000", 3));
 }
 
 }  // namespace
