@@ -118,6 +118,9 @@ echo "start-up to window shown and closed, median ms of $runs pairs: view alone 
   "ratio $(ratio2 "$program_ms" "$view_ms")"
 echo "peak resident memory of those starts, median MiB: view alone $(mib "$view_kib"), tredbox $(mib "$program_kib")," \
   "ratio $(ratio2 "$program_kib" "$view_kib")"
+# The ratio within each pair, whose two runs met about the same load.
+pair_ratio=$(awk '$1 == "view" { v = $2 } $1 == "program" { print $2 / v }' "$work/pairs.txt" | median)
+echo "start-up ratio within a pair, median: $(awk -v r="$pair_ratio" 'BEGIN { printf "%.2f", r }')"
 [ "$parts" = floor ] && exit 0
 
 bare_start=$(startup_of "$work/bare" --quit-after=0)
