@@ -1,7 +1,7 @@
 #pragma once
-// The main window: search, device list, one column per pedal with its description and
-// the buttons that open the settings dialogs, the pedal count buttons, the factory reset
-// and the pedal-pressed indicator. Owns the device link of the program.
+// The main window's flows, over its view (main_window_view.h): the search, the device
+// selection, the pedal buttons' dialogs and write-back, the pedal count buttons, the
+// factory reset and the pedal-pressed indicator. Owns the device link of the program.
 
 #include <chrono>
 #include <functional>
@@ -23,7 +23,6 @@ class QDialog;
 class formStandardSettingC;
 class formAdvancedSettingC;
 
-// The window's flows over its view (MainWindowView: the controls and how they look).
 class formMain : public MainWindowView {
   Q_OBJECT
 
