@@ -2,7 +2,8 @@
 # Window performance (not a test):
 #   floor      start-up (start to the main window shown and closed again) and its peak
 #              resident memory, of the whole program against the main window's view alone
-#              (bench/window_view: no device, log, guard or trace), in pairs, median of N
+#              (bench/window_view: no device, log, guard or trace), in pairs, median of N;
+#              and the program's start stage by stage (guard, platform, log, window)
 #   start-up   the same time against a bare Qt Widgets window, median of N runs
 #   polling    CPU time over 10 s of polling one virtual foot switch, against a bare window
 #              with a 10 ms timer that does nothing
@@ -121,6 +122,17 @@ echo "peak resident memory of those starts, median MiB: view alone $(mib "$view_
 # The ratio within each pair, whose two runs met about the same load.
 pair_ratio=$(awk '$1 == "view" { v = $2 } $1 == "program" { print $2 / v }' "$work/pairs.txt" | median)
 echo "start-up ratio within a pair, median: $(awk -v r="$pair_ratio" 'BEGIN { printf "%.2f", r }')"
+# Where the time goes: the program's start in stages, in one process each (bench/window_view/start_stages.cpp).
+stages="$build/bench/tredbox_start_stages"
+[ -x "$stages" ] || cmake --build "$build" --target tredbox_start_stages >/dev/null
+stages=$(cd "$(dirname "$stages")" && pwd)/$(basename "$stages")
+for _ in $(seq "$runs"); do
+  rm -f "$work/Tredbox.log"
+  (cd "$work" && timeout 60 "$stages" 2>/dev/null) || true
+done > "$work/stages.txt"
+echo "the program's start by stage, median ms of $runs starts:" \
+  $(awk '!($1 in seen) { seen[$1] = 1; order[++n] = $1 } END { for (i = 1; i <= n; ++i) print order[i] }' "$work/stages.txt" |
+    while read -r name; do echo "$name $(awk -v s="$name" '$1 == s { print $2 }' "$work/stages.txt" | median);"; done)
 [ "$parts" = floor ] && exit 0
 
 bare_start=$(startup_of "$work/bare" --quit-after=0)
