@@ -141,7 +141,7 @@ int formMain::SelectedListRow() const {
 std::optional<tredbox::FoundDevice> formMain::ListedFootSwitch(int row) const {
   // The list holds the devices of the last search that presented its result, device n in
   // row n - 1; the search filled the tables of exactly those.
-  if (row < 0 || row >= listboxTredboxes->count() || row >= state_.NumberOfTredboxes) return std::nullopt;
+  if (row < 0 || row >= state_.NumberOfTredboxes) return std::nullopt;
   const int number = row + 1;
   const auto n = static_cast<std::size_t>(number);
   tredbox::FoundDevice device;
