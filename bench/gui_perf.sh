@@ -9,7 +9,8 @@
 #              with a 10 ms timer that does nothing
 #   memory     peak resident memory of each while polling
 # Usage: bench/gui_perf.sh [BUILD_DIR] [RUNS] [all|floor]   (headless: QT_QPA_PLATFORM=offscreen)
-# With "floor" only the first is measured. The machine's other load falls on both
+# With "floor" only the first is measured. Where perf is installed the floor also gives
+# each start's CPU time. The machine's other load falls on both
 # programs of a pair alike; run it under nice on a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -83,15 +84,22 @@ startup_of() {
 ratio2() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-# One start in the scratch directory: "wall_ms max_rss_kib", the wall time taken as the
-# start-up figures below take it; the log is emptied first.
+# One start in the scratch directory: "wall_ms max_rss_kib cpu_ms", the wall time taken as
+# the start-up figures below take it, the CPU time (user and system, from perf where it
+# is installed, else -1), which the machine's other load changes far less; the log is
+# emptied first.
+cpu_wrap=()
+command -v perf >/dev/null && perf stat -x, -e task-clock -o /dev/null -- true 2>/dev/null &&
+  cpu_wrap=(perf stat -x, -e task-clock -o "$work/cpu.txt" --)
 start_once() {
-  rm -f "$work/Tredbox.log"
+  rm -f "$work/Tredbox.log" "$work/cpu.txt"
   local start end
   start=$(date +%s%N)
-  (cd "$work" && /usr/bin/time -f "%M" -o "$work/rss.txt" timeout 60 "$@" >/dev/null 2>&1) || true
+  (cd "$work" && "${cpu_wrap[@]}" /usr/bin/time -f "%M" -o "$work/rss.txt" timeout 60 "$@" >/dev/null 2>&1) || true
   end=$(date +%s%N)
-  echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$work/rss.txt")"
+  local cpu=-1
+  [ -s "$work/cpu.txt" ] && cpu=$(awk -F, '$3 == "task-clock" { printf "%.1f", $1 }' "$work/cpu.txt")
+  echo "$(( (end - start) / 1000000 )) $(tail -n 1 "$work/rss.txt") $cpu"
 }
 
 echo "Tredbox window performance ($runs start-up runs each, platform $QT_QPA_PLATFORM, $(nproc) cores)"
@@ -120,8 +128,13 @@ echo "start-up to window shown and closed, median ms of $runs pairs: view alone 
 echo "peak resident memory of those starts, median MiB: view alone $(mib "$view_kib"), tredbox $(mib "$program_kib")," \
   "ratio $(ratio2 "$program_kib" "$view_kib")"
 # The ratio within each pair, whose two runs met about the same load.
-pair_ratio=$(awk '$1 == "view" { v = $2 } $1 == "program" { print $2 / v }' "$work/pairs.txt" | median)
-echo "start-up ratio within a pair, median: $(awk -v r="$pair_ratio" 'BEGIN { printf "%.2f", r }')"
+pair_ratio() { awk -v col="$1" '$1 == "view" { v = $col } $1 == "program" { print $col / v }' "$work/pairs.txt" | median; }
+echo "start-up ratio within a pair, median: $(awk -v r="$(pair_ratio 2)" 'BEGIN { printf "%.2f", r }')"
+if [ "${#cpu_wrap[@]}" -gt 0 ]; then
+  view_cpu=$(of view 4); program_cpu=$(of program 4)
+  echo "CPU time of those starts, median ms: view alone $view_cpu, tredbox $program_cpu," \
+    "ratio $(ratio2 "$program_cpu" "$view_cpu"); within a pair $(awk -v r="$(pair_ratio 4)" 'BEGIN { printf "%.2f", r }')"
+fi
 # Where the time goes: the program's start in stages, in one process each (bench/window_view/start_stages.cpp).
 stages="$build/bench/tredbox_start_stages"
 [ -x "$stages" ] || cmake --build "$build" --target tredbox_start_stages >/dev/null
