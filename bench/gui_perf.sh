@@ -10,8 +10,8 @@
 #   memory     peak resident memory of each while polling
 # Usage: bench/gui_perf.sh [BUILD_DIR] [RUNS] [all|floor]   (headless: QT_QPA_PLATFORM=offscreen)
 # With "floor" only the first is measured. Where perf is installed the floor also gives
-# each start's CPU time. The machine's other load falls on both
-# programs of a pair alike; run it under nice on a shared machine.
+# each start's CPU time. The machine's other load falls on both programs of a pair alike;
+# run it under nice on a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
