@@ -33,6 +33,31 @@ bool IsProcessId(const std::string& name, int& pid) {
   return true;
 }
 
+// The executable of the process under `processDir`: its exe link, or else (another user's
+// process) the first word of its command line; empty for a kernel thread or a process
+// that has just ended.
+std::string ExecutableOf(const std::filesystem::path& processDir) {
+  std::string executable = ReadLink(processDir / "exe");
+  if (executable.empty()) executable = FirstCommandWord(processDir / "cmdline");
+  return executable;
+}
+
+// Every process of the table whose executable can be told and `wanted` accepts, with its
+// user. The status file is read only for the processes taken.
+template <typename Wanted>
+std::vector<RunningProcess> ListProcesses(const std::filesystem::path& procRoot, const Wanted& wanted) {
+  std::vector<RunningProcess> processes;
+  std::error_code error;
+  for (std::filesystem::directory_iterator it(procRoot, error), end; !error && it != end; it.increment(error)) {
+    int pid = 0;
+    if (!IsProcessId(it->path().filename().string(), pid)) continue;
+    std::string executable = ExecutableOf(it->path());
+    if (executable.empty() || !wanted(executable)) continue;
+    processes.push_back({pid, std::move(executable), ProcessUser(it->path())});
+  }
+  return processes;
+}
+
 }  // namespace
 
 std::string ProcessNameOf(const std::string& executable) {
@@ -46,17 +71,11 @@ std::string ProcessNameOf(const std::string& executable) {
 }
 
 std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& procRoot) {
-  std::vector<RunningProcess> processes;
-  std::error_code error;
-  for (std::filesystem::directory_iterator it(procRoot, error), end; !error && it != end; it.increment(error)) {
-    int pid = 0;
-    if (!IsProcessId(it->path().filename().string(), pid)) continue;
-    std::string executable = ReadLink(it->path() / "exe");
-    if (executable.empty()) executable = FirstCommandWord(it->path() / "cmdline");
-    if (executable.empty()) continue;  // a kernel thread, or a process that has just ended
-    processes.push_back({pid, executable, ProcessUser(it->path())});
-  }
-  return processes;
+  return ListProcesses(procRoot, [](const std::string&) { return true; });
+}
+
+std::vector<RunningProcess> RunningProcessesNamed(const std::string& name, const std::filesystem::path& procRoot) {
+  return ListProcesses(procRoot, [&name](const std::string& executable) { return ProcessNameOf(executable) == name; });
 }
 
 std::vector<RunningProcess> ProcessesNamed(const std::vector<RunningProcess>& processes, const std::string& name) {
@@ -94,7 +113,7 @@ bool AnotherCopyIsRunning(const std::filesystem::path& procRoot) {
   if (own.empty()) return false;
   const long ownUser = ProcessUser(procRoot / "self");
   std::size_t sameUser = 0;
-  for (const RunningProcess& process : ProcessesNamed(ListRunningProcesses(procRoot), ProcessNameOf(own)))
+  for (const RunningProcess& process : RunningProcessesNamed(ProcessNameOf(own), procRoot))
     if (ownUser == kUnknownUser || process.user == ownUser) ++sameUser;
   return sameUser >= 2;
 }

@@ -58,6 +58,13 @@ std::string ProcessNameOf(const std::string& executable);
 // with its real user ID.
 std::vector<RunningProcess> ListRunningProcesses(const std::filesystem::path& procRoot = "/proc");
 
+// The processes of the table under `procRoot` whose name equals `name`, as
+// ProcessesNamed(ListRunningProcesses(procRoot), name) gives them. It reads the user of
+// those only: the guard runs before the window opens, and the status files of every
+// other process cost as much again as telling their names.
+std::vector<RunningProcess> RunningProcessesNamed(const std::string& name,
+                                                  const std::filesystem::path& procRoot = "/proc");
+
 // The processes whose name equals `name`.
 std::vector<RunningProcess> ProcessesNamed(const std::vector<RunningProcess>& processes, const std::string& name);
 

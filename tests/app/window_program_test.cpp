@@ -3,10 +3,7 @@
 // trace); another user's copy stops nothing.
 #include <QMessageBox>
 
-#if defined(_WIN32)
-#include <windows.h>
-#endif
-
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +11,19 @@
 #include "app/window_program.h"
 #include "simulation/hid_platform_setup.h"
 #include "ui/main_window_fixture.h"
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
+#if !defined(_WIN32)
+namespace tredbox {
+// A failed comparison names the processes.
+void PrintTo(const RunningProcess& process, std::ostream* out) {
+  *out << process.pid << " " << process.executable << " (user " << process.user << ")";
+}
+}  // namespace tredbox
+#endif
 
 namespace tredbox::testing {
 namespace {
@@ -49,6 +59,14 @@ class OtherCopies {
   // Under another path: the name is what makes it a copy.
   void AddOfThisUser() { Add(200, "/opt/elsewhere/tredbox", 1000); }
   void GuardSees(WindowProgramSetup& setup) const { setup.procRoot = dir_.path(); }
+  // A process whose exe link cannot be read (another user's): only its command line tells it.
+  void AddByCommandLine(int pid, const std::string& commandLine, long user) {
+    const auto dir = dir_.path() / std::to_string(pid);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "cmdline", std::ios::binary) << commandLine;
+    std::ofstream(dir / "status") << "Uid:\t" << user << "\t" << user << "\t" << user << "\t" << user << "\n";
+  }
+  const std::filesystem::path& root() const { return dir_.path(); }
 
  private:
   TempDir dir_;
@@ -164,6 +182,34 @@ TEST_F(WindowProgramTest, APlatformThatCannotBeSetUpEndsTheProgramBeforeAnyWindo
   EXPECT_FALSE(AnyMainWindow());
   EXPECT_FALSE(std::filesystem::exists(log.File()));
 }
+
+#if !defined(_WIN32)
+// The guard's scan on Linux, which reads the users of the copies alone, finds what the whole
+// table filtered by name gives.
+TEST(GuardScan, FindsTheProcessesOfTheNameAsTheWholeTableDoes) {
+  OtherCopies table;  // this process: /usr/bin/tredbox of user 1000
+  table.Add(200, "/opt/copy/tredbox", 1001);
+  table.Add(201, "/usr/bin/tredbox-cli", 1000);
+  table.Add(202, "/home/u/build/tredbox (deleted)", 1000);
+  table.Add(203, "/usr/bin/bash", 1000);
+  table.Add(204, "/tmp/other/tredbox.bin", 1002);
+  table.AddByCommandLine(205, std::string("/home/other/tredbox\0--simulate\0", 31), 1003);
+  table.AddByCommandLine(206, std::string("/usr/sbin/tredboxd\0", 19), 0);
+  table.AddByCommandLine(207, "", 0);  // a kernel thread
+  const auto byPid = [](std::vector<RunningProcess> processes) {
+    std::sort(processes.begin(), processes.end(), [](const auto& a, const auto& b) { return a.pid < b.pid; });
+    return processes;
+  };
+  for (const std::string name : {"tredbox", "tredbox-cli", "bash", "tredboxd", "absent"}) {
+    const auto named = byPid(RunningProcessesNamed(name, table.root()));
+    EXPECT_EQ(named, byPid(ProcessesNamed(ListRunningProcesses(table.root()), name))) << name;
+  }
+  const std::vector<int> copies{100, 200, 202, 204, 205};
+  std::vector<int> found;
+  for (const RunningProcess& process : byPid(RunningProcessesNamed("tredbox", table.root()))) found.push_back(process.pid);
+  EXPECT_EQ(found, copies);
+}
+#endif
 
 }  // namespace
 }  // namespace tredbox::testing

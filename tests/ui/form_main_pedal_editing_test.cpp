@@ -194,6 +194,54 @@ TEST_F(PedalEditingTest, AFailedWriteLeavesTheNoDeviceStateAndPollsAgain) {
   EXPECT_EQ(device.Record(0).CommonData[0], 1);
 }
 
+// Both pedal buttons run one editing flow; what each does, clicked and answered as a user
+// does: Program sends the record and tells the pedal's name, polling running again only
+// where that button's flow starts it; a closed dialog sends and shows nothing.
+TEST_F(PedalEditingTest, BothPedalButtonsProgramOrLeaveAsTheirFlowSays) {
+  struct Case {
+    const char* name;
+    const char* pedalButton;
+    const char* dialogButton;
+    std::vector<int> sent;
+    bool pollingDuringSuccess;
+  };
+  const std::vector<Case> cases{
+      {"standard Program", "buttonSetPedal1Standard", "buttonProgramTredbox", {WritePedalSetting, FinishPedalSetting},
+       false},
+      {"advanced Program", "buttonSetPedal1Advanced", "buttonProgramTredbox", {WritePedalSetting, FinishPedalSetting},
+       true},
+      {"standard Cancel", "buttonSetPedal1Standard", "buttonCancel", {}, false},
+      {"advanced Cancel", "buttonSetPedal1Advanced", "buttonCancel", {}, false},
+  };
+  VirtualFootSwitch& device = Connect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.shown.clear();
+    messages.pollingWhileShown.clear();
+    const std::size_t before = device.Requests().size();
+    const char* dialogButton = c.dialogButton;
+    WhenShown<QDialog>([dialogButton](QDialog* dialog) {
+      QTest::mouseClick(dialog->findChild<QPushButton*>(dialogButton), Qt::LeftButton);
+    });
+    auto* pedalButton = window->findChild<QPushButton*>(c.pedalButton);
+    QTest::mouseClick(pedalButton, Qt::LeftButton);
+
+    std::vector<int> sent;
+    for (const Report& request : RequestsSince(device, before)) sent.push_back(request[1]);
+    EXPECT_EQ(sent, c.sent);
+    if (c.sent.empty()) {
+      EXPECT_TRUE(messages.shown.empty());
+    } else {
+      ASSERT_EQ(messages.shown.size(), 1u);
+      EXPECT_EQ(messages.shown[0], PedalProgrammedMessage("左ペダル"));
+      EXPECT_EQ(messages.pollingWhileShown[0], c.pollingDuringSuccess);
+    }
+    EXPECT_TRUE(window->timerCheckPedal->isActive());
+    EXPECT_TRUE(pedalButton->isEnabled());
+    EXPECT_TRUE(ColumnEnabled(1));
+  }
+}
+
 // What the advanced dialog showed when it opened, and the mode its Program wrote.
 struct AdvancedOpening {
   formAdvancedSettingC* dialog = nullptr;

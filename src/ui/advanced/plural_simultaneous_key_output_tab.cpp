@@ -77,19 +77,31 @@ PluralSimultaneousKeyOutputTab::PluralSimultaneousKeyOutputTab(tredbox::UserMess
 }
 
 void PluralSimultaneousKeyOutputTab::BuildControls() {
-  const int lineHeight = QFontMetrics(font()).lineSpacing();
+  BuildOutputList();
+  BuildTimes();
+  BuildRepeatGroup();
+  BuildOutputContents();
+  ArrangeControls();
+  SetKeyboardOrder();
+  ConnectHandlers();
+}
 
+int PluralSimultaneousKeyOutputTab::LineHeight() const { return QFontMetrics(font()).lineSpacing(); }
+
+void PluralSimultaneousKeyOutputTab::BuildOutputList() {
   // Upper left: the outputs and the buttons that add, insert and delete them.
   PSKO_listboxOutput = Named(new QListWidget(this), "PSKO_listboxOutput");
   PSKO_listboxOutput->setSelectionMode(QAbstractItemView::SingleSelection);
   PSKO_listboxOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  PSKO_listboxOutput->setFixedHeight(lineHeight * 12 + 8);
+  PSKO_listboxOutput->setFixedHeight(LineHeight() * 12 + 8);
   PSKO_listboxOutput->setMinimumWidth(360);
   PSKO_buttonAdd = Named(new QPushButton("Add an Output", this), "PSKO_buttonAdd");
   PSKO_buttonInsert = Named(new QPushButton("Insert an Output before This", this), "PSKO_buttonInsert");
   PSKO_buttonDelete = Named(new QPushButton("Delete This Output", this), "PSKO_buttonDelete");
   for (QPushButton* button : {PSKO_buttonAdd, PSKO_buttonInsert, PSKO_buttonDelete}) button->setAutoDefault(false);
+}
 
+void PluralSimultaneousKeyOutputTab::BuildTimes() {
   // Upper right: the two times, then the repeat group.
   PSKO_labelOnTime = Named(new QLabel("On Time", this), "PSKO_labelOnTime");
   PSKO_numericupdownOnTime = NewUpDown("PSKO_numericupdownOnTime", 1, tredbox::kMaxTime12, 10, this);
@@ -98,7 +110,9 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   PSKO_labelTimeUnit = Named(new QLabel("[msec]", this), "PSKO_labelTimeUnit");
   PSKO_labelOnTime->setBuddy(PSKO_numericupdownOnTime);
   PSKO_labelIntervalTime->setBuddy(PSKO_numericupdownIntervalTime);
+}
 
+void PluralSimultaneousKeyOutputTab::BuildRepeatGroup() {
   PSKO_groupboxRepeat = Named(new QGroupBox("Repeat", this), "PSKO_groupboxRepeat");
   PSKO_radiobuttonUntilRelease =
       Named(new QRadioButton("Until Release of the Pedal", PSKO_groupboxRepeat), "PSKO_radiobuttonUntilRelease");
@@ -118,7 +132,9 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   PSKO_radiobuttonOutput->setChecked(true);
   PSKO_numericupdownNumberOfRepeats->setEnabled(false);
   PSKO_groupboxUnit->setEnabled(false);
+}
 
+void PluralSimultaneousKeyOutputTab::BuildOutputContents() {
   // Lower part: the selected output's keys and modifiers.
   PSKO_groupboxContentsOfOutput = Named(
       new QGroupBox("Contents of N-th Output / Up to Six Keys (and Modifier)", this), "PSKO_groupboxContentsOfOutput");
@@ -127,13 +143,21 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   PSKO_numericupdownNumberOfKeys =
       NewUpDown("PSKO_numericupdownNumberOfKeys", 1, tredbox::kKeysPerOutput, 1, contents);
   PSKO_labelNumberOfKeys->setBuddy(PSKO_numericupdownNumberOfKeys);
+  BuildModifierBoxes(contents);
+  BuildKeyNumbers(contents);
+  BuildSelectedKeyGroup(contents);
+}
+
+void PluralSimultaneousKeyOutputTab::BuildModifierBoxes(QWidget* contents) {
   PSKO_groupboxModifiers = Named(new QGroupBox("Modifiers of This Output", contents), "PSKO_groupboxModifiers");
   PSKO_labelLeft = Named(new QLabel("Left", PSKO_groupboxModifiers), "PSKO_labelLeft");
   PSKO_labelRight = Named(new QLabel("Right", PSKO_groupboxModifiers), "PSKO_labelRight");
   for (int bit = 0; bit < 8; ++bit)
     PSKO_checkboxModifiers[static_cast<std::size_t>(bit)] =
         Named(new QCheckBox(kModifierBoxes[bit].text, PSKO_groupboxModifiers), kModifierBoxes[bit].name);
+}
 
+void PluralSimultaneousKeyOutputTab::BuildKeyNumbers(QWidget* contents) {
   PSKO_labelSelectKey = Named(new QLabel("Select a Key", contents), "PSKO_labelSelectKey");
   auto* keyNumberGroup = new QButtonGroup(this);
   for (int k = 1; k <= tredbox::kKeysPerOutput; ++k) {
@@ -144,6 +168,10 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
     PSKO_radiobuttonKeyNumbers[static_cast<std::size_t>(k - 1)] = radio;
   }
   PSKO_radiobuttonKeyNumbers[0]->setChecked(true);
+}
+
+void PluralSimultaneousKeyOutputTab::BuildSelectedKeyGroup(QWidget* contents) {
+  const int lineHeight = LineHeight();
   PSKO_groupboxContentsOfSelectedKey =
       Named(new QGroupBox("Contents of Selected Key", contents), "PSKO_groupboxContentsOfSelectedKey");
   PSKO_listboxKeys = Named(new QListWidget(PSKO_groupboxContentsOfSelectedKey), "PSKO_listboxKeys");
@@ -154,14 +182,30 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   PSKO_textboxExplanation->setReadOnly(true);
   PSKO_textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   PSKO_textboxExplanation->setFixedHeight(lineHeight * 3 + 10);
+}
 
-  // Arrangement.
+void PluralSimultaneousKeyOutputTab::ArrangeControls() {
+  auto* upper = new QHBoxLayout;
+  upper->addLayout(OutputColumn(), 3);
+  upper->addLayout(SettingsColumn(), 2);
+  auto* contentsLayout = new QHBoxLayout(PSKO_groupboxContentsOfOutput);
+  contentsLayout->addLayout(KeysColumn(), 2);
+  contentsLayout->addLayout(SelectKeyColumn(), 3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(upper);
+  layout->addWidget(PSKO_groupboxContentsOfOutput);
+}
+
+QLayout* PluralSimultaneousKeyOutputTab::OutputColumn() {
   auto* outputButtons = new QHBoxLayout;
   for (QPushButton* button : {PSKO_buttonAdd, PSKO_buttonInsert, PSKO_buttonDelete}) outputButtons->addWidget(button);
-  auto* outputColumn = new QVBoxLayout;
-  outputColumn->addWidget(PSKO_listboxOutput);
-  outputColumn->addLayout(outputButtons);
+  auto* column = new QVBoxLayout;
+  column->addWidget(PSKO_listboxOutput);
+  column->addLayout(outputButtons);
+  return column;
+}
 
+QLayout* PluralSimultaneousKeyOutputTab::SettingsColumn() {
   auto* times = new QGridLayout;
   times->addWidget(PSKO_labelOnTime, 0, 0);
   times->addWidget(PSKO_numericupdownOnTime, 1, 0);
@@ -176,26 +220,28 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   repeatLayout->addWidget(PSKO_radiobuttonSetNumber);
   repeatLayout->addWidget(PSKO_numericupdownNumberOfRepeats);
   repeatLayout->addWidget(PSKO_groupboxUnit);
-  auto* settingsColumn = new QVBoxLayout;
-  settingsColumn->addLayout(times);
-  settingsColumn->addWidget(PSKO_groupboxRepeat);
-  settingsColumn->addStretch(1);
+  auto* column = new QVBoxLayout;
+  column->addLayout(times);
+  column->addWidget(PSKO_groupboxRepeat);
+  column->addStretch(1);
+  return column;
+}
 
-  auto* upper = new QHBoxLayout;
-  upper->addLayout(outputColumn, 3);
-  upper->addLayout(settingsColumn, 2);
-
+QLayout* PluralSimultaneousKeyOutputTab::KeysColumn() {
   auto* modifierGrid = new QGridLayout(PSKO_groupboxModifiers);
   modifierGrid->addWidget(PSKO_labelLeft, 0, 0);
   modifierGrid->addWidget(PSKO_labelRight, 0, 1);
   for (int bit = 0; bit < 8; ++bit)
     modifierGrid->addWidget(PSKO_checkboxModifiers[static_cast<std::size_t>(bit)], 1 + bit % 4, bit / 4);
-  auto* keysColumn = new QVBoxLayout;
-  keysColumn->addWidget(PSKO_labelNumberOfKeys);
-  keysColumn->addWidget(PSKO_numericupdownNumberOfKeys);
-  keysColumn->addWidget(PSKO_groupboxModifiers);
-  keysColumn->addStretch(1);
+  auto* column = new QVBoxLayout;
+  column->addWidget(PSKO_labelNumberOfKeys);
+  column->addWidget(PSKO_numericupdownNumberOfKeys);
+  column->addWidget(PSKO_groupboxModifiers);
+  column->addStretch(1);
+  return column;
+}
 
+QLayout* PluralSimultaneousKeyOutputTab::SelectKeyColumn() {
   auto* keyNumbers = new QHBoxLayout;
   keyNumbers->addWidget(PSKO_labelSelectKey);
   for (QRadioButton* radio : PSKO_radiobuttonKeyNumbers) keyNumbers->addWidget(radio);
@@ -203,18 +249,13 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
   auto* selectedKeyLayout = new QVBoxLayout(PSKO_groupboxContentsOfSelectedKey);
   selectedKeyLayout->addWidget(PSKO_listboxKeys);
   selectedKeyLayout->addWidget(PSKO_textboxExplanation);
-  auto* selectColumn = new QVBoxLayout;
-  selectColumn->addLayout(keyNumbers);
-  selectColumn->addWidget(PSKO_groupboxContentsOfSelectedKey);
+  auto* column = new QVBoxLayout;
+  column->addLayout(keyNumbers);
+  column->addWidget(PSKO_groupboxContentsOfSelectedKey);
+  return column;
+}
 
-  auto* contentsLayout = new QHBoxLayout(PSKO_groupboxContentsOfOutput);
-  contentsLayout->addLayout(keysColumn, 2);
-  contentsLayout->addLayout(selectColumn, 3);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addLayout(upper);
-  layout->addWidget(PSKO_groupboxContentsOfOutput);
-
+void PluralSimultaneousKeyOutputTab::SetKeyboardOrder() {
   // Focus: outputs list, Add, Insert, Delete, on time, interval time, repeat group, contents group.
   QWidget* chain[] = {PSKO_listboxOutput,
                       PSKO_buttonAdd,
@@ -245,8 +286,9 @@ void PluralSimultaneousKeyOutputTab::BuildControls() {
                       PSKO_listboxKeys,
                       PSKO_textboxExplanation};
   for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
 
-  // Handlers.
+void PluralSimultaneousKeyOutputTab::ConnectHandlers() {
   // The lists report a change once their selection is final, so a handler that puts the
   // selection back (a refused key) is not undone by the rest of the click.
   connect(PSKO_listboxOutput, &QListWidget::itemSelectionChanged, this,

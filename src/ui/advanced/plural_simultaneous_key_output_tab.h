@@ -20,6 +20,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -63,6 +64,23 @@ class PluralSimultaneousKeyOutputTab : public AdvancedTab {
 
  private:
   void BuildControls();
+  int LineHeight() const;
+  void BuildOutputList();
+  void BuildTimes();
+  void BuildRepeatGroup();
+  void BuildOutputContents();
+  void BuildModifierBoxes(QWidget* contents);
+  void BuildKeyNumbers(QWidget* contents);
+  void BuildSelectedKeyGroup(QWidget* contents);
+  void ArrangeControls();
+  // The four columns of the tab, laid out: the outputs with their buttons and the times
+  // with the repeat group above; the key count with the modifiers and the key choice below.
+  QLayout* OutputColumn();
+  QLayout* SettingsColumn();
+  QLayout* KeysColumn();
+  QLayout* SelectKeyColumn();
+  void SetKeyboardOrder();
+  void ConnectHandlers();
   void ShowWarning(tredbox::PluralKeyWarning warning);
 
   tredbox::UserMessages& messages_;

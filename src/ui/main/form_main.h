@@ -1,13 +1,12 @@
 #pragma once
-// The main window: search, device list, one column per pedal with its description and
-// the buttons that open the settings dialogs, the pedal count buttons, the factory reset
-// and the pedal-pressed indicator. Owns the device link of the program.
+// The main window's flows, over its view (main_window_view.h): the search, the device
+// selection, the pedal buttons' dialogs and write-back, the pedal count buttons, the
+// factory reset and the pedal-pressed indicator. Owns the device link of the program.
 
-#include <QMainWindow>
-#include <QPalette>
-#include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "device/device_link.h"
 #include "device/device_operations.h"
@@ -15,23 +14,16 @@
 #include "device/foot_switch_session.h"
 #include "device/hid_platform.h"
 #include "ui/common/tredbox_state.h"
+#include "ui/main/main_window_view.h"
 #include "services/diagnostic_log.h"
 #include "services/exchange_message_box.h"
 #include "services/user_messages.h"
 
-class QAction;
-class QLabel;
-class QListWidget;
-class QMenu;
-class QMenuBar;
-class QPlainTextEdit;
-class QPushButton;
-class QTextEdit;
-class QTimer;
+class QDialog;
 class formStandardSettingC;
 class formAdvancedSettingC;
 
-class formMain : public QMainWindow {
+class formMain : public MainWindowView {
   Q_OBJECT
 
  public:
@@ -40,10 +32,6 @@ class formMain : public QMainWindow {
            QWidget* parent = nullptr);
   ~formMain() override;
 
-  // The no-device state: pedal columns unnamed, empty and disabled, the list disabled,
-  // the factory reset off. Leaves the message area, the search button, the firmware label,
-  // the Set buttons, the poll timer and the device state alone.
-  void InitializeControls();
   // Describes the record of pedal SelectedPedalNo into that pedal's contents box.
   void WritePedalContents();
 
@@ -66,13 +54,17 @@ class formMain : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void BuildControls();
-  void ArrangeControls();
+  // Whether the poll timer runs again before the success message of a written pedal
+  // (so that the pressed indicator is live while it is open) or only once it is closed.
+  enum class PollingDuringSuccessMessage { Off, On };
+  // The dialog that edits pedal p, created anew or kept from before; it stays with the window.
+  using PedalDialogFor = std::function<QDialog&(int p)>;
+
   void ConnectHandlers();
-  void SetMessageArea(const std::string& text);
-  void NamePedals(std::uint8_t pedalCount);
-  void ClearPedalColumns();
-  void EnablePedalColumn(int p, bool enabled);
+  // The one flow of both pedal buttons: the dialog edits the pedal's record in the state,
+  // and on Program the window describes it and sends it with `chunks`.
+  void EditPedal(QPushButton* clicked, const PedalDialogFor& dialogFor, tredbox::AdditionalChunks chunks,
+                 PollingDuringSuccessMessage polling);
   // The one point where a flow copies a pedal the session holds into the windows' state:
   // its record, and it becomes the selected pedal. The pedal's record has then changed
   // outside its advanced dialog, so the dialog kept for it is not reused.
@@ -90,8 +82,9 @@ class formMain : public QMainWindow {
   bool PickedFootSwitchHandled() const;
   // The selected device list entry; -1 when none is selected.
   int SelectedListRow() const;
-  // Paints the column of pedal p red while it is pressed; only a change is painted.
-  void ShowPedalPressed(int p, bool pressed);
+  // The foot switch of list row `row` as the last search found it, from the state's
+  // tables; nullopt when the row names no device of that search.
+  std::optional<tredbox::FoundDevice> ListedFootSwitch(int row) const;
 
   tredbox::TredboxState& state_;
   const tredbox::DiagnosticLog& log_;
@@ -101,49 +94,7 @@ class formMain : public QMainWindow {
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;
   tredbox::FootSwitchSession session_;
-  // The foot switches of the last search that presented its result, in list order.
-  std::vector<tredbox::FoundDevice> found_;
   bool loaded_ = false;
-
- public:
-  // Controls under their names, as tests and the flows address them.
-  QMenuBar* menuStrip1 = nullptr;
-  QMenu* FileToolStripMenuItem = nullptr;
-  QAction* ExitToolStripMenuItem = nullptr;
-  QMenu* TredboxToolStripMenuItem = nullptr;
-  QAction* InitialStateToolStripMenuItem = nullptr;
-  QTextEdit* richtextboxMessage = nullptr;
-  QPushButton* buttonSearch = nullptr;
-  QListWidget* listboxTredboxes = nullptr;
-  QLabel* labelPedal0Name = nullptr;
-  QLabel* labelPedal1Name = nullptr;
-  QLabel* labelPedal2Name = nullptr;
-  QPlainTextEdit* textboxPedal0Contents = nullptr;
-  QPlainTextEdit* textboxPedal1Contents = nullptr;
-  QPlainTextEdit* textboxPedal2Contents = nullptr;
-  QPushButton* buttonSetPedal0Standard = nullptr;
-  QPushButton* buttonSetPedal1Standard = nullptr;
-  QPushButton* buttonSetPedal2Standard = nullptr;
-  QPushButton* buttonSetPedal0Advanced = nullptr;
-  QPushButton* buttonSetPedal1Advanced = nullptr;
-  QPushButton* buttonSetPedal2Advanced = nullptr;
-  QLabel* labelFirmwareVersion = nullptr;
-  QLabel* labelSetNumberOfPedals = nullptr;
-  QPushButton* buttonSet1 = nullptr;
-  QPushButton* buttonSet2 = nullptr;
-  QPushButton* buttonSet3 = nullptr;
-  QTimer* timerCheckPedal = nullptr;
-
- private:
-  // Per pedal index, for the loops over the three columns.
-  std::array<QLabel*, 3> labelPedalName_{};
-  std::array<QPlainTextEdit*, 3> textboxPedalContents_{};
-  std::array<QPushButton*, 3> buttonSetPedalStandard_{};
-  std::array<QPushButton*, 3> buttonSetPedalAdvanced_{};
-  // What each column shows now: pressed (red) or not.
-  std::array<bool, 3> shownPressed_{};
-  QPalette defaultLabelPalette_;
-  QPalette defaultContentsPalette_;
 
   std::unique_ptr<formStandardSettingC> formStandardSetting0, formStandardSetting1, formStandardSetting2;
   std::unique_ptr<formAdvancedSettingC> formAdvancedSetting0, formAdvancedSetting1, formAdvancedSetting2;

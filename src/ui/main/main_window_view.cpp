@@ -1,0 +1,316 @@
+#include "ui/main/main_window_view.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "services/main_window_texts.h"
+#include "ui/common/ui_font.h"
+#include "ui/main/qt_user_messages.h"
+
+namespace {
+
+constexpr int kPollIntervalMs = 10;
+const QColor kLightGreen(128, 255, 128);
+const QColor kPressedRed(255, 0, 0);
+
+// The point sizes of the window's fonts.
+constexpr double kWindowPoints = 9;
+constexpr double kButtonPoints = 11.25;
+constexpr double kSmallButtonPoints = 9.75;
+constexpr double kLabelPoints = 12;
+
+// Buttons drawn flat in one colour; an empty sheet gives the themed look back.
+QString FlatButtonSheet(const QColor& colour) {
+  return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #7a7a7a; padding: 2px; }")
+      .arg(colour.name());
+}
+
+QPushButton* MakeButton(QWidget* parent, const std::string& name, const std::string& text, double pointSize) {
+  auto* button = new QPushButton(QString::fromStdString(text), parent);
+  button->setObjectName(QString::fromStdString(name));
+  button->setFont(TredboxFont(pointSize));
+  button->setAutoDefault(false);
+  return button;
+}
+
+QLabel* MakeBorderedLabel(QWidget* parent, const std::string& name, const char* text, double pointSize) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(QString::fromStdString(name));
+  label->setFont(TredboxFont(pointSize));
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  return label;
+}
+
+void PaintLabel(QLabel* label, const QColor& colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, colour);
+  label->setPalette(palette);
+  label->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+MainWindowView::MainWindowView(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("formMain"));
+  setWindowTitle(QString::fromUtf8(tredbox::kMainWindowCaption));
+  setFont(TredboxFont(kWindowPoints));
+
+  BuildMenu();
+  auto* area = new QWidget(this);
+  area->setObjectName(QStringLiteral("formMainClientArea"));
+  setCentralWidget(area);
+  BuildMessageArea(area);
+  BuildDeviceList(area);
+  for (int p = 0; p < 3; ++p) BuildPedalColumn(area, p);
+  NamePedalColumnControls();
+  BuildPedalCountBand(area);
+  BuildPollTimer();
+  SetKeyboardOrder();
+  ArrangeControls();
+}
+
+MainWindowView::~MainWindowView() = default;
+
+void MainWindowView::BuildMenu() {
+  menuStrip1 = new QMenuBar(this);
+  menuStrip1->setObjectName(QStringLiteral("menuStrip1"));
+  setMenuBar(menuStrip1);
+  FileToolStripMenuItem = new QMenu(QStringLiteral("File(&F)"), menuStrip1);
+  FileToolStripMenuItem->setObjectName(QStringLiteral("FileToolStripMenuItem"));
+  ExitToolStripMenuItem = new QAction(QStringLiteral("Exit(&X)"), this);
+  ExitToolStripMenuItem->setObjectName(QStringLiteral("ExitToolStripMenuItem"));
+  FileToolStripMenuItem->addAction(ExitToolStripMenuItem);
+  menuStrip1->addMenu(FileToolStripMenuItem);
+  TredboxToolStripMenuItem = new QMenu(QStringLiteral("Tredbox(&S)"), menuStrip1);
+  TredboxToolStripMenuItem->setObjectName(QStringLiteral("TredboxToolStripMenuItem"));
+  InitialStateToolStripMenuItem = new QAction(QStringLiteral("Make it Return to the Initial State(&I)"), this);
+  InitialStateToolStripMenuItem->setObjectName(QStringLiteral("InitialStateToolStripMenuItem"));
+  TredboxToolStripMenuItem->addAction(InitialStateToolStripMenuItem);
+  menuStrip1->addMenu(TredboxToolStripMenuItem);
+}
+
+void MainWindowView::BuildMessageArea(QWidget* area) {
+  // Reads as text on the window: no border, the window's colour behind it.
+  richtextboxMessage = new QTextEdit(area);
+  richtextboxMessage->setObjectName(QStringLiteral("richtextboxMessage"));
+  richtextboxMessage->setFrameStyle(QFrame::NoFrame);
+  richtextboxMessage->setAcceptRichText(true);
+  // Tab moves on through the window's controls instead of typing a tab character.
+  richtextboxMessage->setTabChangesFocus(true);
+  QPalette palette = richtextboxMessage->palette();
+  palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+  richtextboxMessage->setPalette(palette);
+}
+
+void MainWindowView::BuildDeviceList(QWidget* area) {
+  buttonSearch = MakeButton(area, "buttonSearch", "Search for Foot Switch(es)", kButtonPoints);
+  listboxTredboxes = new QListWidget(area);
+  listboxTredboxes->setObjectName(QStringLiteral("listboxTredboxes"));
+  listboxTredboxes->setFont(TredboxFont(kSmallButtonPoints));
+  listboxTredboxes->setAttribute(Qt::WA_InputMethodEnabled, false);
+  listboxTredboxes->setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void MainWindowView::BuildPedalColumn(QWidget* area, int p) {
+  const std::string index = std::to_string(p);
+  QLabel* name = MakeBorderedLabel(area, "labelPedal" + index + "Name", "Name of the Pedal", kLabelPoints);
+  name->setAlignment(Qt::AlignCenter);
+  labelPedalName_[Slot(p)] = name;
+
+  auto* contents = new QPlainTextEdit(area);
+  contents->setObjectName(QString::fromStdString("textboxPedal" + index + "Contents"));
+  contents->setFont(TredboxFont(kWindowPoints));
+  contents->setReadOnly(true);
+  contents->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  contents->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  textboxPedalContents_[Slot(p)] = contents;
+
+  buttonSetPedalStandard_[Slot(p)] =
+      MakeButton(area, "buttonSetPedal" + index + "Standard", "SetPedal" + index + "Standard", kButtonPoints);
+  buttonSetPedalAdvanced_[Slot(p)] =
+      MakeButton(area, "buttonSetPedal" + index + "Advanced", "SetPedal" + index + "Advanced", kSmallButtonPoints);
+}
+
+void MainWindowView::NamePedalColumnControls() {
+  labelPedal0Name = labelPedalName_[0];
+  labelPedal1Name = labelPedalName_[1];
+  labelPedal2Name = labelPedalName_[2];
+  textboxPedal0Contents = textboxPedalContents_[0];
+  textboxPedal1Contents = textboxPedalContents_[1];
+  textboxPedal2Contents = textboxPedalContents_[2];
+  buttonSetPedal0Standard = buttonSetPedalStandard_[0];
+  buttonSetPedal1Standard = buttonSetPedalStandard_[1];
+  buttonSetPedal2Standard = buttonSetPedalStandard_[2];
+  buttonSetPedal0Advanced = buttonSetPedalAdvanced_[0];
+  buttonSetPedal1Advanced = buttonSetPedalAdvanced_[1];
+  buttonSetPedal2Advanced = buttonSetPedalAdvanced_[2];
+  // What a column goes back to once its pedal is released.
+  defaultLabelPalette_ = labelPedal0Name->palette();
+  defaultContentsPalette_ = textboxPedal0Contents->palette();
+}
+
+void MainWindowView::BuildPedalCountBand(QWidget* area) {
+  labelFirmwareVersion = MakeBorderedLabel(area, "labelFirmwareVersion", "Firmware Version:", kLabelPoints);
+  PaintLabel(labelFirmwareVersion, kLightGreen);
+  labelSetNumberOfPedals = MakeBorderedLabel(area, "labelSetNumberOfPedals",
+                                             "Set Number of Pedals for the Selected Tredbox", kLabelPoints);
+  PaintLabel(labelSetNumberOfPedals, kLightGreen);
+
+  buttonSet1 = MakeButton(area, "buttonSet1", "Set 1", kButtonPoints);
+  buttonSet2 = MakeButton(area, "buttonSet2", "Set 2", kButtonPoints);
+  buttonSet3 = MakeButton(area, "buttonSet3", "Set 3", kButtonPoints);
+  for (QPushButton* set : {buttonSet1, buttonSet2, buttonSet3}) {
+    set->setStyleSheet(FlatButtonSheet(kLightGreen));
+    set->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  }
+}
+
+void MainWindowView::BuildPollTimer() {
+  timerCheckPedal = new QTimer(this);
+  timerCheckPedal->setObjectName(QStringLiteral("timerCheckPedal"));
+  timerCheckPedal->setInterval(kPollIntervalMs);
+  timerCheckPedal->setTimerType(Qt::PreciseTimer);
+}
+
+void MainWindowView::SetKeyboardOrder() {
+  // Search, list, standard buttons left/middle/right, advanced buttons in the same order,
+  // the message area last.
+  QWidget* chain[] = {buttonSearch,         listboxTredboxes,        buttonSetPedal1Standard,
+                      buttonSetPedal0Standard, buttonSetPedal2Standard, buttonSetPedal1Advanced,
+                      buttonSetPedal0Advanced, buttonSetPedal2Advanced, richtextboxMessage};
+  for (std::size_t i = 1; i < std::size(chain); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void MainWindowView::ArrangeControls() {
+  constexpr int kWidth = 760;
+  constexpr int kMargin = 12;
+  richtextboxMessage->setGeometry(kMargin, 10, 478, 116);
+  buttonSearch->setGeometry(504, 10, 244, 36);
+  listboxTredboxes->setGeometry(504, 52, 244, 74);
+  ArrangePedalColumns(kMargin);
+  ArrangePedalCountBand(kMargin);
+
+  // Fixed single border: no resizing, no maximize box.
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  setFixedSize(kWidth, 590 + menuStrip1->sizeHint().height());
+}
+
+void MainWindowView::ArrangePedalColumns(int left) {
+  // Columns left to right: pedal indices 1, 0, 2.
+  constexpr int kColumnWidth = 236;
+  constexpr int kColumnGap = 6;
+  constexpr std::array<int, 3> kColumnOfPedal{1, 0, 2};
+  for (int p = 0; p < 3; ++p) {
+    const int x = left + kColumnOfPedal[Slot(p)] * (kColumnWidth + kColumnGap);
+    PedalNameLabel(p)->setGeometry(x, 138, kColumnWidth, 30);
+    PedalContentsBox(p)->setGeometry(x, 172, kColumnWidth, 252);
+    PedalStandardButton(p)->setGeometry(x, 430, kColumnWidth, 36);
+    PedalAdvancedButton(p)->setGeometry(x + 12, 472, kColumnWidth - 24, 30);
+  }
+}
+
+void MainWindowView::ArrangePedalCountBand(int left) {
+  labelFirmwareVersion->move(left, 514);
+  labelFirmwareVersion->adjustSize();
+  labelSetNumberOfPedals->move(left, 550);
+  labelSetNumberOfPedals->adjustSize();
+  // The Set buttons to the right of their label.
+  int setLeft = labelSetNumberOfPedals->geometry().right() + 14;
+  for (QPushButton* set : {buttonSet1, buttonSet2, buttonSet3}) {
+    set->setGeometry(setLeft, 548, 72, 30);
+    setLeft += 80;
+  }
+}
+
+void MainWindowView::InitializeControls() {
+  for (int p = 0; p < 3; ++p) {
+    PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
+    PedalNameLabel(p)->setEnabled(false);
+    PedalContentsBox(p)->setEnabled(false);
+    PedalContentsBox(p)->clear();
+    PedalStandardButton(p)->setEnabled(false);
+    PedalStandardButton(p)->setText(QString());
+    PedalAdvancedButton(p)->setEnabled(false);
+    PedalAdvancedButton(p)->setText(QString());
+    // Ends any pressed highlight.
+    shownPressed_[Slot(p)] = true;
+    ShowPedalPressed(p, false);
+  }
+  listboxTredboxes->setEnabled(false);
+  InitialStateToolStripMenuItem->setEnabled(false);
+}
+
+void MainWindowView::SetJapaneseTexts() {
+  buttonSearch->setText(QString::fromUtf8(tredbox::kSearchButtonText));
+  FileToolStripMenuItem->setTitle(QStringLiteral("ファイル(&F)"));
+  ExitToolStripMenuItem->setText(QStringLiteral("終了(&X)"));
+  TredboxToolStripMenuItem->setTitle(QStringLiteral("フットスイッチ(&S)"));
+  InitialStateToolStripMenuItem->setText(QStringLiteral("工場出荷状態に戻す(&I)"));
+}
+
+void MainWindowView::SetMessageArea(const std::string& text) {
+  richtextboxMessage->setPlainText(ToWidgetText(text));
+}
+
+void MainWindowView::NamePedals(std::uint8_t pedalCount) {
+  const auto texts = tredbox::PedalColumnTextsFor(pedalCount);
+  if (!texts) {
+    // Nothing to name; the columns must not keep the names and descriptions of the
+    // device selected before.
+    ClearPedalColumns();
+    return;
+  }
+  for (int p = 0; p < 3; ++p) {
+    const tredbox::PedalColumnTexts& column = (*texts)[Slot(p)];
+    PedalNameLabel(p)->setText(QString::fromStdString(column.name));
+    PedalStandardButton(p)->setText(QString::fromStdString(column.standardButton));
+    PedalAdvancedButton(p)->setText(QString::fromStdString(column.advancedButton));
+  }
+}
+
+void MainWindowView::ClearPedalColumns() {
+  for (int p = 0; p < 3; ++p) {
+    PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
+    PedalStandardButton(p)->setText(QString());
+    PedalAdvancedButton(p)->setText(QString());
+    PedalContentsBox(p)->clear();
+    EnablePedalColumn(p, false);
+  }
+}
+
+void MainWindowView::EnablePedalColumn(int p, bool enabled) {
+  PedalNameLabel(p)->setEnabled(enabled);
+  PedalContentsBox(p)->setEnabled(enabled);
+  PedalStandardButton(p)->setEnabled(enabled);
+  PedalAdvancedButton(p)->setEnabled(enabled);
+}
+
+void MainWindowView::ShowPedalDescription(int p, const std::string& description) {
+  PedalContentsBox(p)->setPlainText(ToWidgetText(description));
+}
+
+void MainWindowView::ShowPedalPressed(int p, bool pressed) {
+  if (shownPressed_[Slot(p)] == pressed) return;
+  shownPressed_[Slot(p)] = pressed;
+  if (pressed) {
+    PaintLabel(PedalNameLabel(p), kPressedRed);
+    QPalette contents = defaultContentsPalette_;
+    contents.setColor(QPalette::Base, kPressedRed);
+    PedalContentsBox(p)->setPalette(contents);
+    PedalStandardButton(p)->setStyleSheet(FlatButtonSheet(kPressedRed));
+    PedalAdvancedButton(p)->setStyleSheet(FlatButtonSheet(kPressedRed));
+  } else {
+    PedalNameLabel(p)->setAutoFillBackground(false);
+    PedalNameLabel(p)->setPalette(defaultLabelPalette_);
+    PedalContentsBox(p)->setPalette(defaultContentsPalette_);
+    PedalStandardButton(p)->setStyleSheet(QString());
+    PedalAdvancedButton(p)->setStyleSheet(QString());
+  }
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The main window as it looks: every control under its name, with its designer text,
+// font, place and keyboard order, and the ways the window's state shows in them (the
+// no-device state, the pedal columns' names, a pressed pedal, the message area). It knows
+// no device and runs no flow: formMain adds those. Alone it is what a start-up costs at
+// least, which the window benchmark measures against.
+
+#include <QMainWindow>
+#include <QPalette>
+#include <array>
+#include <cstdint>
+#include <string>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+
+class MainWindowView : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit MainWindowView(QWidget* parent = nullptr);
+  ~MainWindowView() override;
+
+  // The no-device state: pedal columns unnamed, empty and disabled, the list disabled,
+  // the factory reset off. Leaves the message area, the search button, the firmware label,
+  // the Set buttons and the poll timer alone.
+  void InitializeControls();
+  // The Japanese texts the window sets when it loads: the search button and the menus.
+  void SetJapaneseTexts();
+  void SetMessageArea(const std::string& text);
+
+  // Controls under their names, as tests and the flows address them.
+  QMenuBar* menuStrip1 = nullptr;
+  QMenu* FileToolStripMenuItem = nullptr;
+  QAction* ExitToolStripMenuItem = nullptr;
+  QMenu* TredboxToolStripMenuItem = nullptr;
+  QAction* InitialStateToolStripMenuItem = nullptr;
+  QTextEdit* richtextboxMessage = nullptr;
+  QPushButton* buttonSearch = nullptr;
+  QListWidget* listboxTredboxes = nullptr;
+  QLabel* labelPedal0Name = nullptr;
+  QLabel* labelPedal1Name = nullptr;
+  QLabel* labelPedal2Name = nullptr;
+  QPlainTextEdit* textboxPedal0Contents = nullptr;
+  QPlainTextEdit* textboxPedal1Contents = nullptr;
+  QPlainTextEdit* textboxPedal2Contents = nullptr;
+  QPushButton* buttonSetPedal0Standard = nullptr;
+  QPushButton* buttonSetPedal1Standard = nullptr;
+  QPushButton* buttonSetPedal2Standard = nullptr;
+  QPushButton* buttonSetPedal0Advanced = nullptr;
+  QPushButton* buttonSetPedal1Advanced = nullptr;
+  QPushButton* buttonSetPedal2Advanced = nullptr;
+  QLabel* labelFirmwareVersion = nullptr;
+  QLabel* labelSetNumberOfPedals = nullptr;
+  QPushButton* buttonSet1 = nullptr;
+  QPushButton* buttonSet2 = nullptr;
+  QPushButton* buttonSet3 = nullptr;
+  // Built here with its interval; what a tick does is the window's.
+  QTimer* timerCheckPedal = nullptr;
+
+ protected:
+  // The pedal column of pedal index p (0..2).
+  QLabel* PedalNameLabel(int p) const { return labelPedalName_[Slot(p)]; }
+  QPlainTextEdit* PedalContentsBox(int p) const { return textboxPedalContents_[Slot(p)]; }
+  QPushButton* PedalStandardButton(int p) const { return buttonSetPedalStandard_[Slot(p)]; }
+  QPushButton* PedalAdvancedButton(int p) const { return buttonSetPedalAdvanced_[Slot(p)]; }
+
+  // Names the columns for a foot switch of `pedalCount` pedals; a count without names
+  // (not 1 to 3) clears them instead, so no column keeps the last device's.
+  void NamePedals(std::uint8_t pedalCount);
+  void EnablePedalColumn(int p, bool enabled);
+  void ShowPedalDescription(int p, const std::string& description);
+  // Paints the column of pedal p red while it is pressed; only a change is painted.
+  void ShowPedalPressed(int p, bool pressed);
+
+ private:
+  static std::size_t Slot(int p) { return static_cast<std::size_t>(p); }
+
+  void BuildMenu();
+  void BuildMessageArea(QWidget* area);
+  void BuildDeviceList(QWidget* area);
+  void BuildPedalColumn(QWidget* area, int p);
+  void NamePedalColumnControls();
+  void BuildPedalCountBand(QWidget* area);
+  void BuildPollTimer();
+  void SetKeyboardOrder();
+  void ArrangeControls();
+  void ArrangePedalColumns(int left);
+  void ArrangePedalCountBand(int left);
+  void ClearPedalColumns();
+
+  // Per pedal index, for the loops over the three columns.
+  std::array<QLabel*, 3> labelPedalName_{};
+  std::array<QPlainTextEdit*, 3> textboxPedalContents_{};
+  std::array<QPushButton*, 3> buttonSetPedalStandard_{};
+  std::array<QPushButton*, 3> buttonSetPedalAdvanced_{};
+  // What each column shows now: pressed (red) or not.
+  std::array<bool, 3> shownPressed_{};
+  QPalette defaultLabelPalette_;
+  QPalette defaultContentsPalette_;
+};
