@@ -1,5 +1,6 @@
 #include "simulation/hid_platform_setup.h"
 
+#include "device/exclusive_file_lock.h"
 #include "device/native_hid_platform.h"
 #include "formats/file_name.h"
 #include "simulation/recorded_session_setup.h"
@@ -22,6 +23,8 @@ void HidPlatformSetup::SetUpVirtualPlatform(const DemoOptions& options) {
   const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(PathFromUtf8(options.scenarioFile));
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);
+  // Two programs on the virtual foot switches see each other, as on real ones.
+  simulated->HoldAcrossProcesses(DefaultVirtualLockFolder(), {CurrentProcessId(), options.program});
   virtualPlatform_ = simulated.get();
   platform_ = std::move(simulated);
   if (!options.traceFile.empty()) {

@@ -86,6 +86,10 @@ class formMain : public QMainWindow {
   void ShowNoFootSwitchPicked();
   // The window's state once a foot switch that reports `pedalCount` (not 1 to 3) is picked.
   void ShowUnhandledPedalCount(std::uint8_t pedalCount);
+  // The window's state once a foot switch another program holds is picked: nothing is sent.
+  void ShowDeviceInUse(const tredbox::DeviceHolder& holder);
+  // A device's list entry: its pedal count, or who holds it.
+  std::string ListEntry(const tredbox::FoundDevice& device) const;
   // True when a list entry is picked and the window can handle its foot switch.
   bool PickedFootSwitchHandled() const;
   // The selected device list entry; -1 when none is selected.
