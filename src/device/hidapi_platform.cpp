@@ -61,11 +61,7 @@ class HidapiBackend : public HidBackend {
   }
 
   std::unique_ptr<HeldDevice> Hold(const std::string& path, bool& inUse) override {
-    FileLockOutcome outcome = FileLockOutcome::Failed;
-    int error = 0;
-    std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(path, LockedFile::Existing, outcome, error);
-    inUse = outcome == FileLockOutcome::HeldElsewhere;
-    return lock;
+    return LockDeviceNode(path, inUse);
   }
 
   DeviceHolder HolderOf(const std::string& path) override {
@@ -77,6 +73,14 @@ class HidapiBackend : public HidBackend {
 }  // namespace
 
 std::unique_ptr<HidBackend> MakeHidapiBackend() { return std::make_unique<HidapiBackend>(); }
+
+std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse) {
+  FileLockOutcome outcome = FileLockOutcome::Failed;
+  int error = 0;
+  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(node, LockedFile::Existing, outcome, error);
+  inUse = outcome == FileLockOutcome::HeldElsewhere;
+  return lock;
+}
 
 std::uint32_t OpenStatusOfErrno(int errorNumber) {
   switch (errorNumber) {

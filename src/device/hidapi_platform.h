@@ -51,6 +51,11 @@ class HidBackend {
 
 std::unique_ptr<HidBackend> MakeHidapiBackend();
 
+// The real backend's hold: an exclusive, non-blocking flock on a descriptor of its own,
+// opened on the node for reading only. nullptr with `inUse` set when another open of the
+// node holds the lock; nullptr alone when the node cannot be opened or locked.
+std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse);
+
 // The status an open that failed with the C library's `errorNumber` reports.
 std::uint32_t OpenStatusOfErrno(int errorNumber);
 
