@@ -9,6 +9,7 @@
 #include "device/hid_platform.h"
 #include "simulation/demo_options.h"
 #include "simulation/request_trace.h"
+#include "simulation/scenario.h"
 #include "simulation/session_recording.h"
 #include "simulation/session_replay.h"
 #include "simulation/virtual_hid_platform.h"
@@ -30,7 +31,7 @@ class HidPlatformSetup {
   void Finish();
 
  private:
-  void SetUpVirtualPlatform(const DemoOptions& options);
+  void SetUpVirtualPlatform(const DemoOptions& options, const Scenario& scenario);
   std::unique_ptr<HidPlatform> platform_;
   VirtualHidPlatform* virtualPlatform_ = nullptr;
   std::unique_ptr<RequestTrace> trace_;
