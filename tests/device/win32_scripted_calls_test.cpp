@@ -639,7 +639,9 @@ TEST(ScriptedDeviceMutex, TheSearchTakesTheMutexOrFindsTheFootSwitchInUse) {
     EXPECT_EQ(windows.mutexesCreated[0],
               L"Global\\Tredbox.FootSwitch.//?/hid#vid_1f2c&pid_0d3e&mi_02#7&1&0#{4d1e55b2-f16f-11cf-88cb-001111000030}")
         << row.name;
-    if (row.createError == 0) EXPECT_EQ(windows.mutexWaitLimits, std::vector<DWORD>{0}) << row.name;
+    if (row.createError == 0) {
+      EXPECT_EQ(windows.mutexWaitLimits, std::vector<DWORD>{0}) << row.name;
+    }
     EXPECT_EQ(found.InUse(), row.inUse) << row.name;
     if (row.inUse) {
       EXPECT_EQ(found.writeOpenError, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION)) << row.name;
