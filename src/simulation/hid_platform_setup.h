@@ -2,7 +2,8 @@
 // The HID platform a program talks through, set up the same way for the window and the
 // command-line tool: the foot switches on the USB (hidapi, or the Windows HID calls), or with --simulate the virtual
 // foot switches of the built-in demo or a scenario file, with the trace of every request
-// they receive when --trace asks for it.
+// they receive when --trace asks for it. The virtual foot switches are held against other
+// programs through lock files (DefaultVirtualLockFolder), as real ones are.
 
 #include <memory>
 

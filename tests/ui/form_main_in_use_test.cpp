@@ -13,12 +13,17 @@
 namespace tredbox::testing {
 namespace {
 
-// The programs this test starts find the window's lock folder where it is.
-void UseLockFolder(const std::filesystem::path& folder) {
+// The programs this test starts find the window's lock folder where it is; empty: the
+// variable goes again.
+void UseLockFolder(const std::string& folder) {
 #ifdef _WIN32
-  _putenv_s("TREDBOX_VIRTUAL_LOCKS", folder.string().c_str());
+  _putenv_s("TREDBOX_VIRTUAL_LOCKS", folder.c_str());
 #else
-  setenv("TREDBOX_VIRTUAL_LOCKS", folder.c_str(), 1);
+  if (folder.empty()) {
+    unsetenv("TREDBOX_VIRTUAL_LOCKS");
+  } else {
+    setenv("TREDBOX_VIRTUAL_LOCKS", folder.c_str(), 1);
+  }
 #endif
 }
 
@@ -130,12 +135,19 @@ class WindowAndToolTest : public InUseWindowTest {
  protected:
   void SetUp() override {
     InUseWindowTest::SetUp();
-    UseLockFolder(locks.path());
+    if (const char* before = std::getenv("TREDBOX_VIRTUAL_LOCKS")) before_ = before;
+    UseLockFolder(locks.path().string());
     WriteText(locks.path() / "scenario.json", R"({"devices": [{"pedals": 3}]})");
+  }
+  // The window tests after this one find the environment as it was.
+  void TearDown() override {
+    UseLockFolder(before_);
+    InUseWindowTest::TearDown();
   }
   std::vector<std::string> Tool(const std::string& command) {
     return {"--simulate=" + (locks.path() / "scenario.json").string(), command};
   }
+  std::string before_;
 };
 
 TEST_F(WindowAndToolTest, WhileTheWindowHoldsTheFootSwitchTheToolIsRefusedIt) {
