@@ -77,6 +77,10 @@ int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& e
     chosen = &result.devices.front();
   }
 
+  if (chosen->InUse()) {
+    err << "tredbox-cli: foot switch No." << chosen->number << " is " << OpenProblem(*chosen) << '\n';
+    return kExitInUse;
+  }
   if (!Opened(*chosen)) {
     err << "tredbox-cli: foot switch No." << chosen->number << ": " << OpenProblem(*chosen) << '\n';
     return kExitDeviceFailed;

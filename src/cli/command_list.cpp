@@ -35,9 +35,12 @@ int RunList(const CommandContext& context, const CommandArguments& arguments) {
     PrintNoFootSwitch(context.err);
     return kExitNoDevice;
   }
-  for (const ListedDevice& device : devices)
-    if (!Opened(device.found) || !device.answered) return kExitDeviceFailed;
-  return kExitDone;
+  bool inUse = false;
+  for (const ListedDevice& device : devices) {
+    inUse = inUse || device.found.InUse();
+    if ((!Opened(device.found) && !device.found.InUse()) || !device.answered) return kExitDeviceFailed;
+  }
+  return inUse ? kExitInUse : kExitDone;
 }
 
 }  // namespace tredbox::cli

@@ -13,8 +13,16 @@ bool IsPermissionError(std::uint32_t openError) { return openError == status::Ac
 
 bool Opened(const FoundDevice& device) { return device.writeOpenError == 0 && device.readOpenError == 0; }
 
+std::string HolderText(const DeviceHolder& holder) {
+  if (!holder.Known()) return "another program";
+  const std::string program = holder.program.empty() ? std::string("a program") : holder.program;
+  return holder.pid == 0 ? program : program + " (pid " + std::to_string(holder.pid) + ")";
+}
+
 std::string OpenProblem(const FoundDevice& device) {
   if (Opened(device)) return {};
+  if (device.InUse())
+    return "in use by " + HolderText(*device.inUseBy) + "; nothing was sent to it. Close that program, then try again";
   const std::uint32_t code = device.writeOpenError != 0 ? device.writeOpenError : device.readOpenError;
   if (IsPermissionError(device.writeOpenError) || IsPermissionError(device.readOpenError))
     return "no permission to open it; allow your user access to the foot switch (a udev rule): see the README's "
@@ -50,7 +58,12 @@ nlohmann::ordered_json DeviceListJson(const std::vector<ListedDevice>& devices) 
                                                          found.firmware.revision}
                                 : nlohmann::ordered_json(nullptr);
     entry["hardware_id"] = found.hardwareId;
-    if (!Opened(found)) {
+    if (found.InUse()) {
+      const DeviceHolder& holder = *found.inUseBy;
+      entry["in_use"] = {{"pid", holder.pid != 0 ? nlohmann::ordered_json(holder.pid) : nlohmann::ordered_json(nullptr)},
+                         {"program", holder.program.empty() ? nlohmann::ordered_json(nullptr)
+                                                            : nlohmann::ordered_json(holder.program)}};
+    } else if (!Opened(found)) {
       const bool denied = IsPermissionError(found.writeOpenError) || IsPermissionError(found.readOpenError);
       entry["open_error"] = {{"code", found.writeOpenError != 0 ? found.writeOpenError : found.readOpenError},
                              {"permission_denied", denied}};

@@ -95,6 +95,13 @@ void ExplainNoAccess(DoctorFinding& finding, const HidrawAccessFacts& system, co
 void ExplainOpenFailure(DoctorFinding& finding) {
   const SurveyedInterface& surveyed = *finding.surveyed;
   const std::uint32_t code = surveyed.writeOpenError != 0 ? surveyed.writeOpenError : surveyed.readOpenError;
+  if (code == status::InUse) {
+    finding.state = InterfaceState::HeldByOther;
+    finding.problem = "another program holds it: " + HolderText(surveyed.holder) +
+                      "; nothing was sent to it, since the replies to two programs would cross";
+    finding.fix = "close that program, then run tredbox-cli doctor again";
+    return;
+  }
   finding.state = InterfaceState::OpenFailed;
   finding.problem = "it could not be opened (" + OpenCodeText(code) + ")";
   if (code == status::FileNotFound) {

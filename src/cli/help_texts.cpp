@@ -212,7 +212,8 @@ std::string ToolHelp() {
          "  --version        the version of tredbox-cli\n"
          "\n"
          "Exit codes: 0 done; 1 an exchange with the foot switch failed or the foot switch\n"
-         "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found.\n"
+         "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found;\n"
+         "4 another program holds the foot switch (nothing was sent).\n"
          "Results go to standard output; messages and questions to standard error.\n"
          "A command's options stand after the command: tredbox-cli show --device 2\n";
 }

@@ -25,6 +25,13 @@ std::string RefusedInterfaceLogLine(const ReportFormat& format) {
          " / UsagePage = " + std::to_string(format.usagePage) + " / interface not used";
 }
 
+std::string InUseLogLine(int number, const DeviceHolder& holder) {
+  std::string line = "Tredbox No." + std::to_string(number) + " is in use by another program";
+  if (!holder.program.empty()) line += " / Program = " + holder.program;
+  if (holder.pid != 0) line += " / ProcessId = " + std::to_string(holder.pid);
+  return line + " / not identified";
+}
+
 void DeviceSearch::CloseHandles() {
   DeviceTables& tables = operations_.Link().Tables();
   HidPlatform& platform = operations_.Link().Platform();
@@ -101,6 +108,13 @@ SearchResult DeviceSearch::Search() {
     if (found.writeOpenError != 0) {
       log.WriteLog("Error at WriteHandle[" + std::to_string(n) +
                    "] = CreateFile(...). ErrorStatus = " + std::to_string(found.writeOpenError));
+    }
+    if (found.writeOpenError == status::InUse) {
+      // Another program holds it: it keeps its number, and gets nothing from us.
+      found.inUseBy = platform.HolderOf(*path);
+      log.WriteLog(InUseLogLine(n, *found.inUseBy));
+      result.devices.push_back(std::move(found));
+      continue;
     }
     tables.ReadHandle[entry] = platform.Open(*path, Access::Read, found.readOpenError);
     if (tables.ReadHandle[entry] != kInvalidHandle) opened_.push_back(tables.ReadHandle[entry]);

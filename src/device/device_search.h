@@ -4,6 +4,7 @@
 // handles in the link's tables and an identification. The result is the one record of
 // what was found; the windows fill their tables from it.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct FoundDevice {
   std::uint32_t writeOpenError = 0;  // non-zero: the handle did not open
   std::uint32_t readOpenError = 0;
   ExchangeResult identificationFailure;  // Failed(): the identification exchanges failed
+  // Set when another program holds the foot switch: it was not opened and nothing was
+  // sent to it (its pedal count and firmware are not known).
+  std::optional<DeviceHolder> inUseBy;
+
+  bool InUse() const { return inUseBy.has_value(); }
 };
 
 // An interface whose hardware ID names a foot switch but whose driver gives other report
@@ -49,6 +55,8 @@ struct [[nodiscard]] SearchResult {
 
 // The log line of a refused interface: both lengths and the usage page.
 std::string RefusedInterfaceLogLine(const ReportFormat& format);
+// The log line of a foot switch another program holds.
+std::string InUseLogLine(int number, const DeviceHolder& holder);
 
 class DeviceSearch {
  public:

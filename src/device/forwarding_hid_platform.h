@@ -21,6 +21,7 @@ class ForwardingHidPlatform : public HidPlatform {
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override {
     return inner_.Open(path, access, lastError);
   }
+  DeviceHolder HolderOf(const std::string& path) override { return inner_.HolderOf(path); }
   void Close(Handle handle) override { inner_.Close(handle); }
   void DiscardPendingInput(Handle readHandle) override { inner_.DiscardPendingInput(readHandle); }
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "device/device_holder.h"
+
 namespace tredbox {
 
 using Handle = std::int64_t;
@@ -22,6 +24,9 @@ inline constexpr std::uint32_t FileNotFound = 2;
 inline constexpr std::uint32_t AccessDenied = 5;
 inline constexpr std::uint32_t InvalidHandle = 6;
 inline constexpr std::uint32_t GenFailure = 31;
+// Another program holds the device for its exchanges (ERROR_SHARING_VIOLATION): nothing
+// was opened.
+inline constexpr std::uint32_t InUse = 32;
 inline constexpr std::uint32_t NoMoreItems = 259;
 inline constexpr std::uint32_t IoPending = 997;
 inline constexpr std::uint32_t DeviceNotConnected = 1167;
@@ -95,8 +100,16 @@ class HidPlatform {
     return {};
   }
 
-  // kInvalidHandle and a non-zero `lastError` on failure.
+  // kInvalidHandle and a non-zero `lastError` on failure. The first handle a platform
+  // opens on a device holds it against other programs until the last one is closed;
+  // while another program holds it, the open fails with status::InUse.
   virtual Handle Open(const std::string& path, Access access, std::uint32_t& lastError) = 0;
+  // Who holds the device at `path`, asked after an open failed with status::InUse;
+  // empty when the platform cannot tell.
+  virtual DeviceHolder HolderOf(const std::string& path) {
+    static_cast<void>(path);
+    return {};
+  }
   virtual void Close(Handle handle) = 0;
 
   // Drops input reports that arrived since the last read (a late reply to a request

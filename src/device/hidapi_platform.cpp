@@ -10,7 +10,9 @@
 #include <set>
 #include <thread>
 
+#include "device/exclusive_file_lock.h"
 #include "device/hardware_id.h"
+#include "device/hidraw_access.h"
 
 namespace tredbox {
 
@@ -57,11 +59,28 @@ class HidapiBackend : public HidBackend {
   int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) override {
     return hid_read_timeout(static_cast<hid_device*>(device), data, length, timeoutMs);
   }
+
+  std::unique_ptr<HeldDevice> Hold(const std::string& path, bool& inUse) override {
+    return LockDeviceNode(path, inUse);
+  }
+
+  DeviceHolder HolderOf(const std::string& path) override {
+    const NodeHolder holder = NodeLockHolder("/", path, CurrentProcessId());
+    return {holder.pid, holder.name};
+  }
 };
 
 }  // namespace
 
 std::unique_ptr<HidBackend> MakeHidapiBackend() { return std::make_unique<HidapiBackend>(); }
+
+std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse) {
+  FileLockOutcome outcome = FileLockOutcome::Failed;
+  int error = 0;
+  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(node, LockedFile::Existing, outcome, error);
+  inUse = outcome == FileLockOutcome::HeldElsewhere;
+  return lock;
+}
 
 std::uint32_t OpenStatusOfErrno(int errorNumber) {
   switch (errorNumber) {
@@ -302,9 +321,19 @@ std::optional<std::string> HidapiPlatform::DevicePath(int index) {
 }
 
 Handle HidapiPlatform::Open(const std::string& path, Access access, std::uint32_t& lastError) {
+  if (!holds_.Holds(path)) {
+    bool inUse = false;
+    std::unique_ptr<HeldDevice> hold = backend_->Hold(path, inUse);
+    if (inUse) {
+      lastError = status::InUse;
+      return kInvalidHandle;
+    }
+    holds_.Keep(path, std::move(hold));
+  }
   void* device = backend_->Open(path, lastError);
   if (device == nullptr) {
     if (lastError == status::Success) lastError = status::GenFailure;
+    holds_.DropIfUnused(path);
     return kInvalidHandle;
   }
   ReapEndedWorkers();
@@ -316,6 +345,7 @@ Handle HidapiPlatform::Open(const std::string& path, Access access, std::uint32_
   }
   const Handle handle = nextHandle_++;
   connections_[handle] = Connection{worker, device, access, nullptr};
+  holds_.Add(handle, path);
   lastError = status::Success;
   return handle;
 }
@@ -334,6 +364,7 @@ void HidapiPlatform::Close(Handle handle) {
   }
   connection.worker->Detach(connection.device);
   connections_.erase(found);
+  holds_.Remove(handle);
   ReapEndedWorkers();
 }
 

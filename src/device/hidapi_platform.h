@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "device/device_holds.h"
 #include "device/hid_platform.h"
 
 namespace tredbox {
@@ -31,9 +32,29 @@ class HidBackend {
   // hidapi conventions: bytes transferred, 0 for nothing within the time-out, -1 on error.
   virtual int Write(void* device, const std::uint8_t* data, std::size_t length) = 0;
   virtual int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) = 0;
+  // Takes the hold that tells other programs the device is in use, before it is opened.
+  // hidapi does not give its descriptor, so the real one opens the node once more, for
+  // reading only, just to hold an exclusive lock (flock) on it. nullptr with `inUse` set
+  // when another program holds it; nullptr alone when no hold can be had (the device is
+  // then opened without one, and the open says what is wrong).
+  virtual std::unique_ptr<HeldDevice> Hold(const std::string& path, bool& inUse) {
+    static_cast<void>(path);
+    inUse = false;
+    return nullptr;
+  }
+  // Who holds the device at `path`: the process with the lock or with the node open.
+  virtual DeviceHolder HolderOf(const std::string& path) {
+    static_cast<void>(path);
+    return {};
+  }
 };
 
 std::unique_ptr<HidBackend> MakeHidapiBackend();
+
+// The real backend's hold: an exclusive, non-blocking flock on a descriptor of its own,
+// opened on the node for reading only. nullptr with `inUse` set when another open of the
+// node holds the lock; nullptr alone when the node cannot be opened or locked.
+std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse);
 
 // The status an open that failed with the C library's `errorNumber` reports.
 std::uint32_t OpenStatusOfErrno(int errorNumber);
@@ -61,7 +82,9 @@ class HidapiPlatform : public HidPlatform {
   std::optional<std::vector<std::string>> HardwareIds(int index) override;
   std::optional<std::string> DevicePath(int index) override;
   void EndEnumeration() override;
+  // Holds the device (HidBackend::Hold) with its first handle, until its last is closed.
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
+  DeviceHolder HolderOf(const std::string& path) override { return backend_->HolderOf(path); }
   void Close(Handle handle) override;
   // Queued behind whatever still runs on the device (a given-up write whose reply may yet
   // come), so it drops that reply too; the next write is queued behind it.
@@ -73,6 +96,8 @@ class HidapiPlatform : public HidPlatform {
   CancelOutcome Cancel(Handle handle) override;
 
   int OpenHandleCount() const;
+  // Devices this platform holds against other programs.
+  int HeldDeviceCount() const { return holds_.HeldCount(); }
   // Device worker threads still running. A worker ends once its device's last handle is
   // closed and the operation it was running has ended.
   int WorkerCount();
@@ -97,6 +122,7 @@ class HidapiPlatform : public HidPlatform {
   std::map<Handle, Connection> connections_;
   std::map<std::string, std::shared_ptr<DeviceWorker>> workers_;  // by device path
   Handle nextHandle_ = 1;
+  DeviceHolds holds_;
   std::shared_ptr<DeviceWorker> pendingWorker_;  // where the operation started last runs
   std::shared_ptr<Job> pending_;
   Report* readInto_ = nullptr;

@@ -82,6 +82,13 @@ struct HidrawAccessFacts {
   SeatPresence seat = SeatPresence::Unknown;
 };
 
+// The other processes (not `ownPid`) that have the node at `devicePath` (as the running
+// system names it, "/dev/hidraw3") open, from the process table below `root`.
+std::vector<NodeHolder> NodeHolders(const std::filesystem::path& root, const std::string& devicePath, long ownPid);
+// The process that holds the lock on the node (from root/proc/locks), the first of the
+// node's holders when the lock table names none of them; empty when nothing is found.
+NodeHolder NodeLockHolder(const std::filesystem::path& root, const std::string& devicePath, long ownPid);
+
 // The folders udev reads rules from, earlier ones first (a file there hides one of the
 // same name in a later folder).
 const std::vector<std::string>& UdevRuleFolders();

@@ -1,6 +1,7 @@
 // Reads the facts of hidraw_access.h from a Linux system below a root folder.
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -117,7 +118,9 @@ NodeFile ReadNodeFile(const fs::path& node) {
   return file;
 }
 
-std::vector<NodeHolder> Holders(const fs::path& root, const std::string& devicePath, long ownPid) {
+}  // namespace
+
+std::vector<NodeHolder> NodeHolders(const fs::path& root, const std::string& devicePath, long ownPid) {
   std::vector<NodeHolder> holders;
   for (const std::string& entry : Entries(root / "proc")) {
     if (entry.empty() || !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
@@ -135,6 +138,36 @@ std::vector<NodeHolder> Holders(const fs::path& root, const std::string& deviceP
   }
   return holders;
 }
+
+NodeHolder NodeLockHolder(const fs::path& root, const std::string& devicePath, long ownPid) {
+  const std::vector<NodeHolder> holders = NodeHolders(root, devicePath, ownPid);
+  // "1: FLOCK  ADVISORY  WRITE 4242 00:05:1087 0 EOF": the lock's process, and the file
+  // as major:minor (hex) of its file system and inode.
+  struct stat node {};
+  std::vector<long> lockPids;
+  if (::stat((root / fs::path(devicePath).relative_path()).c_str(), &node) == 0) {
+    std::istringstream lines(ReadText(root / "proc/locks"));
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream fields(line);
+      std::string number, kind, mode, access, file;
+      long pid = 0;
+      if (!(fields >> number >> kind >> mode >> access >> pid >> file)) continue;
+      unsigned major = 0, minor = 0;
+      unsigned long long inode = 0;
+      if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
+      if (major == ::major(node.st_dev) && minor == ::minor(node.st_dev) && inode == node.st_ino && pid != ownPid)
+        lockPids.push_back(pid);
+    }
+  }
+  for (const NodeHolder& holder : holders)
+    if (std::find(lockPids.begin(), lockPids.end(), holder.pid) != lockPids.end()) return holder;
+  if (!holders.empty()) return holders.front();
+  if (!lockPids.empty())
+    return {lockPids.front(), Trimmed(ReadText(root / "proc" / std::to_string(lockPids.front()) / "comm"))};
+  return {};
+}
+
+namespace {
 
 // A rule file that names the vendor and the product outside a comment.
 bool NamesDevice(const std::string& text, const std::string& vendor, const std::string& product) {
@@ -224,7 +257,7 @@ HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& 
     node.interfaceNumber = InterfaceNumber(root, entry / "device", phys == hid.end() ? std::string() : phys->second);
     node.file = ReadNodeFile(root / fs::path(node.devicePath).relative_path());
     node.canOpen = GrantsReadWrite(node.file, user);
-    node.holders = Holders(root, node.devicePath, user.pid);
+    node.holders = NodeHolders(root, node.devicePath, user.pid);
     facts.nodes.push_back(std::move(node));
   }
   facts.ruleFiles = RuleFiles(root, vendor, product);

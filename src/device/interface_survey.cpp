@@ -77,6 +77,8 @@ InterfaceSurvey SurveyInterfaces(DeviceOperations& operations, const SurveyOptio
     found.openTried = true;
     const Handle write = platform.Open(found.path, Access::Write, found.writeOpenError);
     const Handle read = platform.Open(found.path, Access::Read, found.readOpenError);
+    if (found.writeOpenError == status::InUse || found.readOpenError == status::InUse)
+      found.holder = platform.HolderOf(found.path);
     if (found.footSwitch && found.Opened() && number < kMaxDevices) {
       // Numbered as the search numbers the foot switches it opens.
       const auto n = static_cast<std::size_t>(++number);

@@ -41,6 +41,7 @@ struct SurveyedInterface {
   bool openTried = false;   // false: left alone
   std::uint32_t writeOpenError = 0;
   std::uint32_t readOpenError = 0;
+  DeviceHolder holder;  // an open failed with status::InUse: who holds it, as far as known
   bool reportLengthsTried = false;
   std::optional<ReportLengths> reportLengths;
   std::uint32_t reportLengthsError = 0;

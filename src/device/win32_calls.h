@@ -33,6 +33,10 @@ struct Win32Calls {
   decltype(&::GetOverlappedResult) GetOverlappedResult = ::GetOverlappedResult;
   decltype(&::CancelIoEx) CancelIoEx = ::CancelIoEx;
 
+  // The named mutex by which a program holds a foot switch against the others.
+  decltype(&::CreateMutexW) CreateMutexW = ::CreateMutexW;
+  decltype(&::ReleaseMutex) ReleaseMutex = ::ReleaseMutex;
+
   // The HID class driver.
   decltype(&::HidD_FlushQueue) HidD_FlushQueue = ::HidD_FlushQueue;
   decltype(&::HidD_GetPreparsedData) HidD_GetPreparsedData = ::HidD_GetPreparsedData;

@@ -22,6 +22,39 @@ bool Started(std::uint32_t code) { return code == ERROR_SUCCESS || code == ERROR
 
 void* HeapAllocate(std::size_t size) { return std::malloc(size); }
 
+// The device's mutex while it is ours; given back and closed with the last handle.
+class DeviceMutex final : public HeldDevice {
+ public:
+  DeviceMutex(HANDLE mutex, const Win32Calls& calls) : mutex_(mutex), calls_(calls) {}
+  ~DeviceMutex() override {
+    calls_.ReleaseMutex(mutex_);
+    calls_.CloseHandle(mutex_);
+  }
+  DeviceMutex(const DeviceMutex&) = delete;
+  DeviceMutex& operator=(const DeviceMutex&) = delete;
+
+ private:
+  HANDLE mutex_;
+  const Win32Calls& calls_;
+};
+
+// nullptr with `inUse` set when another program holds the device; nullptr alone when no
+// mutex can be had (the device is then opened without one).
+std::unique_ptr<HeldDevice> TakeDeviceMutex(const std::string& path, const Win32Calls& calls, bool& inUse) {
+  inUse = false;
+  const HANDLE mutex = calls.CreateMutexW(nullptr, FALSE, DeviceMutexName(path).c_str());
+  if (mutex == nullptr) {
+    // Made by a program of another user, who holds the device now.
+    inUse = GetLastError() == ERROR_ACCESS_DENIED;
+    return nullptr;
+  }
+  const DWORD waited = calls.WaitForSingleObject(mutex, 0);
+  if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) return std::make_unique<DeviceMutex>(mutex, calls);
+  calls.CloseHandle(mutex);
+  inUse = waited == WAIT_TIMEOUT;
+  return nullptr;
+}
+
 class SetupApiInterfaceList final : public HidInterfaceList {
  public:
   SetupApiInterfaceList(BufferAllocator allocate, const Win32Calls& calls)
@@ -262,7 +295,26 @@ ReportFormat Win32HidPlatform::QueryReportFormat(const std::string& path) {
   return format;
 }
 
+std::wstring DeviceMutexName(const std::string& path) {
+  std::wstring name = L"Global\\Tredbox.FootSwitch.";
+  for (wchar_t c : WideFromUtf8(path)) {
+    if (c == L'\\') c = L'/';
+    if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
+    name += c;
+  }
+  return name;
+}
+
 Handle Win32HidPlatform::Open(const std::string& path, Access access, std::uint32_t& lastError) {
+  if (!holds_.Holds(path)) {
+    bool inUse = false;
+    std::unique_ptr<HeldDevice> hold = TakeDeviceMutex(path, calls_, inUse);
+    if (inUse) {
+      lastError = ERROR_SHARING_VIOLATION;
+      return kInvalidHandle;
+    }
+    holds_.Keep(path, std::move(hold));
+  }
   SetLastError(0);
   const HANDLE native = calls_.CreateFileW(WideFromUtf8(path).c_str(),
                                            access == Access::Write ? GENERIC_WRITE : GENERIC_READ,
@@ -272,6 +324,11 @@ Handle Win32HidPlatform::Open(const std::string& path, Access access, std::uint3
   const Handle handle = FromNative(native);
   const auto known = formats_.find(path);
   if (native != INVALID_HANDLE_VALUE && known != formats_.end()) handleFormats_[handle] = known->second;
+  if (native == INVALID_HANDLE_VALUE) {
+    holds_.DropIfUnused(path);
+  } else {
+    holds_.Add(handle, path);
+  }
   return handle;
 }
 
@@ -281,6 +338,7 @@ void Win32HidPlatform::Close(Handle handle) {
   handleFormats_.erase(handle);
   givenUp_.erase(handle);
   calls_.CloseHandle(ToNative(handle));
+  holds_.Remove(handle);
 }
 
 void Win32HidPlatform::DiscardPendingInput(Handle readHandle) {

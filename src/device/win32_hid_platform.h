@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "device/device_holds.h"
 #include "device/hid_platform.h"
 
 namespace tredbox {
@@ -55,6 +56,11 @@ using InputFlush = std::function<void(Handle readHandle)>;
 // How long a cancelled operation may take to end before its handle is given up.
 inline constexpr std::chrono::milliseconds kCancelWaitLimit{1000};
 
+// The name of the mutex by which programs hold the device at `path`, in the global
+// namespace so that programs of every session see it: the path in lower case with its
+// backslashes (which a kernel object's name may not have) made slashes.
+std::wstring DeviceMutexName(const std::string& path);
+
 // UTF-8 and the system's UTF-16, both ways.
 std::wstring WideFromUtf8(const std::string& text);
 std::string Utf8FromWide(const std::wstring& text);
@@ -79,7 +85,12 @@ class Win32HidPlatform : public HidPlatform {
   // opened on `path` afterwards read and write with these lengths.
   ReportFormat QueryReportFormat(const std::string& path) override;
   // CreateFileW: GENERIC_WRITE or GENERIC_READ, shared read and write, OPEN_EXISTING,
-  // FILE_FLAG_OVERLAPPED; `lastError` is GetLastError after the call.
+  // FILE_FLAG_OVERLAPPED; `lastError` is GetLastError after the call. The first handle
+  // on a path first takes the device's named mutex (DeviceMutexName) without waiting:
+  // WAIT_OBJECT_0 or WAIT_ABANDONED make it ours until the path's last handle is closed;
+  // WAIT_TIMEOUT, or a mutex this user may not open, mean another program holds the
+  // device, and the open fails with ERROR_SHARING_VIOLATION (status::InUse) without
+  // touching it. Which program that is, Windows does not say.
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
   void Close(Handle handle) override;
   void DiscardPendingInput(Handle readHandle) override;
@@ -113,6 +124,7 @@ class Win32HidPlatform : public HidPlatform {
   // The driver's report lengths by path (from the last query) and by open handle.
   std::map<std::string, ReportFormat> formats_;
   std::map<Handle, ReportFormat> handleFormats_;
+  DeviceHolds holds_;
 };
 
 }  // namespace tredbox

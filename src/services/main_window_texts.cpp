@@ -73,6 +73,39 @@ std::string UnhandledPedalCountText(int numberOfTredboxes, std::uint8_t pedalCou
   return text + kExitHint;
 }
 
+namespace {
+// "tredbox-cli，PID 4242", as far as it is known; empty when nothing is.
+std::string HolderName(const DeviceHolder& holder) {
+  std::string name = holder.program;
+  if (holder.pid != 0) name += (name.empty() ? "" : "，") + std::string("PID ") + std::to_string(holder.pid);
+  return name;
+}
+std::string InUseSentence(const std::string& which, const DeviceHolder& holder) {
+  const std::string name = HolderName(holder);
+  return which + "は他のプログラム" + (name.empty() ? "" : "（" + name + "）") + "が使用中です．\r\nそのプログラムを終了してから，[" +
+         kSearchButtonText + "] ボタンをクリックして下さい．";
+}
+}  // namespace
+
+std::string DeviceInUseListEntry(int number, const DeviceHolder& holder) {
+  const std::string name = HolderName(holder);
+  return "フットスイッチ No." + std::to_string(number) + " （使用中：" + (name.empty() ? "他のプログラム" : name) + "）";
+}
+
+UserMessage DeviceInUseMessage(const DeviceHolder& holder) {
+  UserMessage message;
+  message.text = InUseSentence("このフットスイッチ", holder);
+  message.icon = MessageIcon::Warning;
+  message.buttons = MessageButtons::Ok;
+  return message;
+}
+
+std::string DeviceInUseText(int numberOfTredboxes, const DeviceHolder& holder) {
+  std::string text = InUseSentence(numberOfTredboxes == 1 ? "フットスイッチ" : "選択されたフットスイッチ", holder);
+  if (numberOfTredboxes >= 2) text += "\r\n別のフットスイッチを選んで下さい．";
+  return text + kExitHint;
+}
+
 std::string FirmwareVersionText(const FirmwareVersion& version) {
   return "Firmware Version: " + std::to_string(version.major) + "." + std::to_string(version.minor) + "." +
          std::to_string(version.revision);

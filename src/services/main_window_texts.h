@@ -9,6 +9,7 @@
 #include <string>
 
 #include "device/command_set.h"
+#include "device/device_holder.h"
 #include "services/user_messages.h"
 
 namespace tredbox {
@@ -37,6 +38,13 @@ std::string OneDeviceFoundText();
 std::string SeveralDevicesFoundText(int count);
 // One device list entry, the same for one device as for several: "フットスイッチ No.1 （ペダル数 3）".
 std::string DeviceListEntry(int number, std::uint8_t pedalCount);
+// The entry of a foot switch another program holds, in place of its pedal count, which
+// is not known: "フットスイッチ No.1 （使用中：tredbox-cli，PID 4242）", or "（使用中：他のプログラム）"
+// when Windows does not say which program.
+std::string DeviceInUseListEntry(int number, const DeviceHolder& holder);
+// The message box and the message area once such a foot switch has been picked.
+UserMessage DeviceInUseMessage(const DeviceHolder& holder);
+std::string DeviceInUseText(int numberOfTredboxes, const DeviceHolder& holder);
 // The message area once device `numberOfTredboxes` ... has been read; nullopt for a
 // pedal count other than 1, 2 and 3 (the area keeps its text).
 std::optional<std::string> SelectedDeviceGuidance(int numberOfTredboxes, std::uint8_t pedalCount);

@@ -1,5 +1,6 @@
 #include "simulation/hid_platform_setup.h"
 
+#include "device/exclusive_file_lock.h"
 #include "device/native_hid_platform.h"
 #include "formats/file_name.h"
 #include "simulation/recorded_session_setup.h"
@@ -10,18 +11,27 @@ namespace tredbox {
 HidPlatformSetup::HidPlatformSetup(const DemoOptions& options) {
   if (!options.simulate) {
     platform_ = MakeNativeHidPlatform();
-  } else if (!options.scenarioFile.empty() && IsRecordingFile(PathFromUtf8(options.scenarioFile))) {
-    platform_ = StartReplay(options, replay_, trace_);
+  } else if (options.scenarioFile.empty()) {
+    SetUpVirtualPlatform(options, BuiltInDemoScenario());
+  } else {
+    // Read once: the file may be a pipe, which gives its text to one reader only.
+    const std::filesystem::path file = PathFromUtf8(options.scenarioFile);
+    const std::string text = ReadSimulationFile(file);
+    if (IsRecordingText(text)) {
+      platform_ = StartReplay(options, text, replay_, trace_);
+    } else {
+      SetUpVirtualPlatform(options, ParseScenario(text, Utf8FromPath(file)));
+    }
   }
-  if (!platform_) SetUpVirtualPlatform(options);
   if (!options.recordFile.empty())
     recorder_ = std::make_unique<SessionRecorder>(*platform_, PathFromUtf8(options.recordFile), HeaderFor(options, replay_ != nullptr));
 }
 
-void HidPlatformSetup::SetUpVirtualPlatform(const DemoOptions& options) {
-  const Scenario scenario = options.scenarioFile.empty() ? BuiltInDemoScenario() : LoadScenarioFile(PathFromUtf8(options.scenarioFile));
+void HidPlatformSetup::SetUpVirtualPlatform(const DemoOptions& options, const Scenario& scenario) {
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);
+  // Two programs on the virtual foot switches see each other, as on real ones.
+  simulated->HoldAcrossProcesses(DefaultVirtualLockFolder(), {CurrentProcessId(), options.program});
   virtualPlatform_ = simulated.get();
   platform_ = std::move(simulated);
   if (!options.traceFile.empty()) {

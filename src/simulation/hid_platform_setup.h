@@ -2,13 +2,15 @@
 // The HID platform a program talks through, set up the same way for the window and the
 // command-line tool: the foot switches on the USB (hidapi, or the Windows HID calls), or with --simulate the virtual
 // foot switches of the built-in demo or a scenario file, with the trace of every request
-// they receive when --trace asks for it.
+// they receive when --trace asks for it. The virtual foot switches are held against other
+// programs through lock files (DefaultVirtualLockFolder), as real ones are.
 
 #include <memory>
 
 #include "device/hid_platform.h"
 #include "simulation/demo_options.h"
 #include "simulation/request_trace.h"
+#include "simulation/scenario.h"
 #include "simulation/session_recording.h"
 #include "simulation/session_replay.h"
 #include "simulation/virtual_hid_platform.h"
@@ -30,7 +32,7 @@ class HidPlatformSetup {
   void Finish();
 
  private:
-  void SetUpVirtualPlatform(const DemoOptions& options);
+  void SetUpVirtualPlatform(const DemoOptions& options, const Scenario& scenario);
   std::unique_ptr<HidPlatform> platform_;
   VirtualHidPlatform* virtualPlatform_ = nullptr;
   std::unique_ptr<RequestTrace> trace_;

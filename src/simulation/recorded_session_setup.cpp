@@ -8,9 +8,9 @@
 
 namespace tredbox {
 
-std::unique_ptr<HidPlatform> StartReplay(const DemoOptions& options, SessionReplay*& replay,
-                                         std::unique_ptr<RequestTrace>& trace) {
-  auto played = std::make_unique<SessionReplay>(PathFromUtf8(options.scenarioFile));
+std::unique_ptr<HidPlatform> StartReplay(const DemoOptions& options, const std::string& recording,
+                                         SessionReplay*& replay, std::unique_ptr<RequestTrace>& trace) {
+  auto played = std::make_unique<SessionReplay>(recording, PathFromUtf8(options.scenarioFile).string());
   replay = played.get();
   if (!options.traceFile.empty()) {
     trace = std::make_unique<RequestTrace>(PathFromUtf8(options.traceFile));

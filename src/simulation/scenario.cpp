@@ -134,6 +134,10 @@ Scenario ParseScenario(const std::string& jsonText, const std::string& sourceNam
 }
 
 Scenario LoadScenarioFile(const std::filesystem::path& file) {
+  return ParseScenario(ReadSimulationFile(file), Utf8FromPath(file));
+}
+
+std::string ReadSimulationFile(const std::filesystem::path& file) {
   std::error_code error;
   if (std::filesystem::is_directory(file, error))
     throw ScenarioError(Utf8FromPath(file) + ": is a folder, not a scenario file");
@@ -141,7 +145,7 @@ Scenario LoadScenarioFile(const std::filesystem::path& file) {
   if (!in) throw ScenarioError(Utf8FromPath(file) + ": cannot be read (missing or no permission)");
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw ScenarioError(Utf8FromPath(file) + ": cannot be read");
-  return ParseScenario(text, Utf8FromPath(file));
+  return text;
 }
 
 Scenario BuiltInDemoScenario() {

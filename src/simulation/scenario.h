@@ -30,6 +30,9 @@ class ScenarioError : public std::runtime_error {
 
 Scenario ParseScenario(const std::string& jsonText, const std::string& sourceName);
 Scenario LoadScenarioFile(const std::filesystem::path& file);
+// The whole text of a file given to --simulate=FILE, read once (it may be a pipe);
+// throws ScenarioError naming the file when it cannot be read.
+std::string ReadSimulationFile(const std::filesystem::path& file);
 // One three-pedal foot switch whose pedals click, type a shortcut and send a key series,
 // pressing its pedals in turn.
 Scenario BuiltInDemoScenario();

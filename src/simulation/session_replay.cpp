@@ -1,6 +1,8 @@
 #include "simulation/session_replay.h"
 
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <utility>
 
 #include "formats/hex_text.h"
@@ -24,17 +26,29 @@ std::string Describe(Json event) {
 
 }  // namespace
 
-bool IsRecordingFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string first;
-  if (!in || !std::getline(in, first)) return false;
+bool IsRecordingText(const std::string& text) {
+  const std::string first = text.substr(0, text.find('\n'));
   const Json line = Json::parse(first, nullptr, false);
   return !line.is_discarded() && IsRecordingHeader(line);
 }
 
-SessionReplay::SessionReplay(const std::filesystem::path& file) : source_(file.string()) {
+bool IsRecordingFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(source_ + ": cannot be read (missing or no permission)");
+  std::string first;
+  return in && std::getline(in, first) && IsRecordingText(first);
+}
+
+SessionReplay::SessionReplay(const std::filesystem::path& file)
+    : SessionReplay(
+          [&file] {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) throw ScenarioError(file.string() + ": cannot be read (missing or no permission)");
+            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+          }(),
+          file.string()) {}
+
+SessionReplay::SessionReplay(const std::string& recording, const std::string& source) : source_(source) {
+  std::istringstream in(recording);
   std::string text;
   int number = 0;
   while (std::getline(in, text)) {

@@ -19,13 +19,17 @@
 
 namespace tredbox {
 
-// True when the file starts with a recording's first line (a scenario does not).
+// True when the text starts with a recording's first line (a scenario does not).
+bool IsRecordingText(const std::string& text);
+// The same of a file's text.
 bool IsRecordingFile(const std::filesystem::path& file);
 
 class SessionReplay : public HidPlatform {
  public:
   // Throws ScenarioError naming the file and the line when it is no usable recording.
   explicit SessionReplay(const std::filesystem::path& file);
+  // The recording read already, `source` naming it in the messages.
+  SessionReplay(const std::string& text, const std::string& source);
 
   // Called with every request sent to a foot switch, and the foot switch's number (1..).
   std::function<void(int device, const Report& request)> onRequest;

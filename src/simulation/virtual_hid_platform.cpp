@@ -1,6 +1,68 @@
 #include "simulation/virtual_hid_platform.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+#include "device/exclusive_file_lock.h"
+
 namespace tredbox {
+
+std::string VirtualLockFileName(const std::string& path) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  std::string name;
+  for (const char c : path) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+    name += plain ? c : '_';
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", hash);
+  return name + "-" + hex + ".lock";
+}
+
+std::filesystem::path DefaultVirtualLockFolder() {
+  if (const char* chosen = std::getenv("TREDBOX_VIRTUAL_LOCKS"); chosen != nullptr && *chosen != '\0')
+    return std::filesystem::path(chosen);
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
+    return std::filesystem::path(runtime) / "tredbox";
+  std::error_code error;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+  const char* user = std::getenv("USER");
+  if (user == nullptr) user = std::getenv("USERNAME");
+  return (error ? std::filesystem::path(".") : temporary) / ("tredbox-" + std::string(user ? user : "user"));
+}
+
+void VirtualHidPlatform::HoldAcrossProcesses(std::filesystem::path folder, DeviceHolder self) {
+  lockFolder_ = std::move(folder);
+  self_ = std::move(self);
+}
+
+bool VirtualHidPlatform::TakeHold(const std::string& path) {
+  if (!lockFolder_ || holds_.Holds(path)) return true;
+  std::error_code error;
+  std::filesystem::create_directories(*lockFolder_, error);
+  FileLockOutcome outcome = FileLockOutcome::Failed;
+  int code = 0;
+  std::unique_ptr<ExclusiveFileLock> lock =
+      ExclusiveFileLock::Take(*lockFolder_ / VirtualLockFileName(path), LockedFile::Created, outcome, code);
+  if (outcome == FileLockOutcome::HeldElsewhere) return false;
+  // A folder that cannot be used leaves the device unheld, as a real node without a lock.
+  if (lock) lock->Write(std::to_string(self_.pid) + "\n" + self_.program + "\n");
+  holds_.Keep(path, std::move(lock));
+  return true;
+}
+
+DeviceHolder VirtualHidPlatform::HolderOf(const std::string& path) {
+  if (!lockFolder_) return {};
+  std::istringstream lines(ReadLockedFile(*lockFolder_ / VirtualLockFileName(path)));
+  DeviceHolder holder;
+  std::string pid;
+  std::getline(lines, pid);
+  std::getline(lines, holder.program);
+  holder.pid = std::strtol(pid.c_str(), nullptr, 10);
+  return holder;
+}
 
 VirtualFootSwitch& VirtualHidPlatform::AddFootSwitch(VirtualFootSwitchConfig config) {
   auto entry = std::make_unique<Interface>();
@@ -21,6 +83,7 @@ void VirtualHidPlatform::AddOtherInterface(std::vector<std::string> hardwareIds,
 
 void VirtualHidPlatform::Clear() {
   pending_.reset();
+  for (const auto& entry : handles_) holds_.Remove(entry.first);
   handles_.clear();
   interfaces_.clear();
 }
@@ -31,6 +94,7 @@ void VirtualHidPlatform::RemoveInterface(std::string path) {
     for (auto handle = handles_.begin(); handle != handles_.end();) {
       if (handle->second.target == it->get()) {
         if (pending_ && pending_->handle == handle->first) pending_.reset();
+        holds_.Remove(handle->first);
         handle = handles_.erase(handle);
       } else {
         ++handle;
@@ -90,8 +154,13 @@ Handle VirtualHidPlatform::Open(const std::string& path, Access access, std::uin
   for (auto& entry : interfaces_) {
     if (entry->path != path) continue;
     if (entry->footSwitch && entry->footSwitch->Unplugged()) break;
+    if (!TakeHold(path)) {
+      lastError = status::InUse;
+      return kInvalidHandle;
+    }
     const Handle handle = nextHandle_++;
     handles_[handle] = OpenFile{entry.get(), access};
+    holds_.Add(handle, path);
     lastError = status::Success;
     return handle;
   }
@@ -102,6 +171,7 @@ Handle VirtualHidPlatform::Open(const std::string& path, Access access, std::uin
 void VirtualHidPlatform::Close(Handle handle) {
   if (pending_ && pending_->handle == handle) pending_.reset();
   handles_.erase(handle);
+  holds_.Remove(handle);
 }
 
 VirtualHidPlatform::OpenFile* VirtualHidPlatform::Find(Handle handle) {

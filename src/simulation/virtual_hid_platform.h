@@ -2,12 +2,14 @@
 // A HID platform made of virtual foot switches and other interfaces, for tests and the
 // demo. Operations never wait in real time: a reply that will not come times out at once.
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "device/device_holds.h"
 #include "device/hid_platform.h"
 #include "simulation/virtual_foot_switch.h"
 
@@ -31,6 +33,11 @@ class VirtualHidPlatform : public HidPlatform {
   void FailOpen(const std::string& path, Access access, std::uint32_t code) { openFailures_[{path, access}] = code; }
   // Writes and reads complete at once (Success) instead of pending (IoPending).
   void SetCompleteAtOnce(bool atOnce) { completeAtOnce_ = atOnce; }
+  // Holds each device it opens against other processes, as the real platforms do: an
+  // exclusive lock on a file per device path in `folder`, which names `self` for the
+  // others to read. Off unless asked: the platforms of one test process share nothing.
+  void HoldAcrossProcesses(std::filesystem::path folder, DeviceHolder self);
+  int HeldDeviceCount() const { return holds_.HeldCount(); }
 
   std::vector<VirtualFootSwitch*> FootSwitches();
   VirtualFootSwitch* FootSwitchAt(const std::string& path);
@@ -42,6 +49,8 @@ class VirtualHidPlatform : public HidPlatform {
   std::optional<std::string> DevicePath(int index) override;
   void EndEnumeration() override;
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
+  // The program and process the device's lock file names.
+  DeviceHolder HolderOf(const std::string& path) override;
   void Close(Handle handle) override;
   void DiscardPendingInput(Handle readHandle) override;
   std::uint32_t StartWrite(Handle writeHandle, const Report& report) override;
@@ -67,6 +76,8 @@ class VirtualHidPlatform : public HidPlatform {
   };
 
   OpenFile* Find(Handle handle);
+  // False when another process holds `path`.
+  bool TakeHold(const std::string& path);
 
   std::vector<std::unique_ptr<Interface>> interfaces_;
   std::map<Handle, OpenFile> handles_;
@@ -77,6 +88,17 @@ class VirtualHidPlatform : public HidPlatform {
   std::set<int> devicePathBufferFailures_;
   std::map<std::pair<std::string, Access>, std::uint32_t> openFailures_;
   bool completeAtOnce_ = false;
+  std::optional<std::filesystem::path> lockFolder_;
+  DeviceHolder self_;
+  DeviceHolds holds_;
 };
+
+// The lock file of a virtual device path: its characters that no file name may have
+// replaced, and a hash of the whole path so that two paths never share one.
+std::string VirtualLockFileName(const std::string& path);
+// Where the virtual devices' lock files go when nothing else is said: the folder in
+// TREDBOX_VIRTUAL_LOCKS if set, else a folder of this user's (the runtime folder of
+// XDG_RUNTIME_DIR, or the temporary folder).
+std::filesystem::path DefaultVirtualLockFolder();
 
 }  // namespace tredbox

@@ -87,6 +87,9 @@ class CliProcess {
   CliProcess& operator=(const CliProcess&) = delete;
 
   std::string OutputSoFar() const { return Lf(ReadFile(outFile_)); }
+  long Pid() const { return static_cast<long>(process_.dwProcessId); }
+  // Ends a run that goes on until it is stopped (Ctrl+C cannot reach it here).
+  void Stop() { TerminateProcess(process_.hProcess, 130); }
 
   // Waits for the end (ending the process after `limit`) and collects the run.
   CliRun Finish(std::chrono::seconds limit = std::chrono::seconds(60)) {
@@ -165,6 +168,9 @@ class CliProcess {
   std::string OutputSoFar() const { return ReadFile(outFile_); }
 
   void Signal(int signal) { kill(pid_, signal); }
+  long Pid() const { return static_cast<long>(pid_); }
+  // Ends a run that goes on until it is stopped, as Ctrl+C does.
+  void Stop() { Signal(SIGINT); }
 
   // Waits for the end (killing the process after `limit`) and collects the run.
   CliRun Finish(std::chrono::seconds limit = std::chrono::seconds(60)) {

@@ -121,6 +121,20 @@ TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
          platform.FailOpen(config.path, Access::Read, status::FileNotFound);
        },
        InterfaceState::OpenFailed, "(error 2, not found)", "plug it in again"},
+      {"held by another program",
+       [](VirtualHidPlatform& platform, VirtualFootSwitchConfig& config) {
+         // The other program: a platform of its own on the same lock folder, holding it.
+         static const testing::TempDir locks;
+         static VirtualHidPlatform other;
+         other.HoldAcrossProcesses(locks.path(), {4321, "tredbox"});
+         config.path = "virtual:/held";
+         other.AddFootSwitch(config);
+         std::uint32_t error = 0;
+         static_cast<void>(other.Open(config.path, Access::Write, error));
+         platform.HoldAcrossProcesses(locks.path(), {1, "tredbox-cli"});
+       },
+       InterfaceState::HeldByOther, "another program holds it: tredbox (pid 4321); nothing was sent",
+       "close that program"},
       {"no reply",
        [](VirtualHidPlatform&, VirtualFootSwitchConfig& config) { config.fault.kind = VirtualFault::Kind::NoReply; },
        InterfaceState::NoAnswer, "read firmware version (144) got no reply", "another USB port or cable"},

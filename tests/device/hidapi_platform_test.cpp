@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -13,6 +16,7 @@
 
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/hidraw_access.h"
 #include "support/fake_hid.h"
 #include "support/link_fixture.h"
 
@@ -381,6 +385,125 @@ TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   EXPECT_EQ(result.outcome, SearchOutcome::Completed);
   for (const auto& device : result.devices) EXPECT_TRUE(IsFootSwitchHardwareId(device.hardwareId));
   EXPECT_EQ(testing::LogMessages(log.File()).back(), "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
+}
+
+// A node another program holds. The stand-in's node is a file in a temporary folder,
+// locked by the same code that locks /dev/hidrawN; two platforms over it are two programs.
+struct HeldNode : ::testing::Test {
+  testing::TempDir dir;
+  std::shared_ptr<FakeHid> device = std::make_shared<FakeHid>();
+  HidapiPlatform first{std::make_unique<FakeBackend>(device)};
+  HidapiPlatform second{std::make_unique<FakeBackend>(device)};
+
+  void SetUp() override {
+    device->interfaces = {{"/dev/hidraw3", 0x1F2C, 0x0D3E, 2}};
+    device->nodeFile = (dir.path() / "hidraw3").string();
+    testing::WriteFile(device->nodeFile, "");
+    device->holder = {4242, "tredbox"};
+  }
+  Handle Open(HidapiPlatform& platform, Access access, std::uint32_t& error) {
+    return platform.Open("/dev/hidraw3", access, error);
+  }
+};
+
+TEST_F(HeldNode, TheSecondProgramIsRefusedWithoutOpeningTheDevice) {
+  std::uint32_t error = 0;
+  const Handle write = Open(first, Access::Write, error);
+  const Handle read = Open(first, Access::Read, error);
+  ASSERT_NE(read, kInvalidHandle);
+  ASSERT_EQ(device->Opened(), 2);
+  EXPECT_EQ(first.HeldDeviceCount(), 1);
+
+  EXPECT_EQ(Open(second, Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, status::InUse);
+  EXPECT_EQ(second.HolderOf("/dev/hidraw3"), (DeviceHolder{4242, "tredbox"}));
+  EXPECT_EQ(device->Opened(), 2);
+
+  // Held until the last handle on the node is closed.
+  first.Close(write);
+  EXPECT_EQ(Open(second, Access::Read, error), kInvalidHandle);
+  EXPECT_EQ(error, status::InUse);
+  first.Close(read);
+  EXPECT_NE(Open(second, Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, status::Success);
+}
+
+TEST_F(HeldNode, TheSecondProgramsSearchListsTheFootSwitchInUseAndWritesNothing) {
+  std::uint32_t error = 0;
+  ASSERT_NE(Open(first, Access::Write, error), kInvalidHandle);
+  DeviceTables state;
+  DiagnosticLog log{dir.path() / "Tredbox.log"};
+  testing::RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
+  DeviceLink link(state, second, log, observer, std::chrono::milliseconds(50));
+  DeviceOperations operations(link);
+  DeviceSearch search(operations);
+  const SearchResult result = search.Search();
+  ASSERT_EQ(result.devices.size(), 1u);
+  ASSERT_TRUE(result.devices[0].InUse());
+  EXPECT_EQ(*result.devices[0].inUseBy, (DeviceHolder{4242, "tredbox"}));
+  EXPECT_EQ(device->WriteCount(), 0u);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(HeldNode, AnOpenThatFailsDoesNotKeepTheNode) {
+  device->openError = status::AccessDenied;
+  std::uint32_t error = 0;
+  EXPECT_EQ(Open(first, Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, status::AccessDenied);
+  EXPECT_EQ(first.HeldDeviceCount(), 0);
+  device->openError = 0;
+  EXPECT_NE(Open(second, Access::Write, error), kInvalidHandle);
+}
+
+TEST_F(HeldNode, ANodeThatCannotBeLockedIsStillOpened) {
+  // No node file to lock (as a node this user may not read): the open says what it finds.
+  device->nodeFile = (dir.path() / "missing").string();
+  std::uint32_t error = 0;
+  EXPECT_NE(Open(first, Access::Write, error), kInvalidHandle);
+  EXPECT_NE(Open(second, Access::Write, error), kInvalidHandle);
+}
+
+// Who holds a node: the lock table's process among those with the node open.
+TEST(NodeLockHolder, NamesTheProcessWithTheLockElseOneWithTheNodeOpen) {
+  testing::TempDir root;
+  const auto node = root.path() / "dev/hidraw3";
+  std::filesystem::create_directories(node.parent_path());
+  testing::WriteFile(node, "");
+  const auto process = [&](long pid, const std::string& name) {
+    const auto folder = root.path() / "proc" / std::to_string(pid);
+    std::filesystem::create_directories(folder / "fd");
+    std::filesystem::create_symlink("/dev/hidraw3", folder / "fd" / "7");
+    testing::WriteFile(folder / "comm", name + "\n");
+  };
+  process(100, "reader");
+  process(200, "tredbox");
+  process(300, "tredbox-cli");  // this process
+  struct stat status {};
+  ASSERT_EQ(::stat(node.c_str(), &status), 0);
+  char file[64];
+  std::snprintf(file, sizeof file, "%02x:%02x:%llu", ::major(status.st_dev), ::minor(status.st_dev),
+                static_cast<unsigned long long>(status.st_ino));
+  const std::string otherFile = "00:01:1";
+
+  struct Row {
+    const char* name;
+    std::string locks;
+    NodeHolder expected;
+  };
+  const std::vector<Row> rows = {
+      {"the lock's process", "1: FLOCK  ADVISORY  WRITE 200 " + otherFile + " 0 EOF\n2: FLOCK  ADVISORY  WRITE 200 " +
+                                 std::string(file) + " 0 EOF\n", {200, "tredbox"}},
+      {"no lock on the node", "1: FLOCK  ADVISORY  WRITE 200 " + otherFile + " 0 EOF\n", {100, "reader"}},
+      {"its own lock is not another's", "1: FLOCK  ADVISORY  WRITE 300 " + std::string(file) + " 0 EOF\n",
+       {100, "reader"}},
+  };
+  for (const Row& row : rows) {
+    testing::WriteFile(root.path() / "proc/locks", row.locks);
+    const NodeHolder holder = NodeLockHolder(root.path(), "/dev/hidraw3", 300);
+    EXPECT_EQ(holder.pid, row.expected.pid) << row.name;
+    EXPECT_EQ(holder.name, row.expected.name) << row.name;
+  }
 }
 
 }  // namespace

@@ -151,7 +151,32 @@ class ScriptedWindows {
       w.handlePaths[handle] = name;
       return handle;
     };
-    calls.CloseHandle = [](HANDLE handle) -> BOOL { return current->handlePaths.count(handle) != 0; };
+    calls.CloseHandle = [](HANDLE handle) -> BOOL {
+      ScriptedWindows& w = *current;
+      if (w.mutexNames.count(handle) != 0) {
+        ++w.mutexesClosed;
+        return TRUE;
+      }
+      return w.handlePaths.count(handle) != 0;
+    };
+    calls.CreateMutexW = [](LPSECURITY_ATTRIBUTES, BOOL initialOwner, LPCWSTR name) -> HANDLE {
+      ScriptedWindows& w = *current;
+      w.mutexesCreated.push_back(name);
+      if (initialOwner) ADD_FAILURE() << "a mutex owned from its creation cannot tell whether another has it";
+      if (w.createMutexError != 0) {
+        SetLastError(w.createMutexError);
+        return nullptr;
+      }
+      const HANDLE handle = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(0x9000 + 4 * w.mutexNames.size()));
+      w.mutexNames[handle] = name;
+      return handle;
+    };
+    calls.ReleaseMutex = [](HANDLE handle) -> BOOL {
+      ScriptedWindows& w = *current;
+      if (w.mutexNames.count(handle) == 0) return FALSE;
+      ++w.mutexesReleased;
+      return TRUE;
+    };
     calls.WriteFile = [](HANDLE handle, LPCVOID buffer, DWORD length, LPDWORD, LPOVERLAPPED overlapped) -> BOOL {
       Report request{};
       std::memcpy(request.data(), buffer, std::min<std::size_t>(length, kReportSize));
@@ -161,8 +186,12 @@ class ScriptedWindows {
     calls.ReadFile = [](HANDLE handle, LPVOID buffer, DWORD length, LPDWORD, LPOVERLAPPED overlapped) -> BOOL {
       return current->Start(handle, static_cast<std::uint8_t*>(buffer), length, overlapped);
     };
-    calls.WaitForSingleObject = [](HANDLE, DWORD) -> DWORD {
+    calls.WaitForSingleObject = [](HANDLE handle, DWORD limit) -> DWORD {
       ScriptedWindows& w = *current;
+      if (w.mutexNames.count(handle) != 0) {
+        w.mutexWaitLimits.push_back(limit);
+        return w.mutexWait;
+      }
       if (w.pending && w.pending->completion.completes && !w.pending->cancelled) w.End(w.pending->completion.error);
       if (!w.signalled) return WAIT_TIMEOUT;
       w.signalled = false;
@@ -224,6 +253,15 @@ class ScriptedWindows {
   // A path that opens without being listed (the handles a test opens by hand).
   std::set<std::wstring> extraPaths;
 
+  // The devices' named mutexes: what waiting for one gives (another program holds it:
+  // WAIT_TIMEOUT), or the error with which it cannot be had at all.
+  DWORD mutexWait = WAIT_OBJECT_0;
+  DWORD createMutexError = 0;
+  std::vector<std::wstring> mutexesCreated;
+  std::vector<DWORD> mutexWaitLimits;
+  int mutexesReleased = 0;
+  int mutexesClosed = 0;
+
  private:
   struct Operation {
     LPOVERLAPPED overlapped;
@@ -281,6 +319,7 @@ class ScriptedWindows {
   bool signalled = false;
   std::map<const OVERLAPPED*, DWORD> endCodes;
   std::map<HANDLE, std::wstring> handlePaths;
+  std::map<HANDLE, std::wstring> mutexNames;
 };
 
 // The platform over the scripted calls, its link, operations and search.
@@ -563,6 +602,84 @@ TEST(HardwareIds, EachInterfaceGetsItsOwnDevicesId) {
   EXPECT_EQ(logged[0], "DeviceIDFromRegistry = HID\\VID_046D&PID_C52B&MI_00&Col01");
   EXPECT_EQ(logged[1], "DeviceIDFromRegistry = HID\\VID_046D&PID_C52B&MI_00&Col01");
   EXPECT_EQ(logged[2], std::string("DeviceIDFromRegistry = ") + kFootSwitchId);
+}
+
+// The device's named mutex: taken without waiting by the first handle on the path and
+// given back with the last; held by another program, the device is not opened at all.
+TEST(ScriptedDeviceMutex, TheSearchTakesTheMutexOrFindsTheFootSwitchInUse) {
+  struct Row {
+    const char* name;
+    DWORD wait;
+    DWORD createError;
+    bool inUse;
+    bool held;  // ours until the handles are closed
+  };
+  const std::vector<Row> rows = {
+      {"free", WAIT_OBJECT_0, 0, false, true},
+      {"left by a program that ended without giving it back", WAIT_ABANDONED, 0, false, true},
+      {"held by another program", WAIT_TIMEOUT, 0, true, false},
+      {"made by another user's program", WAIT_OBJECT_0, ERROR_ACCESS_DENIED, true, false},
+      {"no mutex to be had: opened without", WAIT_OBJECT_0, ERROR_INVALID_HANDLE, false, false},
+  };
+  for (const Row& row : rows) {
+    ScriptedWindows windows;
+    windows.interfaces = {{kFootSwitchPath, 1}};
+    windows.hardwareIds = {{1, L"HID\\VID_1F2C&PID_0D3E&MI_02"}};
+    windows.caps = {{kFootSwitchPath, {17, 17, 0xFF00}}};
+    if (!row.inUse)
+      windows.script = {{}, Answer(Reply(ReadFirmwareVersion, {1, 0, 0})), {}, Answer(Reply(ReadNumberOfPedals, {3}))};
+    windows.mutexWait = row.wait;
+    windows.createMutexError = row.createError;
+    ScriptedPlatform scripted(windows);
+
+    const SearchResult result = scripted.search.Search();
+    ASSERT_EQ(result.devices.size(), 1u) << row.name;
+    const FoundDevice& found = result.devices[0];
+    ASSERT_EQ(windows.mutexesCreated.size(), 1u) << row.name;
+    EXPECT_EQ(windows.mutexesCreated[0],
+              L"Global\\Tredbox.FootSwitch.//?/hid#vid_1f2c&pid_0d3e&mi_02#7&1&0#{4d1e55b2-f16f-11cf-88cb-001111000030}")
+        << row.name;
+    if (row.createError == 0) {
+      EXPECT_EQ(windows.mutexWaitLimits, std::vector<DWORD>{0}) << row.name;
+    }
+    EXPECT_EQ(found.InUse(), row.inUse) << row.name;
+    if (row.inUse) {
+      EXPECT_EQ(found.writeOpenError, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION)) << row.name;
+      EXPECT_EQ(*found.inUseBy, DeviceHolder{}) << row.name;  // Windows does not say who
+      EXPECT_TRUE(windows.opened.empty()) << row.name;
+      EXPECT_TRUE(windows.requests.empty()) << row.name;
+    } else {
+      EXPECT_EQ(windows.opened.size(), 2u) << row.name;
+      EXPECT_TRUE(found.identificationFailure.Succeeded()) << row.name;
+    }
+    // A mutex that is not ours is closed at once, never given back.
+    EXPECT_EQ(windows.mutexesReleased, 0) << row.name;
+    EXPECT_EQ(windows.mutexesClosed, row.held || row.createError != 0 ? 0 : 1) << row.name;
+
+    scripted.search.CloseHandles();
+    EXPECT_EQ(windows.mutexesReleased, row.held ? 1 : 0) << row.name;
+    EXPECT_EQ(windows.mutexesClosed, row.held || (row.inUse && row.createError == 0) ? 1 : 0) << row.name;
+  }
+}
+
+TEST(ScriptedDeviceMutex, EveryHandleOnTheDeviceSharesOneMutexUntilTheLastIsClosed) {
+  ScriptedWindows windows;
+  windows.interfaces = {{kFootSwitchPath, 1}};
+  windows.hardwareIds = {{1, L"HID\\VID_1F2C&PID_0D3E&MI_02"}};
+  ScriptedPlatform scripted(windows);
+  const std::string path = Utf8FromWide(kFootSwitchPath);
+  std::uint32_t error = 0;
+  const Handle write = scripted.platform.Open(path, Access::Write, error);
+  const Handle read = scripted.platform.Open(path, Access::Read, error);
+  EXPECT_EQ(windows.mutexesCreated.size(), 1u);
+  scripted.platform.Close(write);
+  EXPECT_EQ(windows.mutexesReleased, 0);
+  scripted.platform.Close(read);
+  EXPECT_EQ(windows.mutexesReleased, 1);
+  // A path that does not open keeps no mutex.
+  EXPECT_EQ(scripted.platform.Open("\\\\?\\hid#gone", Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, static_cast<std::uint32_t>(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(windows.mutexesReleased, 2);
 }
 
 }  // namespace

@@ -147,6 +147,11 @@ class FakeHid {
   int completedWrites = 0;
   int opened = 0, closed = 0;
   std::atomic<bool> backendAlive{false};
+  // The file that stands in for the device node the backend locks to hold the device, as
+  // the real one locks /dev/hidrawN (empty: no hold is taken), and the holder the
+  // process table names.
+  std::string nodeFile;
+  DeviceHolder holder;
   // The input report that answers a written report (report-ID byte first); unset: the
   // command echoed, 1, and the number of writes so far. Runs under the mutex.
   std::function<std::array<std::uint8_t, 16>(const std::vector<std::uint8_t>&)> responder;
@@ -174,6 +179,11 @@ class FakeBackend : public HidBackend {
   int Read(void* device, std::uint8_t* data, std::size_t length, int timeoutMs) override {
     return hid_->Read(device, data, length, timeoutMs);
   }
+  std::unique_ptr<HeldDevice> Hold(const std::string&, bool& inUse) override {
+    inUse = false;
+    return hid_->nodeFile.empty() ? nullptr : LockDeviceNode(hid_->nodeFile, inUse);
+  }
+  DeviceHolder HolderOf(const std::string&) override { return hid_->holder; }
 
  private:
   std::shared_ptr<FakeHid> hid_;

@@ -95,8 +95,11 @@ void formMain::buttonSearch_Click() {
 
   const tredbox::SearchResult result = search_.Search();
   // The search's result fills the window's tables of the devices it numbered.
+  heldBy_.clear();
   for (const tredbox::FoundDevice& device : result.devices) {
     const auto n = static_cast<std::size_t>(device.number);
+    if (heldBy_.size() <= n) heldBy_.resize(n + 1);
+    heldBy_[n] = device.inUseBy;
     state_.VersionNumberMajor[n] = device.firmware.major;
     state_.VersionNumberMinor[n] = device.firmware.minor;
     state_.VersionNumberRevision[n] = device.firmware.revision;
@@ -119,18 +122,21 @@ void formMain::buttonSearch_Click() {
     messages_.Show(tredbox::NoDeviceFoundMessage());
   } else if (found == 1) {
     SetMessageArea(tredbox::OneDeviceFoundText());
-    listboxTredboxes->addItem(QString::fromStdString(tredbox::DeviceListEntry(1, state_.NumberOfPedals[1])));
+    listboxTredboxes->addItem(QString::fromStdString(ListEntry(result.devices.front())));
     // Selecting the one entry selects the device; the list stays disabled.
     listboxTredboxes->setCurrentRow(0);
   } else {
     SetMessageArea(tredbox::SeveralDevicesFoundText(found));
-    for (int n = 1; n <= found; ++n) {
-      listboxTredboxes->addItem(QString::fromStdString(
-          tredbox::DeviceListEntry(n, state_.NumberOfPedals[static_cast<std::size_t>(n)])));
-    }
+    for (const tredbox::FoundDevice& device : result.devices)
+      listboxTredboxes->addItem(QString::fromStdString(ListEntry(device)));
     listboxTredboxes->setEnabled(true);
   }
   buttonSearch->setEnabled(true);
+}
+
+std::string formMain::ListEntry(const tredbox::FoundDevice& device) const {
+  if (device.InUse()) return tredbox::DeviceInUseListEntry(device.number, *device.inUseBy);
+  return tredbox::DeviceListEntry(device.number, state_.NumberOfPedals[static_cast<std::size_t>(device.number)]);
 }
 
 int formMain::SelectedListRow() const {
@@ -148,6 +154,7 @@ std::optional<tredbox::FoundDevice> formMain::ListedFootSwitch(int row) const {
   device.number = number;
   device.pedals = state_.NumberOfPedals[n];
   device.firmware = {state_.VersionNumberMajor[n], state_.VersionNumberMinor[n], state_.VersionNumberRevision[n]};
+  if (n < heldBy_.size()) device.inUseBy = heldBy_[n];
   return device;
 }
 
@@ -165,6 +172,10 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   timerCheckPedal->stop();
   state_.SelectedTredbox = chosen.number;
 
+  if (chosen.InUse()) {
+    ShowDeviceInUse(*chosen.inUseBy);
+    return;
+  }
   const std::uint8_t pedalCount = chosen.pedals;
   if (!tredbox::PedalCountHandled(pedalCount)) {
     ShowUnhandledPedalCount(pedalCount);
@@ -225,6 +236,14 @@ void formMain::ShowUnhandledPedalCount(std::uint8_t pedalCount) {
   InitializeControls();
   SetMessageArea(tredbox::UnhandledPedalCountText(state_.NumberOfTredboxes, pedalCount));
   // With several listed the user may pick another; a single one stays as the search left it.
+  listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
+}
+
+void formMain::ShowDeviceInUse(const tredbox::DeviceHolder& holder) {
+  // Another program exchanges reports with it: anything sent would cross its replies.
+  InitializeControls();
+  SetMessageArea(tredbox::DeviceInUseText(state_.NumberOfTredboxes, holder));
+  messages_.Show(tredbox::DeviceInUseMessage(holder));
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "device/device_link.h"
 #include "device/device_operations.h"
@@ -78,12 +79,16 @@ class formMain : public MainWindowView {
   void ShowNoFootSwitchPicked();
   // The window's state once a foot switch that reports `pedalCount` (not 1 to 3) is picked.
   void ShowUnhandledPedalCount(std::uint8_t pedalCount);
+  // The window's state once a foot switch another program holds is picked: nothing is sent.
+  void ShowDeviceInUse(const tredbox::DeviceHolder& holder);
+  // A device's list entry: its pedal count, or who holds it.
+  std::string ListEntry(const tredbox::FoundDevice& device) const;
   // True when a list entry is picked and the window can handle its foot switch.
   bool PickedFootSwitchHandled() const;
   // The selected device list entry; -1 when none is selected.
   int SelectedListRow() const;
   // The foot switch of list row `row` as the last search found it, from the state's
-  // tables; nullopt when the row names no device of that search.
+  // tables and heldBy_; nullopt when the row names no device of that search.
   std::optional<tredbox::FoundDevice> ListedFootSwitch(int row) const;
 
   tredbox::TredboxState& state_;
@@ -94,6 +99,9 @@ class formMain : public MainWindowView {
   tredbox::DeviceOperations operations_;
   tredbox::DeviceSearch search_;
   tredbox::FootSwitchSession session_;
+  // Who held each device of the last search (by device number), where another program did;
+  // the state has no table for it.
+  std::vector<std::optional<tredbox::DeviceHolder>> heldBy_;
   bool loaded_ = false;
 
   std::unique_ptr<formStandardSettingC> formStandardSetting0, formStandardSetting1, formStandardSetting2;
