@@ -65,6 +65,13 @@ options=(
   -DFEATURE_direct2d1_1=OFF
   # No image format plugins: the window shows no pictures (PNG, built in, remains).
   -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF
+  # Text shaping and FreeType: Windows' own font engines draw the texts (the window's
+  # Japanese needs no shaping), and they are the longest of Qt's third-party builds.
+  -DFEATURE_harfbuzz=OFF -DFEATURE_freetype=OFF
+  # Dialogs, widgets and document formats the window never shows or writes.
+  -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF -DFEATURE_fontdialog=OFF -DFEATURE_wizard=OFF
+  -DFEATURE_mdiarea=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_pdf=OFF
+  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
   # Qt's own copies of its third-party libraries, never the host's (found through
   # pkg-config, they would be Linux libraries).
   -DFEATURE_pkg_config=OFF -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF

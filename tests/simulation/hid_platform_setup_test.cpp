@@ -34,7 +34,9 @@ TEST(SimulationFile, IsReadOnceSoThatAPipeServes) {
   GTEST_SKIP() << "no named pipes in the file system";
 #else
   const TempDir dir;
-  const std::string recorded = Record(dir.path() / "session.jsonl");
+  const auto recording = dir.path() / "session.jsonl";
+  Record(recording);
+  const std::string recorded = testing::ReadFile(recording);
   const std::vector<std::pair<const char*, std::string>> rows = {
       {"recording", recorded}, {"scenario", R"({"devices": [{"pedals": 2}]})"}};
   for (const auto& [name, text] : rows) {

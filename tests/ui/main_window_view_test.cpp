@@ -49,7 +49,11 @@ std::vector<std::string> Described(const QWidget& window) {
 TEST_F(MainWindowTest, TheViewAloneLooksAsTheWindowDoesWhenItOpens) {
   const auto view = ViewAsAtStart();
   EXPECT_EQ(Described(*view), Described(*window));
+  // Each drawn as the active window, as a window is when it opens (the default button's
+  // frame shows it).
+  ASSERT_TRUE(ActivateAgain(view.get()));
   const QImage drawn = view->grab().toImage();
+  ASSERT_TRUE(ActivateAgain(window.get()));
   EXPECT_TRUE(drawn == window->grab().toImage()) << "the two are drawn differently";
 }
 
