@@ -92,15 +92,15 @@ complete_line() {
            COMP_WORDS=("$@") && COMP_CWORD=$(($# - 1)) && COMP_LINE="$*" && COMP_POINT=${#COMP_LINE} &&
            { _tredbox_cli; printf "%s\n" "${COMPREPLY[@]}"; }' _ "$completion" "$@"
 }
-complete_line tredbox-cli se | grep -qx set || fail "completion does not offer set"
-complete_line tredbox-cli set 0 cl | grep -qx click || fail "completion does not offer a setting kind"
-complete_line tredbox-cli set 0 move up- | grep -qx up-left || fail "completion does not offer a direction"
-complete_line tredbox-cli --sim | grep -qx -- --simulate || fail "completion does not offer --simulate"
-complete_line tredbox-cli --vers | grep -qx -- --version || fail "completion does not offer --version"
-complete_line tredbox-cli restore --d | grep -qx -- --dry-run || fail "completion does not offer restore --dry-run"
-complete_line tredbox-cli watch --j | grep -qx -- --json || fail "completion does not offer watch --json"
-complete_line tredbox-cli doc | grep -qx doctor || fail "completion does not offer doctor"
-complete_line tredbox-cli doctor --j | grep -qx -- --json || fail "completion does not offer doctor --json"
+complete_line tredbox-cli se | grep -x set >/dev/null || fail "completion does not offer set"
+complete_line tredbox-cli set 0 cl | grep -x click >/dev/null || fail "completion does not offer a setting kind"
+complete_line tredbox-cli set 0 move up- | grep -x up-left >/dev/null || fail "completion does not offer a direction"
+complete_line tredbox-cli --sim | grep -x -- --simulate >/dev/null || fail "completion does not offer --simulate"
+complete_line tredbox-cli --vers | grep -x -- --version >/dev/null || fail "completion does not offer --version"
+complete_line tredbox-cli restore --d | grep -x -- --dry-run >/dev/null || fail "completion does not offer restore --dry-run"
+complete_line tredbox-cli watch --j | grep -x -- --json >/dev/null || fail "completion does not offer watch --json"
+complete_line tredbox-cli doc | grep -x doctor >/dev/null || fail "completion does not offer doctor"
+complete_line tredbox-cli doctor --j | grep -x -- --json >/dev/null || fail "completion does not offer doctor --json"
 
 echo "-- installed tredbox-cli says its version"
 "$root/bin/tredbox-cli" --version | grep -qx "tredbox-cli [0-9]*\.[0-9]*\.[0-9]*" ||
