@@ -47,8 +47,14 @@ class Probe {
     startup.hStdOutput = childOut;
     startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     std::wstring commandLine = L"\"" + program.wstring() + L"\" " + std::wstring(mark.begin(), mark.end());
-    started_ = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
-                              suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process_) != 0;
+    // Wine now and then fails to start a process while another one starts; the guard is
+    // not what is tried there, so a start is tried again.
+    for (int attempt = 0; attempt < 3 && !started_; ++attempt) {
+      if (attempt > 0) Sleep(100);
+      started_ = CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, TRUE,
+                                suspended ? CREATE_SUSPENDED : 0, nullptr, nullptr, &startup, &process_) != 0;
+      if (!started_) startError_ = GetLastError();
+    }
     CloseHandle(childIn);
     CloseHandle(childOut);
   }
@@ -66,6 +72,8 @@ class Probe {
   Probe& operator=(const Probe&) = delete;
 
   bool Started() const { return started_; }
+  // Why the probe did not start (the system's error code).
+  DWORD StartError() const { return startError_; }
   void Resume() { ResumeThread(process_.hThread); }
   // The guard's answer: "taken" or "held elsewhere" (empty when the probe said nothing).
   std::string Answer() {
@@ -95,6 +103,7 @@ class Probe {
   HANDLE fromChild_ = nullptr;
   PROCESS_INFORMATION process_{};
   bool started_ = false;
+  DWORD startError_ = 0;
 };
 
 TEST(SingleInstanceWin32, TheProbeIsBuiltBesideTheTests) { ASSERT_TRUE(std::filesystem::exists(kProbe)) << kProbe; }
@@ -152,7 +161,7 @@ TEST(SingleInstanceWin32, OfTwoCopiesStartedTogetherExactlyOneRuns) {
     const std::string mark = FreshMark();
     Probe a(kProbe, mark, true);
     Probe b(kProbe, mark, true);
-    ASSERT_TRUE(a.Started() && b.Started());
+    ASSERT_TRUE(a.Started() && b.Started()) << "error " << a.StartError() << " / " << b.StartError();
     a.Resume();
     b.Resume();
     const std::string answerA = a.Answer();
