@@ -96,7 +96,7 @@ fi
 started=$(date +%s)
 work=$prefix.work           # source and build; removed once Qt is installed
 mkdir -p "$work"
-echo "== Qt $qt_version for Windows into $prefix (a cold build takes about half an hour on 2 cores)" >&2
+echo "== Qt $qt_version for Windows into $prefix (a cold build takes 12 to 30 minutes on 2 cores)" >&2
 
 # Debian's source packages: a deb-src entry beside each deb entry for Debian's archive, when
 # the machine has none (a fresh Debian lists binary packages only).

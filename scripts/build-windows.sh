@@ -5,7 +5,7 @@
 #   bash scripts/build-windows.sh [BUILD_DIR [cmake options...]]
 # Installs what it needs from Debian's packages first (only what is missing). The window
 # links a static Qt built from Debian's Qt source by scripts/build-windows-qt.sh, once per
-# machine (about half an hour on 2 cores; kept in ~/.cache/tredbox, see that script).
+# machine (12 to 30 minutes on 2 cores; kept in ~/.cache/tredbox, see that script).
 # TREDBOX_WINDOWS_GUI=OFF leaves the window (and the Qt build) out: a quick build of the
 # command-line tool alone.
 set -euo pipefail
