@@ -71,6 +71,17 @@ class StandardDialogTest : public DialogFixture {
     if (selected.isEmpty()) return -1;
     return standardDialog->IndexToUsageIDTable()[static_cast<std::size_t>(Keys()->row(selected.front()))];
   }
+  // What the dialog shows of a loaded record: the tab, the key, the modifiers, the radio
+  // buttons and whether Program can be clicked (fields of the same names in each case table).
+  template <typename Case>
+  void ExpectShows(const Case& c) const {
+    EXPECT_EQ(Tabs()->currentIndex(), c.tab);
+    EXPECT_EQ(SelectedKey(), c.key);
+    EXPECT_EQ(CheckedOf(kModifierBoxes), c.modifiers);
+    EXPECT_EQ(CheckedOf(kKeyboardRadios), c.keyboardRadio);
+    EXPECT_EQ(CheckedOf(kMouseRadios), c.mouseRadio);
+    EXPECT_EQ(ProgramEnabled(), c.program);
+  }
   std::string CheckedOf(const char* const (&names)[3]) const { return CheckedAmong(names, 3); }
   std::string CheckedOf(const char* const (&names)[4]) const { return CheckedAmong(names, 4); }
   std::string CheckedAmong(const char* const* names, int n) const {
@@ -233,12 +244,7 @@ TEST_F(StandardDialogTest, LoadsEveryStandardRecordWithoutAsking) {
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_TRUE(standardDialog->IsWithinStandard());
     EXPECT_TRUE(standardDialog->isVisible());
-    EXPECT_EQ(Tabs()->currentIndex(), c.tab);
-    EXPECT_EQ(SelectedKey(), c.key);
-    EXPECT_EQ(CheckedOf(kModifierBoxes), c.modifiers);
-    EXPECT_EQ(CheckedOf(kKeyboardRadios), c.keyboardRadio);
-    EXPECT_EQ(CheckedOf(kMouseRadios), c.mouseRadio);
-    EXPECT_EQ(ProgramEnabled(), c.program);
+    ExpectShows(c);
     EXPECT_EQ(Find<QPlainTextEdit>("textboxExplanation")->toPlainText(), Q(c.explanation));
     EXPECT_TRUE(standardDialog->MouseProgramAllowed());
     standardDialog->close();
@@ -288,12 +294,7 @@ TEST_F(StandardDialogTest, OutOfStandardAnsweredOkShowsWhatCanBeShown) {
 
     EXPECT_TRUE(standardDialog->isVisible());
     EXPECT_FALSE(standardDialog->IsWithinStandard());
-    EXPECT_EQ(Tabs()->currentIndex(), c.tab);
-    EXPECT_EQ(SelectedKey(), c.key);
-    EXPECT_EQ(CheckedOf(kModifierBoxes), c.modifiers);
-    EXPECT_EQ(CheckedOf(kKeyboardRadios), c.keyboardRadio);
-    EXPECT_EQ(CheckedOf(kMouseRadios), c.mouseRadio);
-    EXPECT_EQ(ProgramEnabled(), c.program);
+    ExpectShows(c);
     EXPECT_EQ(state.RecordOf(kPedal), before);  // loading alone changes nothing
     EXPECT_FALSE(state.SettingEnabled);
     standardDialog->close();
