@@ -374,17 +374,11 @@ TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   if (!anyHidraw) GTEST_SKIP() << "no hidraw device on this machine";
   HidapiPlatform platform;
   testing::TempDir dir;
-  DeviceTables state;
-  DiagnosticLog log{dir.path() / "Tredbox.log"};
-  testing::RecordingMessages messages;
-  ExchangeMessageBox observer{messages};
-  DeviceLink link(state, platform, log, observer, std::chrono::milliseconds(100));
-  DeviceOperations operations(link);
-  DeviceSearch search(operations);
-  const SearchResult result = search.Search();
+  testing::SearchingProgram program(platform, dir.path(), std::chrono::milliseconds(100));
+  const SearchResult result = program.Search();
   EXPECT_EQ(result.outcome, SearchOutcome::Completed);
   for (const auto& device : result.devices) EXPECT_TRUE(IsFootSwitchHardwareId(device.hardwareId));
-  EXPECT_EQ(testing::LogMessages(log.File()).back(), "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
+  EXPECT_EQ(program.Logged().back(), "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
 }
 
 // A node another program holds. The stand-in's node is a file in a temporary folder,
@@ -431,19 +425,13 @@ TEST_F(HeldNode, TheSecondProgramIsRefusedWithoutOpeningTheDevice) {
 TEST_F(HeldNode, TheSecondProgramsSearchListsTheFootSwitchInUseAndWritesNothing) {
   std::uint32_t error = 0;
   ASSERT_NE(Open(first, Access::Write, error), kInvalidHandle);
-  DeviceTables state;
-  DiagnosticLog log{dir.path() / "Tredbox.log"};
-  testing::RecordingMessages messages;
-  ExchangeMessageBox observer{messages};
-  DeviceLink link(state, second, log, observer, std::chrono::milliseconds(50));
-  DeviceOperations operations(link);
-  DeviceSearch search(operations);
-  const SearchResult result = search.Search();
+  testing::SearchingProgram program(second, dir.path(), std::chrono::milliseconds(50));
+  const SearchResult result = program.Search();
   ASSERT_EQ(result.devices.size(), 1u);
   ASSERT_TRUE(result.devices[0].InUse());
   EXPECT_EQ(*result.devices[0].inUseBy, (DeviceHolder{4242, "tredbox"}));
   EXPECT_EQ(device->WriteCount(), 0u);
-  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(program.messages.shown.empty());
 }
 
 TEST_F(HeldNode, AnOpenThatFailsDoesNotKeepTheNode) {

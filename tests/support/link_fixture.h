@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "device/device_link.h"
+#include "device/device_operations.h"
+#include "device/device_search.h"
 #include "device/device_tables.h"
 #include "services/diagnostic_log.h"
 #include "services/exchange_message_box.h"
@@ -52,6 +54,25 @@ struct LinkFixture {
   }
 
   std::vector<std::string> Logged() const { return LogMessages(log.File()); }
+};
+
+// A search through a platform the test holds (a real or stand-in one), with tables, a log in
+// `folder` and a message recorder of its own: what one program sees searching.
+struct SearchingProgram {
+  SearchingProgram(HidPlatform& platform, const std::filesystem::path& folder, std::chrono::milliseconds wait)
+      : log(folder / DiagnosticLog::kFileName), link(tables, platform, log, observer, wait) {}
+
+  SearchResult Search() {
+    DeviceOperations operations(link);
+    return DeviceSearch(operations).Search();
+  }
+  std::vector<std::string> Logged() const { return LogMessages(log.File()); }
+
+  DeviceTables tables;
+  DiagnosticLog log;
+  RecordingMessages messages;
+  ExchangeMessageBox observer{messages};
+  DeviceLink link;
 };
 
 }  // namespace tredbox::testing
