@@ -112,9 +112,14 @@ echo "== tredbox.exe --simulate under Wine and Xvfb"
 started=$(date +%s)
 (cd "$work" && exec "$wine" "$program" --simulate --trace=trace.jsonl >"$work/out" 2>"$work/err") &
 program_pid=$!
-window=$(timeout 180 xdotool search --sync --onlyvisible --name 'VELKIN Tredbox QX7' | head -n 1) ||
-  fail "no main window within 3 minutes"
-[ -n "$window" ] || fail "no main window"
+# Asked again until it shows: Wine makes and destroys windows of its own while the program
+# starts, and a search that meets one as it goes ends with an X error (BadWindow).
+window=
+while [ -z "$window" ]; do
+  [ $(($(date +%s) - started)) -lt 180 ] || fail "no main window within 3 minutes"
+  window=$(xdotool search --onlyvisible --name 'VELKIN Tredbox QX7' 2>/dev/null | head -n 1) || true
+  [ -n "$window" ] || sleep 0.5
+done
 sleep 2  # the first paint
 echo "main window open after $(($(date +%s) - started)) s"
 
