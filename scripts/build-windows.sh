@@ -10,9 +10,6 @@
 # command-line tool alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache keys paths below the project folder relative to it, so that another
-# clone of the project (CI's, a second checkout) reuses what one clone compiled.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 dir=${1:-build-windows}
 shift || true
 

@@ -7,9 +7,6 @@
 # Findings are kept in build-fuzz/findings/TARGET/; new corpus entries in build-fuzz/corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache keys paths below the project folder relative to it, so that another
-# clone of the project (CI's, a second checkout) reuses what one clone compiled.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 seconds=${1:-180}
 targets=(device_reply pedals_document scenario_file cli_arguments hidapi_reply)
 

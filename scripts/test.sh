@@ -6,9 +6,6 @@
 # Warnings are errors here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# The compiler cache keys paths below the project folder relative to it, so that another
-# clone of the project (CI's, a second checkout) reuses what one clone compiled.
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 bash scripts/install-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
