@@ -77,11 +77,11 @@ TEST_P(FailedExchange, EndsThePendingOperationOfThePhaseThatWaitedInVain) {
   const VirtualFootSwitchConfig config = Faulty(row);
   Connect(1, config);
   CancelSpy spy(platform);
-  DeviceLink spied(state, spy, log, observer, std::chrono::milliseconds(0));
+  DeviceLink spied(tables, spy, log, observer, std::chrono::milliseconds(0));
   EXPECT_TRUE(spied.Communicate(ReadPedalSetting, true).Failed());
   const std::vector<Handle> expected =
-      row.cancelled == Cancelled::Write  ? std::vector<Handle>{state.WriteHandle[1]}
-      : row.cancelled == Cancelled::Read ? std::vector<Handle>{state.ReadHandle[1]}
+      row.cancelled == Cancelled::Write  ? std::vector<Handle>{tables.WriteHandle[1]}
+      : row.cancelled == Cancelled::Read ? std::vector<Handle>{tables.ReadHandle[1]}
                                          : std::vector<Handle>{};
   EXPECT_EQ(spy.cancelled, expected);
 }
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
-  state.SelectedTredbox = 1;  // nothing was ever opened
+  tables.SelectedTredbox = 1;  // nothing was ever opened
   EXPECT_TRUE(link.Communicate(SetPedalCount, true).Failed());
   EXPECT_EQ(Logged(), std::vector<std::string>{"Error at WriteFile(...) for Command 153 / ErrorStatus = 6"});
   EXPECT_EQ(messages.shown.size(), 1u);
@@ -147,7 +147,7 @@ TEST_F(Exchange, NoOpenHandleFailsInTheWritePhase) {
 
 TEST_F(Exchange, DeviceNumbersOutsideTheTablesAddressNothing) {
   for (int n : {0, -1, 128, 100000}) {
-    state.SelectedTredbox = n;
+    tables.SelectedTredbox = n;
     EXPECT_TRUE(link.Communicate(ReadPressedPedals, false).Failed()) << n;
   }
 }
@@ -205,7 +205,7 @@ TEST_P(ReadEnd, FailsTheReadPhaseAsThePlatformSaysItEnded) {
   EndingPlatform ending(platform);
   ending.readEnd = row.end;
   ending.cancel = row.cancel;
-  DeviceLink endingLink(state, ending, log, observer, std::chrono::milliseconds(0));
+  DeviceLink endingLink(tables, ending, log, observer, std::chrono::milliseconds(0));
   const ExchangeResult result = endingLink.Communicate(ReadPedalSetting, true);
   ASSERT_TRUE(result.Failed());
   EXPECT_EQ(result.Failure().phase, ExchangePhase::Read);

@@ -24,9 +24,8 @@ class Search : public ::testing::Test, public testing::LinkFixture {
 
   // A search whose exchanges go through `through` (a platform in front of the virtual one).
   SearchResult SearchThrough(HidPlatform& through) {
-    DeviceLink viaLink(state, through, log, observer, std::chrono::milliseconds(0));
-    DeviceOperations viaOperations(viaLink);
-    return DeviceSearch(viaOperations).Search();
+    DeviceLink viaLink(tables, through, log, observer, std::chrono::milliseconds(0));
+    return testing::SearchOver(viaLink);
   }
 };
 
@@ -35,7 +34,7 @@ TEST_F(Search, NoMatchingInterfaceEndsNormallyWithNothingFound) {
   const SearchResult result = search.Search();
   EXPECT_EQ(result.outcome, SearchOutcome::Completed);
   EXPECT_TRUE(result.devices.empty());
-  EXPECT_EQ(state.NumberOfTredboxes, 0);
+  EXPECT_EQ(tables.NumberOfTredboxes, 0);
   EXPECT_EQ(Logged(), (std::vector<std::string>{"DeviceIDFromRegistry = HID\\VID_046D&PID_C52B&MI_00",
                                                 "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)"}));
 }
@@ -51,8 +50,8 @@ TEST_F(Search, NumbersMatchesFromOneInEnumerationOrderAndIdentifiesEach) {
   EXPECT_EQ(result.devices[0].pedals, 2);
   EXPECT_EQ(result.devices[1].number, 2);
   EXPECT_EQ(result.devices[1].pedals, 3);
-  EXPECT_EQ(state.NumberOfTredboxes, 2);
-  EXPECT_EQ(state.SelectedTredbox, 2);  // the last one found
+  EXPECT_EQ(tables.NumberOfTredboxes, 2);
+  EXPECT_EQ(tables.SelectedTredbox, 2);  // the last one found
   const auto lines = Logged();
   int registryLines = 0;
   for (const auto& line : lines) registryLines += line.rfind("DeviceIDFromRegistry = ", 0) == 0;
@@ -151,7 +150,7 @@ TEST_F(Search, ADeviceWhoseHandlesFailKeepsItsNumber) {
   ASSERT_EQ(result.devices.size(), 2u);
   EXPECT_EQ(result.devices[1].number, 2);
   EXPECT_EQ(result.devices[1].writeOpenError, 5u);
-  EXPECT_EQ(state.WriteHandle[2], kInvalidHandle);
+  EXPECT_EQ(tables.WriteHandle[2], kInvalidHandle);
   const auto lines = Logged();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Error at WriteHandle[2] = CreateFile(...). ErrorStatus = 5"), lines.end());
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Error at ReadHandle[2] = CreateFile(...). ErrorStatus = 32"), lines.end());
@@ -183,7 +182,7 @@ TEST_P(SearchEnd, EndsAsTheFailureTableSays) {
   const SearchResult result = search.Search();
   EXPECT_EQ(result.outcome, c.outcome);
   EXPECT_EQ(result.devices.size(), c.devices);
-  EXPECT_EQ(state.NumberOfTredboxes, static_cast<int>(c.devices));
+  EXPECT_EQ(tables.NumberOfTredboxes, static_cast<int>(c.devices));
   EXPECT_EQ(Logged().back(), c.lastLine);
 }
 
@@ -206,7 +205,7 @@ TEST_F(Search, MoreThan127FootSwitchesStopAt127) {
   for (int i = 0; i < 130; ++i) AddFootSwitch(1);
   const SearchResult result = search.Search();
   EXPECT_EQ(result.devices.size(), 127u);
-  EXPECT_EQ(state.NumberOfTredboxes, 127);
+  EXPECT_EQ(tables.NumberOfTredboxes, 127);
   EXPECT_EQ(result.outcome, SearchOutcome::Completed);
 }
 
@@ -231,7 +230,7 @@ TEST_F(Search, EndingTheSearchReleasesEveryHandle) {
     EXPECT_EQ(platform.OpenHandleCount(), 2);
   }
   EXPECT_EQ(platform.OpenHandleCount(), 0);
-  EXPECT_EQ(state.WriteHandle[1], kInvalidHandle);
+  EXPECT_EQ(tables.WriteHandle[1], kInvalidHandle);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST_F(InUse, TheSecondSearchFindsTheFootSwitchHeldAndSendsItNothing) {
   EXPECT_EQ(found.pedals, 0);
   EXPECT_TRUE(second.Device().Requests().empty());
   EXPECT_EQ(second.platform.OpenHandleCount(), 0);
-  EXPECT_EQ(second.state.NumberOfTredboxes, 1);
+  EXPECT_EQ(second.tables.NumberOfTredboxes, 1);
   const auto logged = second.Logged();
   EXPECT_NE(std::find(logged.begin(), logged.end(), "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 32"),
             logged.end());
@@ -67,7 +67,7 @@ TEST_F(InUse, TheHoldLastsUntilTheLastHandleOnTheDeviceIsClosed) {
   EXPECT_EQ(first.platform.HeldDeviceCount(), 1);
 
   // The write handle alone closed: the read handle still holds it.
-  first.platform.Close(first.state.WriteHandle[1]);
+  first.platform.Close(first.tables.WriteHandle[1]);
   EXPECT_TRUE(second.search.Search().devices[0].InUse());
 
   first.search.CloseHandles();

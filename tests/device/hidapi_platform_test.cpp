@@ -374,8 +374,8 @@ TEST(HidapiOnThisMachine, SearchEndsNormallyAndFindsOnlyRealFootSwitches) {
   if (!anyHidraw) GTEST_SKIP() << "no hidraw device on this machine";
   HidapiPlatform platform;
   testing::TempDir dir;
-  testing::SearchingProgram program(platform, dir.path(), std::chrono::milliseconds(100));
-  const SearchResult result = program.Search();
+  testing::ProgramLink program(platform, dir.path(), std::chrono::milliseconds(100));
+  const SearchResult result = testing::SearchOver(program.link);
   EXPECT_EQ(result.outcome, SearchOutcome::Completed);
   for (const auto& device : result.devices) EXPECT_TRUE(IsFootSwitchHardwareId(device.hardwareId));
   EXPECT_EQ(program.Logged().back(), "NO_MORE_ITEMS at SetupDiEnumDeviceInterfacesUM(...)");
@@ -425,8 +425,8 @@ TEST_F(HeldNode, TheSecondProgramIsRefusedWithoutOpeningTheDevice) {
 TEST_F(HeldNode, TheSecondProgramsSearchListsTheFootSwitchInUseAndWritesNothing) {
   std::uint32_t error = 0;
   ASSERT_NE(Open(first, Access::Write, error), kInvalidHandle);
-  testing::SearchingProgram program(second, dir.path(), std::chrono::milliseconds(50));
-  const SearchResult result = program.Search();
+  testing::ProgramLink program(second, dir.path(), std::chrono::milliseconds(50));
+  const SearchResult result = testing::SearchOver(program.link);
   ASSERT_EQ(result.devices.size(), 1u);
   ASSERT_TRUE(result.devices[0].InUse());
   EXPECT_EQ(*result.devices[0].inUseBy, (DeviceHolder{4242, "tredbox"}));

@@ -135,7 +135,7 @@ class LogFault : public ::testing::Test, public testing::LinkFixture {
     Connect(1, config);
     if (link.Communicate(ReadFirmwareVersion, true).Failed()) return "the exchange failed";
     if (!(TakeFirmwareVersion(link.InputPacketBuffer) == FirmwareVersion{1, 2, 3})) return "wrong reply";
-    state.WriteHandle[1] = kInvalidHandle;
+    tables.WriteHandle[1] = kInvalidHandle;
     if (!link.Communicate(ReadPressedPedals, true).Failed()) return "a failing exchange succeeded";
     if (messages.shown.size() != 1u) return "the failure was not shown once";
     return "";

@@ -6,22 +6,20 @@
 #include <gtest/gtest.h>
 
 #include "device/device_operations.h"
-#include "services/diagnostic_log.h"
-#include "services/exchange_message_box.h"
 #include "support/conversation.h"
-#include "support/recording_messages.h"
+#include "support/program_link.h"
 #include "support/temp_dir.h"
 
 namespace tredbox::testing {
 
-struct ConversationFixture : ::testing::Test {
+// The folder and the scripted foot switch, made before the link that uses them.
+struct ConversationInFolder {
   TempDir dir;
   Conversation device;
-  DeviceTables tables;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
-  RecordingMessages messages;
-  ExchangeMessageBox observer{messages};
-  DeviceLink link{tables, device, log, observer, std::chrono::milliseconds(0)};
+};
+
+struct ConversationFixture : ::testing::Test, ConversationInFolder, ProgramLink {
+  ConversationFixture() : ProgramLink(device, dir.path()) {}
   DeviceOperations operations{link};
 
   void SetUp() override {
