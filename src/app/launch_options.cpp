@@ -82,7 +82,9 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
       if (*qtValue && next != nullptr) {
         // Qt is told where to show the window.
         const std::string_view name = OptionName(argument);
-        if (name == "display" || name == "platform") options.displayNamed = true;
+        if (name == "platform") options.qtPlatform = *next;
+        if (name == "display") options.qtDisplay = *next;
+        if (name == "platformpluginpath") options.qtPlatformPluginPath = *next;
         ++i;  // the value belongs to Qt's option
       }
     } else if (argument == "--search") {

@@ -31,9 +31,11 @@ struct LaunchOptions : DemoOptions {
   std::optional<int> quitAfterMs;
   std::string screenshotFile;
   std::optional<int> openAdvancedPedal;
-  // -display or -platform was given to Qt: the window has somewhere to go whatever the
-  // environment says.
-  bool displayNamed = false;
+  // Qt's options that say where the window goes (the last of each, as Qt takes them):
+  // -platform NAME, -display NAME (the X display) and -platformpluginpath FOLDER.
+  std::optional<std::string> qtPlatform;
+  std::optional<std::string> qtDisplay;
+  std::optional<std::string> qtPlatformPluginPath;
 
   bool Demo() const { return simulate; }
 };

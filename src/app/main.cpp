@@ -19,9 +19,13 @@
 #include <unistd.h>
 #endif
 
+#include "app/display_choice.h"
 #include "app/launch_options.h"
 #include "app/replay_stop_messages.h"
 #include "app/window_program.h"
+#if !defined(_WIN32)
+#include "app/qt_platform_plugins.h"
+#endif
 #include "services/diagnostic_log.h"
 #include "services/program_arguments.h"
 #include "simulation/hid_platform_setup.h"
@@ -33,22 +37,34 @@ namespace {
 // Exit code of a command line or demo file that cannot be used.
 constexpr int kUnusableArguments = kPlatformUnusable;
 // Exit code when there is no display for the window.
-constexpr int kNoDisplay = 1;
+[[maybe_unused]] constexpr int kNoDisplay = 1;
 
-// Qt aborts when it cannot reach a display; say so plainly instead. A display or platform
-// chosen explicitly (QT_QPA_PLATFORM, -platform, -display) is left to Qt.
-bool DisplayAvailable(const tredbox::LaunchOptions& options) {
-#if defined(_WIN32)
-  (void)options;
-  return true;
-#else
-  auto set = [](const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0';
+#if !defined(_WIN32)
+// Where the window goes, decided before Qt starts (Qt aborts when its platform cannot
+// reach a display). Empty when no display answers; the program has then said so.
+std::string ChooseWindowPlatform(const tredbox::LaunchOptions& options) {
+  tredbox::DisplayProbes probes = tredbox::SystemDisplayProbes();
+  probes.platformInstalled = [&options](const std::string& platform) {
+    return QtPlatformPluginInstalled(platform, options.qtPlatformPluginPath);
   };
-  return options.displayNamed || set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
-#endif
+  const tredbox::DisplayChoice choice =
+      tredbox::ChooseDisplay(tredbox::DisplaySettingsFromEnvironment(options.qtPlatform, options.qtDisplay), probes);
+  if (!choice.Found()) std::cerr << tredbox::NoDisplayMessage(choice);
+  return choice.platform;
 }
+
+// The command line Qt gets: every -platform names the chosen platform, since Qt would
+// take the option over the variable that now names it.
+std::vector<char*> ArgumentsForQt(int argc, char** argv, std::string& platform) {
+  std::vector<char*> arguments(argv, argv + argc);
+  for (int i = 1; i + 1 < argc; ++i) {
+    const std::string argument = argv[i];
+    if (argument == "-platform" || argument == "--platform") arguments[++i] = platform.data();
+  }
+  arguments.push_back(nullptr);
+  return arguments;
+}
+#endif
 
 // The scripts' helper for a second copy: its "already running" message closes as OK
 // closes it, once it is up.
@@ -137,13 +153,19 @@ int main(int argc, char** argv) {
     std::cout << "tredbox " << TREDBOX_VERSION << "\n";
     return 0;
   }
-  if (!DisplayAvailable(options)) {
-    std::cerr << "tredbox: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
-                 "Start it from a desktop session, or use tredbox-cli in a terminal.\n";
-    return kNoDisplay;
-  }
-
+#if defined(_WIN32)
   QApplication app(argc, argv);
+#else
+  std::string platform = ChooseWindowPlatform(options);
+  if (platform.empty()) return kNoDisplay;
+  ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv, platform);
+  int qtArgumentCount = argc;
+  QApplication app(qtArgumentCount, qtArguments.data());
+#endif
+  // The window's app ID under Wayland: the menu entry's name, so that the desktop shows
+  // the entry's icon and name for it.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TREDBOX_APP_ID));
   QtUserMessages boxes;
   // A replayed recording that stops says why in the window's first message after the stop.
   ReplayStopMessages messages(boxes);

@@ -75,18 +75,33 @@ TEST(ParseLaunchOptions, PassesEveryOptionQtDocumentsOnWithOneDashOrTwo) {
     EXPECT_EQ(ParseLaunchOptions({unknown}).error, "unknown option '" + unknown + "' (see tredbox --help)");
 }
 
-TEST(ParseLaunchOptions, ADisplayOrPlatformGivenToQtNamesWhereTheWindowGoes) {
-  const std::vector<std::pair<std::vector<std::string>, bool>> cases{
-      {{"-display", ":9"}, true},          {{"--display", ":9"}, true},  {{"-platform", "offscreen"}, true},
-      {{"--platform", "offscreen"}, true}, {{"-style", "fusion"}, false}, {{"--simulate"}, false},
-      {{}, false},
-      // Without its value Qt ignores the option.
-      {{"--display"}, false},
+TEST(ParseLaunchOptions, QtsOptionsThatSayWhereTheWindowGoesKeepTheirValues) {
+  struct Case {
+    std::vector<std::string> arguments;
+    std::optional<std::string> platform, display, pluginPath;
   };
-  for (const auto& [arguments, named] : cases) {
-    const ParsedLaunchOptions parsed = ParseLaunchOptions(arguments);
-    EXPECT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.options.displayNamed, named) << (arguments.empty() ? "(none)" : arguments[0]);
+  const std::vector<Case> cases{
+      {{"-display", ":9"}, {}, ":9", {}},
+      {{"--display", "host:1"}, {}, "host:1", {}},
+      {{"-platform", "offscreen"}, "offscreen", {}, {}},
+      {{"--platform", "wayland;xcb"}, "wayland;xcb", {}, {}},
+      {{"-platformpluginpath", "/opt/qt"}, {}, {}, "/opt/qt"},
+      // The last one counts, as in Qt.
+      {{"-platform", "xcb", "--simulate", "-platform", "wayland"}, "wayland", {}, {}},
+      {{"-style", "fusion"}, {}, {}, {}},
+      {{"--simulate"}, {}, {}, {}},
+      {{}, {}, {}, {}},
+      // Without its value Qt ignores the option.
+      {{"--display"}, {}, {}, {}},
+      {{"-platform"}, {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.arguments.empty() ? "(none)" : c.arguments[0];
+    const ParsedLaunchOptions parsed = ParseLaunchOptions(c.arguments);
+    EXPECT_EQ(parsed.error, "") << name;
+    EXPECT_EQ(parsed.options.qtPlatform, c.platform) << name;
+    EXPECT_EQ(parsed.options.qtDisplay, c.display) << name;
+    EXPECT_EQ(parsed.options.qtPlatformPluginPath, c.pluginPath) << name;
   }
 }
 

@@ -1,6 +1,7 @@
 // The main window right after it opened: texts, states, fonts, colours, order of keys.
 #include <QFontInfo>
 #include <QMenu>
+#include <QWindow>
 
 #include "ui/common/ui_font.h"
 
@@ -58,6 +59,14 @@ TEST_F(MainWindowTest, EveryControlCarriesItsName) {
 TEST_F(MainWindowTest, HasFixedSizeFontsAndColours) {
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+  // The flags the window system gets (a frame drawn by the window itself, as on Wayland,
+  // shows the boxes they name): a title, minimise and close, never maximise.
+  window->winId();
+  ASSERT_NE(window->windowHandle(), nullptr);
+  const Qt::WindowFlags shown = window->windowHandle()->flags();
+  EXPECT_FALSE(shown.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(shown.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_TRUE(shown.testFlag(Qt::WindowCloseButtonHint));
   EXPECT_DOUBLE_EQ(window->buttonSearch->font().pointSizeF(), 11.25);
   EXPECT_DOUBLE_EQ(window->listboxTredboxes->font().pointSizeF(), 9.75);
   EXPECT_DOUBLE_EQ(window->labelPedal1Name->font().pointSizeF(), 12);

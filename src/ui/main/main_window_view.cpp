@@ -197,8 +197,11 @@ void MainWindowView::ArrangeControls() {
   ArrangePedalColumns(kMargin);
   ArrangePedalCountBand(kMargin);
 
-  // Fixed single border: no resizing, no maximize box.
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  // Fixed single border: no resizing, no maximize box. The hints are named one by one: a
+  // window without CustomizeWindowHint gets every default box back, and where the window
+  // draws its own frame (Wayland) the maximize box would show despite the fixed size.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kWidth, 590 + menuStrip1->sizeHint().height());
 }
 
