@@ -3,8 +3,7 @@
 #   1. cmake --install into a temporary folder puts every file in place;
 #   2. the udev rule grants the foot switch through uaccess, never by mode;
 #   3. desktop-file-validate and appstreamcli validate accept the menu entry and metainfo;
-#   4. cpack builds the .deb, which lists the same files, depends on the Qt 6 and hidapi
-#      run-time packages and reloads udev on install; its command-line tool runs.
+# The Debian package is checked by scripts/check-debian-package.sh.
 # The build directory must have been built already. Exits non-zero at the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -31,7 +30,6 @@ fail() {
 }
 
 [ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build directory"
-[ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPack configuration (packaging/ not added?)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -69,7 +67,7 @@ grep -q '^Exec=tredbox$' "$root/share/applications/$app_id.desktop" || fail "$ap
 grep -q "^Icon=$app_id\$" "$root/share/applications/$app_id.desktop" || fail "$app_id.desktop does not name the icon"
 
 echo "-- appstreamcli validate"
-appstreamcli validate --no-net --strict "$root/share/metainfo/$app_id.metainfo.xml" ||
+appstreamcli validate --no-net --strict --pedantic "$root/share/metainfo/$app_id.metainfo.xml" ||
   fail "appstreamcli validate rejected $app_id.metainfo.xml"
 # The tree check also finds the menu entry that the metainfo's launchable names.
 appstreamcli validate-tree --no-net --strict "$root" >"$work/tree.log" 2>&1 ||
@@ -106,43 +104,4 @@ echo "-- installed tredbox-cli says its version"
 "$root/bin/tredbox-cli" --version | grep -qx "tredbox-cli [0-9]*\.[0-9]*\.[0-9]*" ||
   fail "the installed tredbox-cli does not print its version"
 
-echo "-- cpack (DEB)"
-cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; fail "cpack could not build the Debian package"; }
-debs=("$work"/package/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack did not produce exactly one .deb"
-deb=${debs[0]}
-echo "   $(basename "$deb")"
-
-listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for f in "${files[@]}"; do
-  grep -qxF "./usr/$f" <<<"$listing" || fail "$(basename "$deb") does not contain /usr/$f"
-done
-
-depends=$(dpkg-deb -f "$deb" Depends)
-echo "   Depends: $depends"
-for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 qt6-qpa-plugins fonts-ipafont-gothic; do
-  grep -qE "(^|[ ,|])$p( |,|\$)" <<<"$depends" || fail "$(basename "$deb") does not depend on $p"
-done
-
-# The packaged (stripped) tool runs; the built-in virtual foot switch needs no device.
-dpkg-deb -x "$deb" "$work/unpacked"
-(cd "$work" && "$work/unpacked/usr/bin/tredbox-cli" --simulate list >"$work/list.txt" 2>&1) ||
-  { cat "$work/list.txt" >&2; fail "the packaged tredbox-cli --simulate list failed"; }
-grep -q '^No\.1 ' "$work/list.txt" || { cat "$work/list.txt" >&2; fail "the packaged tredbox-cli listed no foot switch"; }
-
-dpkg-deb -e "$deb" "$work/control"
-[ -x "$work/control/postinst" ] || fail "$(basename "$deb") has no executable postinst"
-grep -q 'udevadm control --reload-rules' "$work/control/postinst" ||
-  fail "the postinst does not reload the udev rules"
-grep -q 'udevadm trigger --subsystem-match=hidraw' "$work/control/postinst" ||
-  fail "the postinst does not trigger the hidraw devices"
-# Where udev is missing or refuses (a chroot, a container) the install must still
-# succeed. A stand-in udevadm that always fails keeps this machine's udev untouched.
-mkdir -p "$work/fakebin"
-printf '#!/bin/sh\nexit 1\n' >"$work/fakebin/udevadm"
-chmod +x "$work/fakebin/udevadm"
-PATH=$work/fakebin:$PATH sh "$work/control/postinst" configure ||
-  fail "the postinst fails where udev is not running"
-
-echo "Install and package checks passed."
+echo "Install checks passed."

@@ -11,6 +11,8 @@ packages=(
   fonts-ipafont-gothic
   desktop-file-utils appstream man-db bash-completion
   xauth xvfb
+  dpkg-dev debhelper lintian   # the Debian package and its check
+  weston qt6-wayland           # the window under a Wayland compositor
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

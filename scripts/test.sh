@@ -42,6 +42,13 @@ if [ -f scripts/check-install.sh ]; then
   echo "== Install and package checks"
   bash scripts/check-install.sh build
 fi
+# --- The Debian package: dpkg-buildpackage in a copy of the project (build-deb/), lintian,
+# its files and relations. Then the window under a Wayland compositor (weston, headless).
+echo "== Debian package"
+bash scripts/check-debian-package.sh build-deb
+echo "== The window on Wayland"
+bash scripts/check-wayland-window.sh build
+# ------------------------------------------------------------------------------------------
 # --- Windows: the cross build (mingw-w64) and its tests under Wine -------------------------
 echo "== Windows build and its tests under Wine"
 bash scripts/test-windows.sh build -DTREDBOX_WERROR=ON

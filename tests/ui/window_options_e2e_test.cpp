@@ -5,10 +5,13 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 
 #include <fstream>
 #include <iterator>
@@ -129,6 +132,65 @@ ProgramRun RunWithoutDisplay(const std::vector<std::string>& arguments, bool win
   return run;
 }
 
+// Every variable that says where a window goes.
+const std::vector<std::string> kDisplayVariables{"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=",
+                                                 "QT_QPA_PLATFORM=", "XDG_RUNTIME_DIR="};
+
+// Runs the program with the variables starting with one of `dropped` taken out of the
+// environment and `added` put in; no window may open.
+ProgramRun RunWithout(const std::vector<std::string>& dropped, const std::vector<std::string>& added,
+                      const std::vector<std::string>& arguments) {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  ProgramRun run;
+  EndOnExit child{StartWindowProgram(dir.path(), arguments, Environment(dropped, added), out, err)};
+  if (child.pid != 0) run.exitCode = WaitForEnd(child);
+  run.out = ReadAll(out);
+  run.err = ReadAll(err);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "a window opened";
+  return run;
+}
+
+// A display number no X server of this machine listens on.
+int FreeXDisplayNumber() {
+  for (int number = 97;; ++number)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+        !std::filesystem::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+      return number;
+}
+
+sockaddr_un SocketAddress(const std::filesystem::path& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string text = path.string();
+  std::memcpy(address.sun_path, text.c_str(), std::min(text.size() + 1, sizeof address.sun_path - 1));
+  return address;
+}
+
+// A Unix stream socket that listens at `path` while it lives.
+class ListeningSocket {
+ public:
+  explicit ListeningSocket(const std::filesystem::path& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    const sockaddr_un address = SocketAddress(path);
+    listening_ = ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 && ::listen(fd_, 4) == 0;
+  }
+  ~ListeningSocket() { ::close(fd_); }
+  ListeningSocket(const ListeningSocket&) = delete;
+  ListeningSocket& operator=(const ListeningSocket&) = delete;
+  bool Listening() const { return listening_; }
+
+ private:
+  int fd_;
+  bool listening_ = false;
+};
+
+// The socket file of a server that has gone.
+void LeaveStaleSocket(const std::filesystem::path& path) {
+  const ListeningSocket gone(path);
+  ASSERT_TRUE(gone.Listening());
+}
+
 TEST(WindowProgramOptions, AnswerWithoutADisplay) {
   struct Case {
     std::vector<std::string> arguments;
@@ -198,18 +260,56 @@ TEST(WindowProgramOptions, QtsOwnOptionsAreTakenInBothFormsAndADisplayOrPlatform
     EXPECT_EQ(offscreen.exitCode, 0) << dashes << "\n" << offscreen.err;
     EXPECT_EQ(offscreen.err.find("tredbox:"), std::string::npos) << dashes << "\n" << offscreen.err;
 
-    // A display named on the command line is Qt's to open: the program neither refuses the
-    // option nor says there is no display (Qt reports the display it cannot reach itself).
-    // The options after it close the window should that display exist after all.
-    TempDir dir;
-    const std::string err = (dir.path() / "err").string();
-    EndOnExit child{StartWindowProgram(dir.path(), {dashes + "display", ":9", "--simulate", "--quit-after=0"},
-                                       Environment({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}),
-                                       "/dev/null", err)};
-    ASSERT_NE(child.pid, 0);
-    const int exitCode = WaitForEnd(child);
-    EXPECT_NE(exitCode, -1) << dashes << "display: still running";
-    EXPECT_EQ(ReadAll(err).find("tredbox:"), std::string::npos) << dashes << "display\n" << ReadAll(err);
+    // An X display named on the command line is the one the program looks for; with no
+    // X server there it says so itself.
+    const std::string display = ":" + std::to_string(FreeXDisplayNumber());
+    const ProgramRun run = RunWithoutDisplay({dashes + "display", display, "--simulate", "--quit-after=0"});
+    EXPECT_EQ(run.exitCode, 1) << dashes << "display\n" << run.err;
+    EXPECT_NE(run.err.find("X (-display " + display + "): no X server answers at /tmp/.X11-unix/X"), std::string::npos)
+        << dashes << "display\n" << run.err;
+  }
+}
+
+// Each broken display setting of a session ends the program with exit code 1 and its own
+// message naming what it tried, before Qt starts (Qt would abort, exit code 134).
+TEST(WindowProgramOptions, ABrokenDisplaySettingEndsWithTheProgramsOwnMessage) {
+  TempDir runtime;
+  std::filesystem::permissions(runtime.path(), std::filesystem::perms::owner_all);
+  const std::string folder = runtime.path().string();
+  // A compositor that crashed leaves its socket file behind.
+  LeaveStaleSocket(runtime.path() / "wayland-stale");
+  // A Wayland-only session: its socket answers, and there is no X server.
+  const ListeningSocket wayland(runtime.path() / "wayland-live");
+  ASSERT_TRUE(wayland.Listening());
+  const std::string noX = ":" + std::to_string(FreeXDisplayNumber());
+
+  struct Case {
+    std::string name;
+    std::vector<std::string> env;
+    std::string tried;  // the line naming what was tried
+  };
+  const std::vector<Case> cases{
+      {"stale WAYLAND_DISPLAY", {"XDG_RUNTIME_DIR=" + folder, "WAYLAND_DISPLAY=wayland-stale"},
+       "  Wayland (WAYLAND_DISPLAY=wayland-stale): nothing answers at " + folder + "/wayland-stale\n"},
+      {"DISPLAY with no X server", {"DISPLAY=" + noX},
+       "  X (DISPLAY=" + noX + "): no X server answers at /tmp/.X11-unix/X" + noX.substr(1) + "\n"},
+      {"WAYLAND_DISPLAY without XDG_RUNTIME_DIR", {"WAYLAND_DISPLAY=wayland-live"},
+       "  Wayland (WAYLAND_DISPLAY=wayland-live): XDG_RUNTIME_DIR is not set, so the socket of wayland-live cannot "
+       "be found\n"},
+      {"QT_QPA_PLATFORM=xcb on a Wayland-only session",
+       {"XDG_RUNTIME_DIR=" + folder, "WAYLAND_DISPLAY=wayland-live", "QT_QPA_PLATFORM=xcb"},
+       "  X (QT_QPA_PLATFORM=xcb): DISPLAY is not set\n"},
+      {"stale Wayland and no X server",
+       {"XDG_RUNTIME_DIR=" + folder, "WAYLAND_DISPLAY=wayland-stale", "DISPLAY=" + noX},
+       "  Wayland (WAYLAND_DISPLAY=wayland-stale): nothing answers at " + folder + "/wayland-stale\n"
+       "  X (DISPLAY=" + noX + "): no X server answers at /tmp/.X11-unix/X" + noX.substr(1) + "\n"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = RunWithout(kDisplayVariables, c.env, {"--simulate"});
+    EXPECT_EQ(run.exitCode, 1) << c.name << "\n" << run.err;
+    EXPECT_EQ(run.err, "tredbox: no display to open the window on:\n" + c.tried +
+                           "Start it from a desktop session, or use tredbox-cli in a terminal.\n")
+        << c.name;
   }
 }
 

@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The window under a real Wayland compositor, weston's headless back end, with Qt's Wayland
+# platform (qt6-wayland), as a user on a Wayland desktop starts it (no QT_QPA_PLATFORM):
+#   1. it opens on Wayland with the menu entry's app ID (io.github.tredbox.Tredbox, read
+#      from the client's own protocol log), the search (--search, the button's test hook)
+#      finds the virtual foot switch and the selection reads its pedals (the demo's trace
+#      has commands 144, 145 and 149), and it ends with exit code 0;
+#   2. with a stale WAYLAND_DISPLAY beside a working X server (Xvfb) it opens on X;
+#   3. with only the stale WAYLAND_DISPLAY it ends with exit code 1 and its own message.
+#   bash scripts/check-wayland-window.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build}
+program=$PWD/$dir/tredbox
+if [ ! -x "$program" ]; then
+  echo "no $program: build it first" >&2
+  exit 1
+fi
+bash scripts/install-packages.sh weston qt6-wayland xvfb
+
+app_id=io.github.tredbox.Tredbox
+work=$(mktemp -d)
+weston_pid=
+xvfb_pid=
+cleanup() {
+  if [ -n "$weston_pid" ]; then kill "$weston_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "check-wayland-window: FAILED: $*" >&2
+  for f in "$work"/run/err "$work"/weston.log; do
+    if [ -s "$f" ]; then
+      echo "--- the last lines of $(basename "$f"):" >&2
+      grep -v '^\[' "$f" | tail -n 15 >&2 || tail -n 15 "$f" >&2
+    fi
+  done
+  exit 1
+}
+
+# A session of its own: the runtime folder the compositor's socket goes into.
+unset DISPLAY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+socket=wayland-tredbox
+weston --backend=headless-backend.so --socket=$socket --idle-time=0 --no-config >"$work/weston.log" 2>&1 &
+weston_pid=$!
+for _ in $(seq 100); do
+  [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+  kill -0 "$weston_pid" 2>/dev/null || fail "weston did not start"
+  sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston made no socket"
+
+# Runs the window program in a fresh folder ($work/run) with the environment given, on
+# the demo: search once shown, close after a while. Sets $rc.
+run() {
+  rm -rf "$work/run"
+  mkdir "$work/run"
+  rc=0
+  (cd "$work/run" && env "$@" "$program" --simulate --trace="$work/run/trace.jsonl" --search --quit-after=3000 \
+    >"$work/run/out" 2>"$work/run/err") || rc=$?
+}
+# Whether the demo's trace has a request with command $1 (hex).
+sent() { grep -q "\"request\": \"00$1" "$work/run/trace.jsonl"; }
+
+echo "-- the window on Wayland (weston, headless)"
+run WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
+[ "$rc" -eq 0 ] || fail "the window program ended with $rc on Wayland"
+grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/run/err" ||
+  fail "the window's app ID is not $app_id: $(grep -o 'set_app_id([^)]*)' "$work/run/err" | head -n 1)"
+grep -q "wl_shm" "$work/run/err" || fail "the window drew nothing on Wayland"
+for command in 90 91 95; do
+  sent $command || fail "the search did not reach the virtual foot switch (no command 0x$command in the trace)"
+done
+[ -s "$work/run/Tredbox.log" ] || fail "the window wrote no log"
+
+echo "-- a stale WAYLAND_DISPLAY beside an X server: the window opens on X"
+# Xvfb takes a free display number and writes it to the file.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb.display" >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/xvfb.display" ] && break
+  sleep 0.1
+done
+display_number=$(head -n 1 "$work/xvfb.display")
+[ -n "$display_number" ] || fail "Xvfb did not start"
+run WAYLAND_DISPLAY=wayland-gone DISPLAY=":$display_number"
+[ "$rc" -eq 0 ] || fail "the window program ended with $rc instead of opening on X"
+sent 95 || fail "the window on X did not read the pedals"
+
+echo "-- only a stale WAYLAND_DISPLAY: the program's own message, exit code 1"
+run WAYLAND_DISPLAY=wayland-gone
+[ "$rc" -eq 1 ] || fail "the window program ended with $rc, not 1"
+grep -q "^tredbox: no display to open the window on:" "$work/run/err" || fail "no message of the program's own"
+grep -q "Wayland (WAYLAND_DISPLAY=wayland-gone): nothing answers at $XDG_RUNTIME_DIR/wayland-gone" "$work/run/err" ||
+  fail "the message does not name the Wayland socket tried"
+
+echo "The window on Wayland passed."
