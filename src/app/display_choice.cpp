@@ -38,8 +38,6 @@ std::string PluginName(const std::string& platform) { return Lower(platform.subs
 
 bool IsWayland(const std::string& name) { return name == "wayland" || name.rfind("wayland-", 0) == 0; }
 
-bool NeedsNoDisplay(const std::string& name) { return name == "offscreen" || name == "minimal" || name == "vnc"; }
-
 bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
 }
