@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
 #if defined(_WIN32)
   QApplication app(argc, argv);
 #else
-  std::string platform = ChooseWindowPlatform(options);
-  if (platform.empty()) return kNoDisplay;
-  ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
-  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv, platform);
+  std::string windowPlatform = ChooseWindowPlatform(options);
+  if (windowPlatform.empty()) return kNoDisplay;
+  ::setenv("QT_QPA_PLATFORM", windowPlatform.c_str(), 1);
+  std::vector<char*> qtArguments = ArgumentsForQt(argc, argv, windowPlatform);
   int qtArgumentCount = argc;
   QApplication app(qtArgumentCount, qtArguments.data());
 #endif
