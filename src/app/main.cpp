@@ -21,6 +21,7 @@
 
 #include "app/launch_options.h"
 #include "app/replay_stop_messages.h"
+#include "app/replayed_window.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
 #include "services/program_arguments.h"
@@ -159,14 +160,14 @@ int main(int argc, char** argv) {
       std::cerr << "tredbox: " << error.what() << "\n";
       return nullptr;
     }
-    messages.Watch(platform->Replay());
     return &platform->Platform();
   };
   WindowProgramSetup setup;
   setup.beforeRefusal = [&options] {
     if (options.quitAfterMs) QTimer::singleShot(*options.quitAfterMs, &CloseMessageWhenShown);
   };
-  setup.afterShow = [&options, &app](formMain& window) {
+  setup.afterShow = [&options, &app, &platform, &messages](formMain& window) {
+    if (tredbox::SessionReplay* replay = platform->Replay()) FollowReplay(window, *replay, messages, std::cerr);
     ScheduleHelpers(options, window);
 #if !defined(_WIN32)
     // Only once the window is up: before it (the "already running" message, say) a signal

@@ -7,9 +7,9 @@
 namespace tredbox::cli {
 
 std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                             bool* replayStopped) {
+                                             bool* replayStopped, std::ostream* replayErr) {
   try {
-    std::unique_ptr<CliSession> session(new CliSession(options, err, replayStopped));
+    std::unique_ptr<CliSession> session(new CliSession(options, replayErr ? *replayErr : err, replayStopped));
     exitCode = kExitDone;
     return session;
   } catch (const std::exception& error) {

@@ -25,9 +25,10 @@ class CliSession {
  public:
   // nullptr, with the reason printed to `err` and `exitCode` set, when the options
   // cannot be used (a bad scenario file, a trace file that cannot be written).
-  // A recording played back that stops says why on `err` and sets `replayStopped`.
+  // A recording played back that stops says why on `replayErr` (`err` when none) and
+  // sets `replayStopped`.
   static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                          bool* replayStopped = nullptr);
+                                          bool* replayStopped = nullptr, std::ostream* replayErr = nullptr);
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
@@ -42,6 +43,9 @@ class CliSession {
   // one selected foot switch.
   DeviceOperations& Operations() { return operations_; }
   const DiagnosticLog& Log() const { return log_; }
+  // True when a recording played back has reached the point where its program stopped
+  // (a watch ended by Ctrl+C): a command that runs until stopped ends there.
+  bool RecordingEnded() { return platform_.Replay() != nullptr && platform_.Replay()->AtRecordedEnd(); }
 
  private:
   CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);

@@ -24,6 +24,9 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // The error stream itself, past the filter that silences the command once a replayed
+  // recording has stopped: where the replay's stop message goes.
+  std::ostream& replayErr;
   // Set when a recording played back with --simulate=FILE stopped: the run then fails.
   bool& replayStopped;
 };

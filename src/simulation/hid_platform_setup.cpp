@@ -44,6 +44,8 @@ void HidPlatformSetup::Finish() {
   if (finished_) return;
   finished_ = true;
   if (trace_ && virtualPlatform_) trace_->WriteFinalState(*virtualPlatform_);
+  // The program has closed what it had open: its recording ends here.
+  if (recorder_) recorder_->End();
 }
 
 }  // namespace tredbox

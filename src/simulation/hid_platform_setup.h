@@ -28,7 +28,8 @@ class HidPlatformSetup {
   HidPlatform& Platform() { return recorder_ ? *recorder_ : *platform_; }
   // The recording played back with --simulate=FILE, if that is one.
   SessionReplay* Replay() { return replay_; }
-  // Writes the trace's final device states (once; the destructor does it otherwise).
+  // Writes the trace's final device states and the recording's end (once; the destructor
+  // does it otherwise).
   void Finish();
 
  private:

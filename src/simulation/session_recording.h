@@ -3,13 +3,19 @@
 // line the moment it returns (and flushed, so a crash loses at most the call in
 // progress). The first line names the format, the program and the platform:
 //
-// {"format": "tredbox-recording", "version": 1, "program": "tredbox-cli", "program_version": "1.0.0",
+// {"format": "tredbox-recording", "version": 2, "program": "tredbox-cli", "program_version": "1.0.0",
 //  "platform": "linux", "devices": "usb"}
 // {"call": "enumerate", "index": 0, "found": true, "code": 0, "us": 12}
 // {"call": "hardware_ids", "index": 0, "ids": ["HID\\VID_1F2C&PID_0D3E&MI_02"], "foot_switch": true, "us": 3}
 // {"call": "open", "interface": 0, "access": "write", "handle": 100, "code": 0, "device": 1, "us": 40}
 // {"call": "write", "handle": 100, "request": "<34 hex>", "code": 997, "us": 5}
 // {"call": "wait", "limit_ms": 1000, "outcome": "done", "reply": "<34 hex>", "us": 900}
+// {"call": "holder", "interface": 2, "pid": 4242, "program": "tredbox"}
+// {"call": "end"}
+//
+// The last line, "end", says that the program stopped there (End, or the recorder's end):
+// a watch ended by Ctrl+C and a closed window replay to that point and no further. The
+// lines are those of recorded_call.h, which also reads them back.
 //
 // Only the foot switches' bytes and paths are kept: another interface's path is left out
 // (an open names the interface by its place in the enumeration), and so is what is sent
@@ -23,23 +29,9 @@
 #include <string>
 
 #include "device/forwarding_hid_platform.h"
+#include "simulation/recorded_call.h"
 
 namespace tredbox {
-
-inline constexpr const char* kRecordingFormat = "tredbox-recording";
-inline constexpr int kRecordingVersion = 1;
-
-// Names of the platform's answers as a recording writes them.
-const char* AccessName(Access access);
-const char* WaitOutcomeName(WaitOutcome outcome);
-
-// Where the program's HID calls go: "usb" (the real seam), "virtual" (the demo or a
-// scenario) or "replay" (a recording played back).
-struct RecordingHeader {
-  std::string program;
-  std::string programVersion;
-  std::string devices;
-};
 
 class SessionRecorder : public ForwardingHidPlatform {
  public:
@@ -58,10 +50,21 @@ class SessionRecorder : public ForwardingHidPlatform {
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
   WaitResult Wait(std::chrono::milliseconds limit) override;
   CancelOutcome Cancel(Handle handle) override;
+  DeviceHolder HolderOf(const std::string& path) override;
+
+  // Writes the "end" line: the program has stopped using the platform (once; the
+  // destructor writes it otherwise).
+  void End();
+  ~SessionRecorder() override { End(); }
 
  private:
   void Write(const std::string& line);
+  void Write(RecordedCall call, long long micros) {
+    call.micros = micros;
+    Write(CallLine(call));
+  }
   bool IsFootSwitchHandle(Handle handle) const;
+  int IndexOf(const std::string& path) const;  // -1: a path the enumeration did not list
 
   std::ofstream out_;
   // The current enumeration: which indexes are foot switches, and each path's index.
@@ -72,6 +75,7 @@ class SessionRecorder : public ForwardingHidPlatform {
   // The read started last, whose bytes arrive with the wait.
   Report* pendingRead_ = nullptr;
   bool pendingReadIsFootSwitch_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace tredbox

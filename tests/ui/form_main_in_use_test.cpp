@@ -75,17 +75,41 @@ TEST_F(InUseWindowTest, OfSeveralTheHeldOneIsListedInUseAndPickingItSendsNothing
   for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
   EXPECT_FALSE(window->timerCheckPedal->isActive());
   EXPECT_FALSE(window->InitialStateToolStripMenuItem->isEnabled());
-  // The pedal count buttons do not reach it either.
+  // The pedal count buttons do not reach it either; they say who holds it.
   window->buttonSet1->click();
   EXPECT_TRUE(held.Requests().empty());
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1], DeviceInUseMessage(holder));
 
   // The other one is picked as ever.
   ASSERT_TRUE(window->listboxTredboxes->isEnabled());
   ClickEntry(1);
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(Text(Name(0)->text()), "右ペダル");
   EXPECT_TRUE(window->timerCheckPedal->isActive());
   EXPECT_TRUE(held.Requests().empty());
+}
+
+// Picked after another foot switch, the held one leaves no firmware version of that one
+// behind, and the Set buttons, still enabled, say again who holds it instead of nothing.
+TEST_F(InUseWindowTest, AfterTheRefusalNoFirmwareIsShownAndSetSaysWhoHoldsIt) {
+  VirtualFootSwitch& held = Add(FootSwitch(3));
+  Add(FootSwitch(2));
+  OtherHolds(held.Path());
+  Search();
+  ClickEntry(1);
+  ASSERT_NE(Text(window->labelFirmwareVersion->text()), "Firmware Version:");
+  ClickEntry(0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(Text(window->labelFirmwareVersion->text()), "Firmware Version:");
+
+  messages.shown.clear();
+  QTest::mouseClick(window->buttonSet2, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0], DeviceInUseMessage(holder));
+  EXPECT_TRUE(window->buttonSet2->isEnabled());
+  EXPECT_TRUE(held.Requests().empty());
+  for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
 }
 
 TEST_F(InUseWindowTest, TheOnlyFootSwitchHeldIsReportedAtOnce) {

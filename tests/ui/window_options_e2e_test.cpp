@@ -190,6 +190,24 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
   }
 }
 
+// A recording with a fault is refused whole, before any window opens: exit 2, naming the
+// file, the line and the fault; a reply cut short never shows as made-up settings.
+TEST(WindowProgramOptions, ABrokenRecordingIsRefusedBeforeAnyWindowOpens) {
+  TempDir dir;
+  std::ofstream(dir.path() / "cut.jsonl")
+      << "{\"format\":\"tredbox-recording\",\"version\":1,\"program\":\"tredbox\"}\n"
+         "{\"call\":\"begin_enumeration\",\"us\":1}\n"
+         "{\"call\":\"read\",\"handle\":101,\"code\":0,\"reply\":\"0090\",\"us\":1}\n";
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  EndOnExit child{StartWindowProgram(dir.path(), {"--simulate=cut.jsonl", "--search", "--quit-after=0"},
+                                     Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}), out, err)};
+  ASSERT_NE(child.pid, 0);
+  EXPECT_EQ(WaitForEnd(child), 2);
+  EXPECT_EQ(ReadAll(err), "tredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "a window opened";
+}
+
 TEST(WindowProgramOptions, QtsOwnOptionsAreTakenInBothFormsAndADisplayOrPlatformGivenCounts) {
   for (const std::string dashes : {"-", "--"}) {
     // A platform named on the command line opens the window there.
