@@ -9,7 +9,7 @@ namespace tredbox::cli {
 std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
                                              bool* replayStopped, std::ostream* replayErr) {
   try {
-    std::unique_ptr<CliSession> session(new CliSession(options, replayErr ? *replayErr : err, replayStopped));
+    std::unique_ptr<CliSession> session(new CliSession(options, err, replayStopped, replayErr ? *replayErr : err));
     exitCode = kExitDone;
     return session;
   } catch (const std::exception& error) {
@@ -19,7 +19,7 @@ std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::
   }
 }
 
-CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped)
+CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr)
     : platform_(options),
       failures_(err, options.waitMs),
       link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
@@ -32,8 +32,8 @@ CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* re
   log_.DebugLogNeeded = options.log;
   if (options.log) log_.StartLog();
   if (SessionReplay* replay = platform_.Replay()) {
-    replay->onStop = [&err, replayStopped](const std::string& message) {
-      err << "tredbox-cli: " << message << '\n';
+    replay->onStop = [&replayErr, replayStopped](const std::string& message) {
+      replayErr << "tredbox-cli: " << message << '\n';
       if (replayStopped) *replayStopped = true;
     };
   }

@@ -48,7 +48,7 @@ class CliSession {
   bool RecordingEnded() { return platform_.Replay() != nullptr && platform_.Replay()->AtRecordedEnd(); }
 
  private:
-  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);
+  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr);
 
   HidPlatformSetup platform_;
   DiagnosticLog log_;

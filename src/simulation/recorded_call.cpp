@@ -191,14 +191,14 @@ bool NamesFormat(const nlohmann::json& line) {
   return format != line.end() && format->is_string() && format->get<std::string>() == kRecordingFormat;
 }
 
-RecordingHeader ReadHeader(const std::string& text, const std::string& source) {
+void ReadHeader(const std::string& text, const std::string& source, Recording& recording) {
   const std::string where = source + ":1";
   const JsonChecker<ScenarioError> check(where);
   const nlohmann::json line = check.Object(check.Parse(text), "");
   if (!NamesFormat(line))
     throw ScenarioError(where + ": is no recording (its first line names no format \"" + kRecordingFormat + "\")");
   check.OnlyKeys(line, "", {"format", "version", "program", "program_version", "platform", "devices"});
-  RecordingHeader header;
+  RecordingHeader& header = recording.header;
   const auto& version = check.Member(line, "version", "");
   if (!version.is_number_integer()) check.Fail("version", "must be a whole number");
   const bool known = !version.is_number_unsigned() || version.get<unsigned long long>() <= LLONG_MAX;
@@ -206,12 +206,11 @@ RecordingHeader ReadHeader(const std::string& text, const std::string& source) {
   if (!known || number < kOldestRecordingVersion || number > kRecordingVersion)
     throw ScenarioError(where + ": is a recording of format version " + version.dump() + "; this Tredbox plays versions " +
                         std::to_string(kOldestRecordingVersion) + " to " + std::to_string(kRecordingVersion));
-  header.version = static_cast<int>(number);
+  recording.version = static_cast<int>(number);
   if (line.contains("program")) header.program = check.Text(line["program"], "program");
   if (line.contains("program_version")) header.programVersion = check.Text(line["program_version"], "program_version");
-  if (line.contains("platform")) header.platform = check.Text(line["platform"], "platform");
+  if (line.contains("platform")) recording.platform = check.Text(line["platform"], "platform");
   if (line.contains("devices")) header.devices = check.Text(line["devices"], "devices");
-  return header;
 }
 
 }  // namespace
@@ -231,13 +230,13 @@ const char* WaitOutcomeName(WaitOutcome outcome) {
   return "failed";
 }
 
-std::string HeaderLine(const RecordingHeader& header) {
+std::string HeaderLine(const RecordingHeader& header, int version, const std::string& platform) {
   Json line;
   line["format"] = kRecordingFormat;
-  line["version"] = header.version;
+  line["version"] = version;
   line["program"] = header.program;
   line["program_version"] = header.programVersion;
-  line["platform"] = header.platform.empty() ? PlatformName() : header.platform;
+  line["platform"] = platform.empty() ? std::string(PlatformName()) : platform;
   line["devices"] = header.devices;
   return line.dump();
 }
@@ -326,7 +325,7 @@ Recording ParseRecording(const std::string& text, const std::string& source) {
     if (!lineText.empty() && lineText.back() == '\r') lineText.pop_back();
     const std::string where = source + ":" + std::to_string(number);
     if (number == 1) {
-      recording.header = ReadHeader(lineText, source);
+      ReadHeader(lineText, source, recording);
       continue;
     }
     if (lineText.empty()) continue;
@@ -338,10 +337,10 @@ Recording ParseRecording(const std::string& text, const std::string& source) {
     if (!name.is_string()) check.Fail("call", "must be a text");
     const CallSpec* spec = nullptr;
     for (const CallSpec& candidate : CallSpecs())
-      if (name.get<std::string>() == candidate.name && recording.header.version >= candidate.sinceVersion) spec = &candidate;
+      if (name.get<std::string>() == candidate.name && recording.version >= candidate.sinceVersion) spec = &candidate;
     if (spec == nullptr)
       throw ScenarioError(where + ": the call " + name.dump() + " is not one of a version " +
-                          std::to_string(recording.header.version) + " recording");
+                          std::to_string(recording.version) + " recording");
     std::set<std::string> allowed = spec->keys;
     allowed.insert({"call", "us"});
     check.OnlyKeys(line, "", allowed);

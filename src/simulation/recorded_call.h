@@ -74,12 +74,12 @@ struct RecordingHeader {
   std::string program;
   std::string programVersion;
   std::string devices;  // "usb", "virtual" or "replay": where the program's calls went
-  std::string platform;
-  int version = kRecordingVersion;
 };
 
 struct Recording {
   RecordingHeader header;
+  int version = kRecordingVersion;
+  std::string platform;  // "linux", "windows"
   std::vector<RecordedCall> calls;
   std::vector<int> lineOf;  // each call's line in the text
 };
@@ -88,9 +88,10 @@ struct Recording {
 const char* AccessName(Access access);
 const char* WaitOutcomeName(WaitOutcome outcome);
 
-// The header's line and a call's line, without the newline. `withDuration` false leaves
-// out "us" (as the replay's messages show a call).
-std::string HeaderLine(const RecordingHeader& header);
+// The header's line (of this system's platform unless one is given) and a call's line,
+// without the newline. `withDuration` false leaves out "us" (as the replay's messages
+// show a call).
+std::string HeaderLine(const RecordingHeader& header, int version = kRecordingVersion, const std::string& platform = "");
 std::string CallLine(const RecordedCall& call, bool withDuration = true);
 
 // True when the text's first line is a recording's header (a scenario's is not).

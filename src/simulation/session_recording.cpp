@@ -31,9 +31,7 @@ RecordedCall Call(CallKind kind) {
 SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header)
     : ForwardingHidPlatform(inner), out_(file, std::ios::binary | std::ios::trunc) {
   if (!out_) throw std::runtime_error(file.string() + ": cannot be written (check the folder and permissions)");
-  RecordingHeader written = header;
-  written.version = kRecordingVersion;
-  Write(HeaderLine(written));
+  Write(HeaderLine(header));
 }
 
 void SessionRecorder::Write(const std::string& line) {

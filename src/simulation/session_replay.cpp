@@ -150,7 +150,7 @@ Handle SessionReplay::Open(const std::string& path, Access access, std::uint32_t
 
 DeviceHolder SessionReplay::HolderOf(const std::string& path) {
   // A version 1 recording has no holders: the holder is not known.
-  if (recording_.header.version < 2) return {};
+  if (recording_.version < 2) return {};
   const int index = IndexOf(path);
   const RecordedCall* call = Next(CallKind::Holder, [index](const RecordedCall& c) { return c.interfaceIndex == index; },
                                   "holder of " + path + " (interface " + std::to_string(index) + ")");

@@ -15,10 +15,10 @@ namespace {
 const char* kBackup = R"({"format": "tredbox-pedals", "version": 1, "device": 1,
   "hardware_id": "HID\\VID_1F2C&PID_0D3E&MI_02", "firmware": [1, 2, 3], "pedals": 3,
   "pedal_records": [
-  {"index": 0, "name": "中央ペダル", "mode": 2, "common": "01000000000000000000000000", "description": "x"},
+  {"index": 0, "name": "中央ペダル", "mode": 2, "common": "01000000000000000000000000", "description": ["クリック"]},
   {"index": 1, "mode": 3, "common": "02010000000000000000000000"},
   {"index": 2, "mode": 9, "common": "0a140003010000020000000000",
-   "additional": "020400000000000100050000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"}]})";
+   "additional": "020000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"}]})";
 
 TEST(WrongTypeBackup, AWrongTypeAtAnyKeyIsRefusedNeverThrownThrough) {
   const nlohmann::json valid = nlohmann::json::parse(kBackup);

@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(recording.calls.size() == recording.lineOf.size());
 
   // The round trip: the recorder's lines for these calls read back as the same calls.
-  std::string written = HeaderLine(recording.header) + "\n";
+  std::string written = HeaderLine(recording.header, recording.version, recording.platform) + "\n";
   for (const RecordedCall& call : recording.calls) written += CallLine(call) + "\n";
   Recording again;
   try {
@@ -76,7 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(false);
   }
   FUZZ_CHECK(again.calls == recording.calls);
-  FUZZ_CHECK(again.header.version == recording.header.version);
+  FUZZ_CHECK(again.version == recording.version);
+  FUZZ_CHECK(again.platform == recording.platform || recording.platform.empty());
   FUZZ_CHECK(again.header.program == recording.header.program);
   FUZZ_CHECK(again.header.programVersion == recording.header.programVersion);
   FUZZ_CHECK(again.header.devices == recording.header.devices);

@@ -124,7 +124,7 @@ TEST(RecordingChecks, ReadsWhatTheRecorderWroteAsTheSameCalls) {
   const std::vector<std::string> lines = RecordedLines();
   const Recording recording = ParseRecording(Joined(lines), "r.jsonl");
   ASSERT_EQ(recording.calls.size() + 1, lines.size());
-  EXPECT_EQ(recording.header.version, kRecordingVersion);
+  EXPECT_EQ(recording.version, kRecordingVersion);
   EXPECT_EQ(recording.calls.back().kind, CallKind::End);
   for (std::size_t i = 0; i < recording.calls.size(); ++i) {
     EXPECT_EQ(CallLine(recording.calls[i]), lines[i + 1]);

@@ -200,11 +200,13 @@ TEST(WindowProgramOptions, ABrokenRecordingIsRefusedBeforeAnyWindowOpens) {
          "{\"call\":\"read\",\"handle\":101,\"code\":0,\"reply\":\"0090\",\"us\":1}\n";
   const std::string out = (dir.path() / "out").string();
   const std::string err = (dir.path() / "err").string();
+  std::ofstream(dir.path() / "out") << "\n";
   EndOnExit child{StartWindowProgram(dir.path(), {"--simulate=cut.jsonl", "--search", "--quit-after=0"},
                                      Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}), out, err)};
   ASSERT_NE(child.pid, 0);
   EXPECT_EQ(WaitForEnd(child), 2);
-  EXPECT_EQ(ReadAll(err), "tredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n");
+  const std::string said = ReadAll(err);
+  EXPECT_NE(said.find("\ntredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n"), std::string::npos) << said;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "a window opened";
 }
 
