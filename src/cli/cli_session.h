@@ -26,13 +26,16 @@ class CliSession {
   // nullptr, with the reason printed to `err` and `exitCode` set, when the options
   // cannot be used (a bad scenario file, a trace file that cannot be written).
   // A recording played back that stops says why on `err` and sets `replayStopped`.
+  // A recording or trace that could not be written whole is said on `err` when the
+  // session finishes, after the command's own words, and sets `writeFailed`.
   static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                          bool* replayStopped = nullptr);
+                                          bool* replayStopped = nullptr, bool* writeFailed = nullptr);
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
 
-  // Writes the trace's final device states (once; the destructor does it otherwise).
+  // Writes the trace's final device states and says which file could not be written
+  // (once; the destructor does it otherwise).
   void Finish();
 
   DeviceSearch& Search() { return search_; }
@@ -44,7 +47,7 @@ class CliSession {
   const DiagnosticLog& Log() const { return log_; }
 
  private:
-  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);
+  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, bool* writeFailed);
 
   HidPlatformSetup platform_;
   DiagnosticLog log_;
@@ -55,6 +58,8 @@ class CliSession {
   DeviceSearch search_;
   FootSwitchSession footSwitch_;
   bool finished_ = false;
+  std::ostream& err_;
+  bool* writeFailed_;
 };
 
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that

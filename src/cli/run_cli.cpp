@@ -24,13 +24,16 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
   }
   const CommandSpec& command = *FindCommand(line.command);
   bool replayStopped = false;
-  const CommandContext context{line.global, line.arguments, in, out, err, replayStopped};
+  bool writeFailed = false;
+  const CommandContext context{line.global, line.arguments, in, out, err, replayStopped, writeFailed};
   const CommandArguments read = ReadCommandArguments(context.arguments, command.ValueOptions(),
                                                       command.flagOptions, command.keepUnknownOptions);
   const int code = read.error.empty() ? command.run(context, read)
                                       : UsageError(context, command.name, read.error);
   out.flush();
-  return replayStopped ? kExitDeviceFailed : code;
+  if (replayStopped) return kExitDeviceFailed;
+  // The command may have done its work; the file the user meant to keep is not whole.
+  return writeFailed && code == kExitDone ? kExitDeviceFailed : code;
 }
 
 }  // namespace tredbox::cli
