@@ -60,9 +60,9 @@ TEST_F(InputFileTest, AnythingElseIsRefusedAtOnceNamingTheFile) {
       {"one-more.json", "holds more than 1000 bytes, the most a test file may hold"},
       {"huge.json", "holds more than 1000 bytes, the most a test file may hold"},
       {"folder", "is a folder, not a file"},
-      {"fifo", "is a FIFO (named pipe), not a file"},
-      {"link-to-fifo.json", "is a FIFO (named pipe), not a file"},
-      {"link-to-zero.json", "is a device, not a file"},
+      {"fifo", "is a FIFO (named pipe), not a file; give a regular file"},
+      {"link-to-fifo.json", "is a FIFO (named pipe), not a file; give a regular file"},
+      {"link-to-zero.json", "is a device, not a file; give a regular file"},
       {"missing.json", "cannot be read (no such file)"},
       {"dangling.json", "cannot be read (no such file)"},
   };
@@ -74,7 +74,7 @@ TEST_F(InputFileTest, AnythingElseIsRefusedAtOnceNamingTheFile) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << refusal.name << " was waited on";
   }
   for (const char* device : {"/dev/zero", "/dev/null", "/dev/full"}) {
-    EXPECT_EQ(ReadInputFile(device, kLimit).problem, std::string(device) + ": is a device, not a file") << device;
+    EXPECT_EQ(ReadInputFile(device, kLimit).problem, std::string(device) + ": is a device, not a file; give a regular file") << device;
   }
 }
 
