@@ -298,7 +298,12 @@ TEST(WindowProgramOptions, ARecordingThatCannotBeWrittenIsSaidAndFailsTheRun) {
                                    Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}), "/dev/null", err)};
   ASSERT_NE(run.pid, 0);
   EXPECT_EQ(WaitForEnd(run), 1) << ReadAll(err);
-  EXPECT_EQ(ReadAll(err), "tredbox: /dev/full: cannot be written (No space left on device); the recording is incomplete\n");
+  // Qt may add lines of its own (the offscreen platform's notes).
+  const std::string said = ReadAll(err);
+  const std::string line = "tredbox: /dev/full: cannot be written (No space left on device); the recording is incomplete\n";
+  const std::size_t at = said.find(line);
+  EXPECT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said more than once\n" << said;
 }
 
 }  // namespace
