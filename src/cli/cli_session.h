@@ -26,14 +26,17 @@ class CliSession {
   // nullptr, with the reason printed to `err` and `exitCode` set, when the options
   // cannot be used (a bad scenario file, a trace file that cannot be written).
   // A recording played back that stops says why on `replayErr` (`err` when none) and
-  // sets `replayStopped`.
+  // sets `replayStopped`. A recording or trace that could not be written whole is said on
+  // `err` when the session finishes, after the command's own words, and sets `writeFailed`.
   static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                          bool* replayStopped = nullptr, std::ostream* replayErr = nullptr);
+                                          bool* replayStopped = nullptr, std::ostream* replayErr = nullptr,
+                                          bool* writeFailed = nullptr);
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
 
-  // Writes the trace's final device states (once; the destructor does it otherwise).
+  // Writes the trace's final device states and says which file could not be written
+  // (once; the destructor does it otherwise).
   void Finish();
 
   DeviceSearch& Search() { return search_; }
@@ -48,7 +51,8 @@ class CliSession {
   bool RecordingEnded() { return platform_.Replay() != nullptr && platform_.Replay()->AtRecordedEnd(); }
 
  private:
-  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr);
+  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr,
+             bool* writeFailed);
 
   HidPlatformSetup platform_;
   DiagnosticLog log_;
@@ -59,6 +63,8 @@ class CliSession {
   DeviceSearch search_;
   FootSwitchSession footSwitch_;
   bool finished_ = false;
+  std::ostream& err_;
+  bool* writeFailed_;
 };
 
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that

@@ -29,6 +29,8 @@ struct CommandContext {
   std::ostream& replayErr;
   // Set when a recording played back with --simulate=FILE stopped: the run then fails.
   bool& replayStopped;
+  // Set when the recording or the trace could not be written whole: the run then fails.
+  bool& writeFailed;
 };
 
 using CommandFunction = int (*)(const CommandContext& context, const CommandArguments& arguments);

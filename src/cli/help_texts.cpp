@@ -148,7 +148,8 @@ const std::map<std::string, std::string>& Helps() {
        "hex lengths, pedal indices unique and present on the foot switch) and only then\n"
        "programs every pedal in it, in the file's order. A bad file is refused, naming\n"
        "the fault, and nothing is written to the foot switch. The document need not\n"
-       "come from the same foot switch.\n"
+       "come from the same foot switch. FILE must be a regular file; the document may\n"
+       "hold at most 64 KiB.\n"
        "  --dry-run  check the file against the foot switch and print what would be\n"
        "             sent; send nothing.\n"
        "  --json     what was sent, as set --json prints it (\"action\": \"restore\").\n"},
@@ -183,7 +184,7 @@ const std::map<std::string, std::string>& Helps() {
 }  // namespace
 
 std::string ToolHelp() {
-  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE] [--log] COMMAND [ARGS...]\n"
+  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE [--force]] [--log] COMMAND [ARGS...]\n"
          "\n"
          "Configures a VELKIN Tredbox USB foot switch from a terminal or a script.\n"
          "\n"
@@ -206,13 +207,15 @@ std::string ToolHelp() {
          "  --trace=FILE     write every request the virtual foot switches receive to FILE\n"
          "                   (one JSON object a line) and their final state at the end\n"
          "  --record=FILE    record every exchange with the foot switches in FILE, one JSON\n"
-         "                   line each, for a problem report (see the README)\n"
+         "                   line each, for a problem report (see the README); an\n"
+         "                   existing FILE is refused unless --force is given\n"
+         "  --force          let --record (and backup) replace an existing file\n"
          "  --log            append the diagnostic log to Tredbox.log in this directory\n"
          "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
          "  --version        the version of tredbox-cli\n"
          "\n"
-         "Exit codes: 0 done; 1 an exchange with the foot switch failed or the foot switch\n"
-         "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found;\n"
+         "Exit codes: 0 done; 1 an exchange with the foot switch failed, the foot switch\n"
+         "was rejected, or the recording or trace could not be written whole; 2 bad usage or bad input (nothing was sent); 3 no foot switch found;\n"
          "4 another program holds the foot switch (nothing was sent).\n"
          "Results go to standard output; messages and questions to standard error.\n"
          "A command's options stand after the command: tredbox-cli show --device 2\n";

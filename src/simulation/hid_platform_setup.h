@@ -5,7 +5,10 @@
 // they receive when --trace asks for it. The virtual foot switches are held against other
 // programs through lock files (DefaultVirtualLockFolder), as real ones are.
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "device/hid_platform.h"
 #include "simulation/demo_options.h"
@@ -17,9 +20,15 @@
 
 namespace tredbox {
 
+// Throws what setting up the platform would throw for the run's files (RunFilesProblem, a
+// scenario or recording that cannot be read or used) without opening, creating or holding
+// anything, so a program refuses them before it shows or sends anything.
+void CheckDemoFiles(const DemoOptions& options);
+
 class HidPlatformSetup {
  public:
-  // Throws what the scenario file or the trace file throws when either cannot be used.
+  // Throws what the scenario file or the trace file throws when either cannot be used, and
+  // std::runtime_error for the run's files that cannot be used together (RunFilesProblem).
   explicit HidPlatformSetup(const DemoOptions& options);
   ~HidPlatformSetup() { Finish(); }
   HidPlatformSetup(const HidPlatformSetup&) = delete;
@@ -31,6 +40,12 @@ class HidPlatformSetup {
   // Writes the trace's final device states and the recording's end (once; the destructor
   // does it otherwise).
   void Finish();
+  // The files of the run that could not be written whole (the recording, the trace), one
+  // text each naming the file and the reason; empty while all is well.
+  std::vector<std::string> WriteProblems() const;
+  // `tell` hears of each file's first failed line as it happens (at once for one that has
+  // failed already); the window says it in a message box.
+  void OnWriteFailure(const std::function<void(const std::string&)>& tell);
 
  private:
   void SetUpVirtualPlatform(const DemoOptions& options, const Scenario& scenario);

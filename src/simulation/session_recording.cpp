@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "device/device_search.h"
+#include "formats/line_file.h"
 
 namespace tredbox {
 namespace {
@@ -28,15 +29,21 @@ RecordedCall Call(CallKind kind) {
 
 }  // namespace
 
-SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header)
-    : ForwardingHidPlatform(inner), out_(file, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw std::runtime_error(file.string() + ": cannot be written (check the folder and permissions)");
+SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header,
+                                 bool replace)
+    : ForwardingHidPlatform(inner),
+      out_(std::make_unique<LineFile>(file, replace ? LineFile::Existing::Replace : LineFile::Existing::Refuse)) {
+  if (!out_->IsOpen()) throw std::runtime_error(out_->Problem());
   Write(HeaderLine(header));
 }
 
+SessionRecorder::~SessionRecorder() = default;
+
+const std::string& SessionRecorder::WriteProblem() const { return out_->Problem(); }
+
 void SessionRecorder::Write(const std::string& line) {
-  out_ << line << '\n';
-  out_.flush();
+  const bool failedBefore = !out_->Problem().empty();
+  if (!out_->WriteLine(line) && !failedBefore && onWriteFailure) onWriteFailure(out_->Problem());
 }
 
 void SessionRecorder::End() {

@@ -23,8 +23,9 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -33,10 +34,21 @@
 
 namespace tredbox {
 
+class LineFile;
+
 class SessionRecorder : public ForwardingHidPlatform {
  public:
-  // Throws std::runtime_error naming the file when it cannot be written.
-  SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header);
+  // Throws std::runtime_error naming the file when it cannot be created; one that exists
+  // is refused unless `replace` (--force).
+  SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header,
+                  bool replace = false);
+  ~SessionRecorder() override;
+
+  // Empty while every line has been written; otherwise the first failure, naming the file
+  // and the reason. No line is written after it.
+  const std::string& WriteProblem() const;
+  // Called once, with WriteProblem(), when the first line cannot be written.
+  std::function<void(const std::string&)> onWriteFailure;
 
   void BeginEnumeration() override;
   bool EnumerateInterface(int index, std::uint32_t& lastError) override;
@@ -66,7 +78,7 @@ class SessionRecorder : public ForwardingHidPlatform {
   bool IsFootSwitchHandle(Handle handle) const;
   int IndexOf(const std::string& path) const;  // -1: a path the enumeration did not list
 
-  std::ofstream out_;
+  std::unique_ptr<LineFile> out_;
   // The current enumeration: which indexes are foot switches, and each path's index.
   std::map<int, bool> footSwitchAt_;
   std::map<std::string, int> indexOfPath_;

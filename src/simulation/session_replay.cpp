@@ -11,18 +11,16 @@
 namespace tredbox {
 
 bool IsRecordingFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string first;
-  return in && std::getline(in, first) && IsRecordingText(first);
+  try {
+    return IsRecordingText(ReadSimulationFile(file));
+  } catch (const ScenarioError&) {
+    return false;
+  }
 }
 
 SessionReplay::SessionReplay(const std::filesystem::path& file)
     : SessionReplay(
-          [&file] {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) throw ScenarioError(file.string() + ": cannot be read (missing or no permission)");
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          }(),
+          ReadSimulationFile(file),
           file.string()) {}
 
 SessionReplay::SessionReplay(const std::string& recording, const std::string& source)
