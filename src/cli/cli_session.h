@@ -42,6 +42,8 @@ class CliSession {
   // one selected foot switch.
   DeviceOperations& Operations() { return operations_; }
   const DiagnosticLog& Log() const { return log_; }
+  // The recording played back with --simulate=FILE; nullptr when none is.
+  const SessionReplay* Replay() { return platform_.Replay(); }
 
  private:
   CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);

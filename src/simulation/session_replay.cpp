@@ -63,6 +63,7 @@ SessionReplay::SessionReplay(const std::string& recording, const std::string& so
       if (line.value("version", 0) != kRecordingVersion)
         throw ScenarioError(source_ + ": is a recording of format version " + line["version"].dump() +
                             "; this Tredbox plays version " + std::to_string(kRecordingVersion));
+      if (line.contains("devices") && line["devices"].is_string()) recordedDevices_ = line["devices"].get<std::string>();
       continue;
     }
     if (!line.contains("call") || !line["call"].is_string())

@@ -37,6 +37,9 @@ class SessionReplay : public HidPlatform {
   std::function<void(const std::string& message)> onStop;
 
   bool Stopped() const { return !stopMessage_.empty(); }
+  // What the recorded run talked to, as its first line names it: "usb", "virtual" or
+  // "replay"; empty when it does not say.
+  const std::string& RecordedDevices() const { return recordedDevices_; }
   const std::string& StopMessage() const { return stopMessage_; }
 
   void BeginEnumeration() override;
@@ -62,6 +65,7 @@ class SessionReplay : public HidPlatform {
   void Stop(const std::string& message);
 
   std::string source_;
+  std::string recordedDevices_;
   std::vector<nlohmann::json> events_;
   std::vector<int> lineOf_;  // each event's line in the file
   std::size_t next_ = 0;
