@@ -249,7 +249,7 @@ class MadeUpSystem {
  public:
   const fs::path& Root() const { return dir_.path(); }
   UserIdentity User() const {
-    UserIdentity user{kUser, kUserGroup, {}, 99999, "ann"};
+    UserIdentity user{kUser, kUserGroup, {}, 99999, "ann", {}};
     user.groups = groups_;
     user.configuredGroups = configuredGroups_;
     return user;

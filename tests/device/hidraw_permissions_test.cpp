@@ -22,7 +22,7 @@ struct AccessCase {
 };
 
 TEST(NodeAccess, ReadAndWriteAsTheKernelDecides) {
-  const UserIdentity user{1000, 1000, {46}, 1, "ann"};
+  const UserIdentity user{1000, 1000, {46}, 1, "ann", {}};
   const AccessCase cases[] = {
       {"root's node, mode 0600", Node(0600, 0, 0), user, false},
       {"the user's own node", Node(0600, 1000, 0), user, true},
@@ -42,7 +42,7 @@ TEST(NodeAccess, ReadAndWriteAsTheKernelDecides) {
                                                                        Entry(AclEntry::Mask, 6),
                                                                        Entry(AclEntry::Other, 6)}),
        user, false},
-      {"root may always", Node(0600, 5, 5), UserIdentity{0, 0, {}, 1, "root"}, true},
+      {"root may always", Node(0600, 5, 5), UserIdentity{0, 0, {}, 1, "root", {}}, true},
       {"no node", NodeFile{}, user, false},
   };
   for (const AccessCase& c : cases) EXPECT_EQ(GrantsReadWrite(c.file, c.user), c.granted) << c.name;
