@@ -49,6 +49,8 @@ class CliSession {
   // True when a recording played back has reached the point where its program stopped
   // (a watch ended by Ctrl+C): a command that runs until stopped ends there.
   bool RecordingEnded() { return platform_.Replay() != nullptr && platform_.Replay()->AtRecordedEnd(); }
+  // The recording played back with --simulate=FILE; nullptr when none is.
+  const SessionReplay* Replay() { return platform_.Replay(); }
 
  private:
   CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr,

@@ -1,6 +1,8 @@
 #include "device/hidapi_platform.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,13 +42,15 @@ class HidapiBackend : public HidBackend {
   }
 
   void* Open(const std::string& path, std::uint32_t& error) override {
-    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
     if (device != nullptr) {
       error = status::Success;
       return device;
     }
-    error = OpenStatusOfErrno(errno);
+    // errno after hid_open_path is what hidapi's own calls after the failed open (free,
+    // its message's formatting) left: the node's own open says why.
+    error = OpenStatusOfNode(path);
+    if (error == status::Success) error = status::GenFailure;
     return nullptr;
   }
 
@@ -80,6 +84,14 @@ std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse)
   std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(node, LockedFile::Existing, outcome, error);
   inUse = outcome == FileLockOutcome::HeldElsewhere;
   return lock;
+}
+
+std::uint32_t OpenStatusOfNode(const std::string& path) {
+  // As hidapi opens it.
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return OpenStatusOfErrno(errno);
+  ::close(descriptor);
+  return status::Success;
 }
 
 std::uint32_t OpenStatusOfErrno(int errorNumber) {

@@ -56,6 +56,10 @@ std::unique_ptr<HidBackend> MakeHidapiBackend();
 // node holds the lock; nullptr alone when the node cannot be opened or locked.
 std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse);
 
+// The status of opening the node at `path` for reading and writing, as hidapi opens it:
+// Success, or the status of the open's errno. Asked after hid_open_path failed, whose
+// errno the library's own calls after the open may have changed.
+std::uint32_t OpenStatusOfNode(const std::string& path);
 // The status an open that failed with the C library's `errorNumber` reports.
 std::uint32_t OpenStatusOfErrno(int errorNumber);
 

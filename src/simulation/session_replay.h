@@ -40,6 +40,9 @@ class SessionReplay : public HidPlatform {
   std::function<void()> onEnd;
 
   bool Stopped() const { return !stopMessage_.empty(); }
+  // What the recorded run talked to, as its first line names it: "usb", "virtual" or
+  // "replay"; empty when it does not say.
+  const std::string& RecordedDevices() const { return recording_.header.devices; }
   const std::string& StopMessage() const { return stopMessage_; }
   // True when the recording ends with its "end" line and only closes are left before it:
   // the recorded program stopped here (a watch ended by Ctrl+C, a window closed).

@@ -4,11 +4,13 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <deque>
@@ -133,6 +135,27 @@ TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
   EXPECT_EQ(error, status::AccessDenied);
 }
 
+// A failed hid_open_path is judged by the node's own open, not by the errno hidapi's calls
+// after it leave: real files, folders and missing paths through the real backend.
+TEST(HidapiOpen, AFailedOpenIsJudgedByTheNodesOwnOpen) {
+  const testing::TempDir dir;
+  const std::filesystem::path plain = dir.path() / "plain";
+  { std::ofstream(plain) << "not a hidraw node"; }
+  EXPECT_EQ(OpenStatusOfNode(plain.string()), status::Success);
+  EXPECT_EQ(OpenStatusOfNode((dir.path() / "missing").string()), status::FileNotFound);
+  EXPECT_EQ(OpenStatusOfNode(dir.path().string()), status::GenFailure) << "a folder";
+  if (::geteuid() != 0) {
+    std::filesystem::permissions(plain, std::filesystem::perms::none);
+    EXPECT_EQ(OpenStatusOfNode(plain.string()), status::AccessDenied);
+  }
+
+  const std::unique_ptr<HidBackend> backend = MakeHidapiBackend();
+  std::uint32_t error = 0;
+  EXPECT_EQ(backend->Open((dir.path() / "missing").string(), error), nullptr);
+  EXPECT_EQ(error, status::FileNotFound);
+  EXPECT_EQ(backend->Open(dir.path().string(), error), nullptr);
+  EXPECT_EQ(error, status::GenFailure);
+}
 
 // --- Removal and stalls -----------------------------------------------------------------
 // The foot switch found by a search, going away or stalling at each point of a
