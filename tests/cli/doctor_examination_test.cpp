@@ -7,6 +7,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #endif
 
@@ -15,8 +16,10 @@
 #include "cli/doctor_examination.h"
 #include "device/device_operations.h"
 #include "support/access_lists.h"
+#include "cli/device_list.h"
 #include "support/link_fixture.h"
 #include "support/temp_dir.h"
+#include "support/this_process_holder.h"
 
 namespace tredbox::testing {
 namespace {
@@ -133,7 +136,9 @@ TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
          static_cast<void>(other.Open(config.path, Access::Write, error));
          platform.HoldAcrossProcesses(locks.path(), {1, "tredbox-cli"});
        },
-       InterfaceState::HeldByOther, "another program holds it: tredbox (pid 4321); nothing was sent",
+       // The lock is this test process's own: the system names it.
+       InterfaceState::HeldByOther,
+       "another program holds it: " + cli::HolderText(ThisProcessAsHolder({4321, "tredbox"})) + "; nothing was sent",
        "close that program"},
       {"no reply",
        [](VirtualHidPlatform&, VirtualFootSwitchConfig& config) { config.fault.kind = VirtualFault::Kind::NoReply; },
@@ -228,16 +233,32 @@ class MadeUpSystem {
                                                         "\nUSER=ann\nACTIVE=1\nSTATE=active\nREMOTE=" + (remote ? "1" : "0") +
                                                         "\nTYPE=" + (remote ? "tty" : "x11") + "\nSEAT=" + seat + "\n");
   }
-  void AddProcess(long pid, const std::string& comm, const std::vector<std::string>& files) {
+  // A process with `files` open; its user is told when `uid` is given.
+  void AddProcess(long pid, const std::string& comm, const std::vector<std::string>& files,
+                  std::optional<std::uint32_t> uid = std::nullopt) {
     const fs::path process = Root() / "proc" / std::to_string(pid);
     WriteText(process / "comm", comm + "\n");
+    if (uid) {
+      const std::string id = std::to_string(*uid);
+      WriteText(process / "status", "Name:\t" + comm + "\nUid:\t" + id + "\t" + id + "\t" + id + "\t" + id + "\n");
+    }
     fs::create_directories(process / "fd");
     int fd = 0;
     for (const std::string& file : files) fs::create_symlink(file, process / "fd" / std::to_string(fd++));
   }
+  // The kernel's lock table names `pid` as holding a flock on the node `name`.
+  void AddLock(long pid, const std::string& name) {
+    struct stat node {};
+    ASSERT_EQ(::stat((Root() / "dev" / name).c_str(), &node), 0);
+    char line[128];
+    std::snprintf(line, sizeof line, "%d: FLOCK  ADVISORY  WRITE %ld %02x:%02x:%llu 0 EOF\n", ++locks_, pid,
+                  ::major(node.st_dev), ::minor(node.st_dev), static_cast<unsigned long long>(node.st_ino));
+    std::ofstream(Root() / "proc/locks", std::ios::app) << line;
+  }
 
  private:
   TempDir dir_;
+  int locks_ = 0;
 };
 
 const char* const kOurRule =
@@ -251,6 +272,7 @@ struct SystemCase {
   std::vector<std::string> problemHas;
   std::vector<std::string> fixHas;
   std::size_t requestsSent;
+  std::vector<std::string> fixLacks = {};
 };
 
 void StandardNodes(MadeUpSystem& system) {
@@ -312,11 +334,39 @@ TEST(DoctorOnAMadeUpLinuxSystem, NamesTheCauseAndTheFix) {
          s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
          s.AddSession("2", kUser, "seat0", false);
          s.GrantByAccessList("hidraw3", kUser);
-         s.AddProcess(4321, "tredbox", {"/dev/null", "/dev/hidraw3"});
+         s.AddProcess(4321, "tredbox", {"/dev/null", "/dev/hidraw3", "/dev/hidraw3"});
+         s.AddLock(4321, "hidraw3");
          s.AddProcess(4400, "bash", {"/dev/pts/0"});
        },
-       false, InterfaceState::HeldByOther, {"another program has it open: tredbox (pid 4321)", "nothing was sent"},
+       false, InterfaceState::HeldByOther, {"another program holds it: tredbox (pid 4321); nothing was sent"},
        {"close that program", "kill 4321"}, 0},
+      {"held by another user's program, and open in a tool without the hold",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("2", kUser, "seat0", false);
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddProcess(3000, "chrome", {"/dev/hidraw3"}, kUser);  // a WebHID page
+         s.AddProcess(4321, "tredbox", {}, kUser + 1);  // another user's: its descriptors are not shown
+         s.AddLock(4321, "hidraw3");
+       },
+       false, InterfaceState::HeldByOther,
+       {"another program holds it: tredbox (pid 4321, another user's); also open without that hold in chrome "
+        "(pid 3000); nothing was sent"},
+       {"kill 3000"}, 0, {"4321"}},
+      {"open in a tool, the lock table naming an ended process",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddSession("2", kUser, "seat0", false);
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddLock(4999, "hidraw3");
+         s.AddProcess(3000, "chrome", {"/dev/hidraw3"}, kUser + 1);
+       },
+       false, InterfaceState::HeldByOther,
+       {"another tool has it open, without the hold Tredbox takes: chrome (pid 3000, another user's); nothing was "
+        "sent"},
+       {"another user's program: the foot switch is free once that user closes it"}, 0, {"kill", "4999"}},
       {"usable",
        [](MadeUpSystem& s) {
          StandardNodes(s);
@@ -366,6 +416,8 @@ TEST(DoctorOnAMadeUpLinuxSystem, NamesTheCauseAndTheFix) {
       EXPECT_NE(settings.problem.find(text), std::string::npos) << c.name << ": " << settings.problem;
     for (const std::string& text : c.fixHas)
       EXPECT_NE(settings.fix.find(text), std::string::npos) << c.name << ": " << settings.fix;
+    for (const std::string& text : c.fixLacks)
+      EXPECT_EQ(settings.fix.find(text), std::string::npos) << c.name << ": " << settings.fix;
     EXPECT_EQ(report.usable, c.state == InterfaceState::Usable ? 1 : 0) << c.name;
     EXPECT_EQ(device.Requests().size(), c.requestsSent) << c.name;
 
