@@ -170,9 +170,12 @@ TEST(WindowProgramOptions, ALockFolderThatCannotBeUsedEndsWithTwoBeforeAWindowOp
   ASSERT_NE(pid, 0);
   EndOnExit child{pid};
   EXPECT_EQ(WaitForEnd(child), 2);
-  EXPECT_EQ(ReadAll(err),
+  // Qt may say a word of its own before it.
+  EXPECT_NE(ReadAll(err).find(
             "tredbox: the lock folder /dev/null cannot be used: it is a device, not a folder; TREDBOX_VIRTUAL_LOCKS must "
-            "name a folder of yours that only you may write in, or be unset\n");
+            "name a folder of yours that only you may write in, or be unset\n"),
+            std::string::npos)
+      << ReadAll(err);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no window opened";
 }
 
