@@ -39,12 +39,40 @@ std::string Joined(const std::vector<std::string>& items, const std::string& las
   return text;
 }
 
-std::string HoldersText(const std::vector<NodeHolder>& holders) {
+// The node's users that do (`holdsLock`) or do not hold the lock, as "tredbox (pid 4321)"
+// or "chrome (pid 77, another user's)".
+std::string HoldersText(const std::vector<NodeHolder>& holders, bool holdsLock) {
   std::vector<std::string> names;
   for (const NodeHolder& holder : holders)
-    names.push_back((holder.name.empty() ? std::string("a process") : holder.name) + " (pid " +
-                    std::to_string(holder.pid) + ")");
+    if (holder.holdsLock == holdsLock)
+      names.push_back((holder.name.empty() ? std::string("a process") : holder.name) + " (pid " +
+                      std::to_string(holder.pid) + (holder.otherUser ? ", another user's)" : ")"));
   return Joined(names, " and ");
+}
+
+// Linux: the node is used by another program, with Tredbox's lock or without it (another
+// tool). Only this user's own programs are ever advised to be ended.
+void ExplainNodeHolders(DoctorFinding& finding) {
+  const std::vector<NodeHolder>& holders = finding.node->holders;
+  const NodeHolder& first = holders.front();
+  const std::string tools = HoldersText(holders, false);
+  finding.state = InterfaceState::HeldByOther;
+  if (first.holdsLock) {
+    finding.problem = "another program holds it: " + HoldersText(holders, true) +
+                      (tools.empty() ? std::string() : "; also open without that hold in " + tools);
+  } else {
+    finding.problem = "another tool has it open, without the hold Tredbox takes: " + tools;
+  }
+  finding.problem += "; nothing was sent to it, since the replies to two programs would cross";
+  std::vector<std::string> own;
+  for (const NodeHolder& holder : holders)
+    if (!holder.otherUser) own.push_back(std::to_string(holder.pid));
+  if (own.empty()) {
+    finding.fix = "it is another user's program: the foot switch is free once that user closes it; run "
+                  "tredbox-cli doctor again then";
+  } else {
+    finding.fix = "close that program (or end it with kill " + Joined(own, " ") + "), then run tredbox-cli doctor again";
+  }
 }
 
 std::string OpenCodeText(std::uint32_t code) {
@@ -229,7 +257,9 @@ void ExplainOpenFailure(DoctorFinding& finding) {
     finding.state = InterfaceState::HeldByOther;
     finding.problem = "another program holds it: " + HolderText(surveyed.holder) +
                       "; nothing was sent to it, since the replies to two programs would cross";
-    finding.fix = "close that program, then run tredbox-cli doctor again";
+    finding.fix = surveyed.holder.otherUser ? "the foot switch is free once that user closes it; run tredbox-cli "
+                                              "doctor again then"
+                                            : "close that program, then run tredbox-cli doctor again";
     return;
   }
   finding.state = InterfaceState::OpenFailed;
@@ -266,11 +296,7 @@ void ExplainSettingsInterface(DoctorFinding& finding, const std::optional<Hidraw
       return;
     }
     if (!node.holders.empty()) {
-      finding.state = InterfaceState::HeldByOther;
-      finding.problem = "another program has it open: " + HoldersText(node.holders) +
-                        "; nothing was sent to it, since the replies to two programs would cross";
-      finding.fix = "close that program (or end it with kill " + std::to_string(node.holders.front().pid) +
-                    "), then run tredbox-cli doctor again";
+      ExplainNodeHolders(finding);
       return;
     }
   }
@@ -480,7 +506,9 @@ void PrintDoctorReport(std::ostream& out, const DoctorReport& report) {
         }
         out << "; you " << (node.canOpen ? "may" : "may not") << " open it for reading and writing\n";
       }
-      if (!node.holders.empty()) out << "  open in: " << HoldersText(node.holders) << '\n';
+      if (const std::string lock = HoldersText(node.holders, true); !lock.empty()) out << "  held by: " << lock << '\n';
+      if (const std::string tools = HoldersText(node.holders, false); !tools.empty())
+        out << "  open without the hold in: " << tools << '\n';
       out << "  udev: " << UdevRecordText(node) << '\n';
       if (report.system && report.system->logindRunning)
         out << "  seat: " << node.seat << ", active session: "
@@ -577,7 +605,11 @@ nlohmann::ordered_json DoctorReportJson(const DoctorReport& report) {
       entry["node"] = {{"exists", node.file.exists},   {"owner", node.file.owner}, {"group", node.file.group},
                        {"mode", ModeText(node.file.mode)}, {"access_list", acl},    {"can_open", node.canOpen}};
       json holders = json::array();
-      for (const NodeHolder& holder : node.holders) holders.push_back({{"pid", holder.pid}, {"name", holder.name}});
+      for (const NodeHolder& holder : node.holders)
+        holders.push_back({{"pid", holder.pid},
+                           {"name", holder.name},
+                           {"holds_lock", holder.holdsLock},
+                           {"other_user", holder.otherUser}});
       entry["held_by"] = holders;
       entry["udev"] = {{"record", node.udev.exists ? json("/run/udev/data/c" + node.deviceNumber) : json(nullptr)},
                        {"tags", node.udev.tags}};

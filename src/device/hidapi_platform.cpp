@@ -14,7 +14,7 @@
 
 #include "device/exclusive_file_lock.h"
 #include "device/hardware_id.h"
-#include "device/hidraw_access.h"
+#include "device/lock_table.h"
 
 namespace tredbox {
 
@@ -68,10 +68,7 @@ class HidapiBackend : public HidBackend {
     return LockDeviceNode(path, inUse);
   }
 
-  DeviceHolder HolderOf(const std::string& path) override {
-    const NodeHolder holder = NodeLockHolder("/", path, CurrentProcessId());
-    return {holder.pid, holder.name};
-  }
+  DeviceHolder HolderOf(const std::string& path) override { return NodeLockHolder(path); }
 };
 
 }  // namespace
@@ -81,7 +78,7 @@ std::unique_ptr<HidBackend> MakeHidapiBackend() { return std::make_unique<Hidapi
 std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse) {
   FileLockOutcome outcome = FileLockOutcome::Failed;
   int error = 0;
-  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(node, LockedFile::Existing, outcome, error);
+  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::TakeOnNode(node, outcome, error);
   inUse = outcome == FileLockOutcome::HeldElsewhere;
   return lock;
 }
@@ -92,6 +89,11 @@ std::uint32_t OpenStatusOfNode(const std::string& path) {
   if (descriptor < 0) return OpenStatusOfErrno(errno);
   ::close(descriptor);
   return status::Success;
+}
+
+DeviceHolder NodeLockHolder(const std::string& node, const std::filesystem::path& procRoot) {
+  const std::optional<LockedFileId> file = LockedFileIdOf(node);
+  return file ? LockHolder(procRoot, *file, OwnUser()) : DeviceHolder{};
 }
 
 std::uint32_t OpenStatusOfErrno(int errorNumber) {

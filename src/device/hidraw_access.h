@@ -92,6 +92,11 @@ std::optional<UdevRule> ReadUdevRule(const std::string& file, const std::string&
 struct NodeHolder {
   long pid = 0;
   std::string name;  // the process's command name
+  // It holds the lock on the node that Tredbox takes to hold a foot switch; otherwise it
+  // has the node open without it (another tool, such as a browser's WebHID).
+  bool holdsLock = false;
+  bool otherUser = false;  // it runs as another user
+  friend bool operator==(const NodeHolder&, const NodeHolder&) = default;
 };
 
 struct HidrawNode {
@@ -102,7 +107,7 @@ struct HidrawNode {
   int interfaceNumber = -1;  // -1: not known
   NodeFile file;
   bool canOpen = false;  // for reading and writing, by `user`
-  std::vector<NodeHolder> holders;  // other processes with the node open
+  std::vector<NodeHolder> holders;  // the lock's holder first, then other processes with the node open
   std::string deviceNumber;  // "241:3": major and minor
   UdevRecord udev;
   std::string seat;  // the node's seat: ID_SEAT, or seat0
@@ -127,12 +132,13 @@ struct HidrawAccessFacts {
   bool logindRunning = false;
 };
 
-// The other processes (not `ownPid`) that have the node at `devicePath` (as the running
-// system names it, "/dev/hidraw3") open, from the process table below `root`.
-std::vector<NodeHolder> NodeHolders(const std::filesystem::path& root, const std::string& devicePath, long ownPid);
-// The process that holds the lock on the node (from root/proc/locks), the first of the
-// node's holders when the lock table names none of them; empty when nothing is found.
-NodeHolder NodeLockHolder(const std::filesystem::path& root, const std::string& devicePath, long ownPid);
+// The other processes (not `user`'s own pid) that use the node at `devicePath` (as the
+// running system names it, "/dev/hidraw3"): first the running process the lock table
+// below `root` names as holding the lock on it, then those the process table shows with
+// the node open without that lock. Another user's processes show their descriptors to
+// root only, so a user sees the lock's holder and their own tools.
+std::vector<NodeHolder> NodeHolders(const std::filesystem::path& root, const std::string& devicePath,
+                                    const UserIdentity& user);
 
 // The folders udev reads rules from, earlier ones first (a file there hides one of the
 // same name in a later folder): /etc, /run, /usr/local/lib, /usr/lib, and /lib on

@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "device/hidraw_access.h"
+#include "device/lock_table.h"
 
 namespace tredbox {
 
@@ -116,51 +117,32 @@ NodeFile ReadNodeFile(const fs::path& node) {
 
 }  // namespace
 
-std::vector<NodeHolder> NodeHolders(const fs::path& root, const std::string& devicePath, long ownPid) {
+std::vector<NodeHolder> NodeHolders(const fs::path& root, const std::string& devicePath, const UserIdentity& user) {
   std::vector<NodeHolder> holders;
-  for (const std::string& entry : Entries(root / "proc")) {
-    if (entry.empty() || !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  const fs::path procRoot = root / "proc";
+  // The lock table names the holder; the process table adds the other tools.
+  if (const auto file = LockedFileIdOf(root / fs::path(devicePath).relative_path())) {
+    const DeviceHolder locker = LockHolder(procRoot, *file, user.uid);
+    if (locker.pid != 0 && locker.pid != user.pid)
+      holders.push_back({locker.pid, locker.program, true, locker.otherUser});
+  }
+  for (const std::string& entry : Entries(procRoot)) {
+    if (entry.empty() || entry.size() > 9 ||
+        !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     const long pid = std::stol(entry);
-    if (pid == ownPid) continue;
-    const fs::path process = root / "proc" / entry;
+    if (pid == user.pid || (!holders.empty() && pid == holders.front().pid)) continue;
+    const fs::path process = procRoot / entry;
     for (const std::string& fd : Entries(process / "fd")) {
       std::error_code error;
       const fs::path target = fs::read_symlink(process / "fd" / fd, error);
       if (error || target != devicePath) continue;
-      holders.push_back({pid, Trimmed(ReadText(process / "comm"))});
+      if (const auto running = RunningProcessHolder(procRoot, pid, user.uid))
+        holders.push_back({pid, running->program, false, running->otherUser});
       break;
     }
   }
   return holders;
-}
-
-NodeHolder NodeLockHolder(const fs::path& root, const std::string& devicePath, long ownPid) {
-  const std::vector<NodeHolder> holders = NodeHolders(root, devicePath, ownPid);
-  // "1: FLOCK  ADVISORY  WRITE 4242 00:05:1087 0 EOF": the lock's process, and the file
-  // as major:minor (hex) of its file system and inode.
-  struct stat node {};
-  std::vector<long> lockPids;
-  if (::stat((root / fs::path(devicePath).relative_path()).c_str(), &node) == 0) {
-    std::istringstream lines(ReadText(root / "proc/locks"));
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream fields(line);
-      std::string number, kind, mode, access, file;
-      long pid = 0;
-      if (!(fields >> number >> kind >> mode >> access >> pid >> file)) continue;
-      unsigned major = 0, minor = 0;
-      unsigned long long inode = 0;
-      if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-      if (major == ::major(node.st_dev) && minor == ::minor(node.st_dev) && inode == node.st_ino && pid != ownPid)
-        lockPids.push_back(pid);
-    }
-  }
-  for (const NodeHolder& holder : holders)
-    if (std::find(lockPids.begin(), lockPids.end(), holder.pid) != lockPids.end()) return holder;
-  if (!holders.empty()) return holders.front();
-  if (!lockPids.empty())
-    return {lockPids.front(), Trimmed(ReadText(root / "proc" / std::to_string(lockPids.front()) / "comm"))};
-  return {};
 }
 
 namespace {
@@ -260,7 +242,7 @@ HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& 
     node.interfaceNumber = InterfaceNumber(root, entry / "device", phys == hid.end() ? std::string() : phys->second);
     node.file = ReadNodeFile(root / fs::path(node.devicePath).relative_path());
     node.canOpen = GrantsReadWrite(node.file, user);
-    node.holders = NodeHolders(root, node.devicePath, user.pid);
+    node.holders = NodeHolders(root, node.devicePath, user);
     node.deviceNumber = DeviceNumber(own);
     node.udev = ReadUdevRecord(root, node.deviceNumber);
     node.seat = node.udev.seat.empty() ? std::string("seat0") : node.udev.seat;

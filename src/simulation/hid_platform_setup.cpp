@@ -63,8 +63,17 @@ void HidPlatformSetup::OnWriteFailure(const std::function<void(const std::string
 void HidPlatformSetup::SetUpVirtualPlatform(const DemoOptions& options, const Scenario& scenario) {
   auto simulated = std::make_unique<VirtualHidPlatform>();
   PopulatePlatform(*simulated, scenario);
-  // Two programs on the virtual foot switches see each other, as on real ones.
-  simulated->HoldAcrossProcesses(DefaultVirtualLockFolder(), {CurrentProcessId(), options.program});
+  // Each run has foot switches of its own; with a lock folder chosen, programs on the
+  // virtual foot switches hold them against each other, as on real ones.
+  if (const std::optional<std::filesystem::path> folder = ChosenVirtualLockFolder()) {
+    try {
+      simulated->HoldAcrossProcesses(*folder, {CurrentProcessId(), options.program});
+    } catch (const LockFolderError& error) {
+      throw LockFolderError(std::string(error.what()) +
+                            "; TREDBOX_VIRTUAL_LOCKS must name a folder of yours that only you may write in, or be "
+                            "unset");
+    }
+  }
   virtualPlatform_ = simulated.get();
   platform_ = std::move(simulated);
   if (!options.traceFile.empty()) {

@@ -2,8 +2,9 @@
 // The HID platform a program talks through, set up the same way for the window and the
 // command-line tool: the foot switches on the USB (hidapi, or the Windows HID calls), or with --simulate the virtual
 // foot switches of the built-in demo or a scenario file, with the trace of every request
-// they receive when --trace asks for it. The virtual foot switches are held against other
-// programs through lock files (DefaultVirtualLockFolder), as real ones are.
+// they receive when --trace asks for it. Each run's virtual foot switches are its own; with
+// TREDBOX_VIRTUAL_LOCKS set (ChosenVirtualLockFolder) they are held against other programs
+// through lock files in that folder, as real ones are.
 
 #include <functional>
 #include <memory>
@@ -29,6 +30,7 @@ class HidPlatformSetup {
  public:
   // Throws what the scenario file or the trace file throws when either cannot be used, and
   // std::runtime_error for the run's files that cannot be used together (RunFilesProblem).
+  // and LockFolderError when the chosen lock folder cannot be: before anything is sent.
   explicit HidPlatformSetup(const DemoOptions& options);
   ~HidPlatformSetup() { Finish(); }
   HidPlatformSetup(const HidPlatformSetup&) = delete;

@@ -8,6 +8,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 #endif
@@ -19,8 +20,10 @@
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "support/access_lists.h"
+#include "cli/device_list.h"
 #include "support/link_fixture.h"
 #include "support/temp_dir.h"
+#include "support/this_process_holder.h"
 
 namespace tredbox::testing {
 namespace {
@@ -137,7 +140,9 @@ TEST(DoctorOnThePlatform, NamesWhatStopsTheFootSwitch) {
          static_cast<void>(other.Open(config.path, Access::Write, error));
          platform.HoldAcrossProcesses(locks.path(), {1, "tredbox-cli"});
        },
-       InterfaceState::HeldByOther, "another program holds it: tredbox (pid 4321); nothing was sent",
+       // The lock is this test process's own: the system names it.
+       InterfaceState::HeldByOther,
+       "another program holds it: " + cli::HolderText(ThisProcessAsHolder({4321, "tredbox"})) + "; nothing was sent",
        "close that program"},
       {"no reply",
        [](VirtualHidPlatform&, VirtualFootSwitchConfig& config) { config.fault.kind = VirtualFault::Kind::NoReply; },
@@ -310,12 +315,27 @@ class MadeUpSystem {
     fs::create_directories(Root() / fs::path(folder).relative_path());
     fs::create_symlink("/dev/null", Root() / fs::path(folder).relative_path() / name);
   }
-  void AddProcess(long pid, const std::string& comm, const std::vector<std::string>& files) {
+  // A process with `files` open; its user is told when `uid` is given.
+  void AddProcess(long pid, const std::string& comm, const std::vector<std::string>& files,
+                  std::optional<std::uint32_t> uid = std::nullopt) {
     const fs::path process = Root() / "proc" / std::to_string(pid);
     WriteText(process / "comm", comm + "\n");
+    if (uid) {
+      const std::string id = std::to_string(*uid);
+      WriteText(process / "status", "Name:\t" + comm + "\nUid:\t" + id + "\t" + id + "\t" + id + "\t" + id + "\n");
+    }
     fs::create_directories(process / "fd");
     int fd = 0;
     for (const std::string& file : files) fs::create_symlink(file, process / "fd" / std::to_string(fd++));
+  }
+  // The kernel's lock table names `pid` as holding a flock on the node `name`.
+  void AddLock(long pid, const std::string& name) {
+    struct stat node {};
+    ASSERT_EQ(::stat((Root() / "dev" / name).c_str(), &node), 0);
+    char line[128];
+    std::snprintf(line, sizeof line, "%d: FLOCK  ADVISORY  WRITE %ld %02x:%02x:%llu 0 EOF\n", ++locks_, pid,
+                  ::major(node.st_dev), ::minor(node.st_dev), static_cast<unsigned long long>(node.st_ino));
+    std::ofstream(Root() / "proc/locks", std::ios::app) << line;
   }
 
  private:
@@ -323,6 +343,7 @@ class MadeUpSystem {
   TempDir dir_;
   std::vector<std::uint32_t> groups_;
   std::vector<std::uint32_t> configuredGroups_;
+  int locks_ = 0;
 };
 
 const char* const kOurRule =
@@ -345,6 +366,7 @@ struct SystemCase {
   std::vector<std::string> fixHas;
   bool replug;  // the fix says to plug the foot switch in again
   std::size_t requestsSent;
+  std::vector<std::string> fixLacks = {};
 };
 
 void StandardNodes(MadeUpSystem& system) {
@@ -511,11 +533,48 @@ TEST(DoctorOnAMadeUpLinuxSystem, NamesTheCauseAndTheFix) {
          s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
          s.AddUdevRecord("hidraw3", TaggedRecord());
          s.GrantByAccessList("hidraw3", kUser);
-         s.AddProcess(4321, "tredbox", {"/dev/null", "/dev/hidraw3"});
+         s.AddProcess(4321, "tredbox", {"/dev/null", "/dev/hidraw3", "/dev/hidraw3"});
+         s.AddLock(4321, "hidraw3");
          s.AddProcess(4400, "bash", {"/dev/pts/0"});
        },
-       false, InterfaceState::HeldByOther, {"another program has it open: tredbox (pid 4321)", "nothing was sent"},
-       {"close that program"}, false, 0},
+       false, InterfaceState::HeldByOther, {"another program holds it: tredbox (pid 4321); nothing was sent"},
+       {"close that program", "kill 4321"}, false, 0},
+      {"held by another user's program, and open in a tool without the hold",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddUdevRecord("hidraw3", TaggedRecord());
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddProcess(3000, "chrome", {"/dev/hidraw3"}, kUser);  // a WebHID page
+         s.AddProcess(4321, "tredbox", {}, kUser + 1);  // another user's: its descriptors are not shown
+         s.AddLock(4321, "hidraw3");
+       },
+       false, InterfaceState::HeldByOther,
+       {"another program holds it: tredbox (pid 4321, another user's); also open without that hold in chrome "
+        "(pid 3000); nothing was sent"},
+       {"kill 3000"}, false, 0, {"4321"}},
+      {"open in a tool, the lock table naming an ended process",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddUdevRecord("hidraw3", TaggedRecord());
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddLock(4999, "hidraw3");
+         s.AddProcess(3000, "chrome", {"/dev/hidraw3"}, kUser + 1);
+       },
+       false, InterfaceState::HeldByOther,
+       {"another tool has it open, without the hold Tredbox takes: chrome (pid 3000, another user's); nothing was "
+        "sent"},
+       {"another user's program: the foot switch is free once that user closes it"}, false, 0, {"kill", "4999"}},
+      {"usable",
+       [](MadeUpSystem& s) {
+         StandardNodes(s);
+         s.AddRule("/usr/lib/udev/rules.d", "70-tredbox.rules", kOurRule);
+         s.AddUdevRecord("hidraw3", TaggedRecord());
+         s.GrantByAccessList("hidraw3", kUser);
+         s.AddProcess(99999, "tredbox-cli", {"/dev/hidraw3"});  // this process itself
+       },
+       false, InterfaceState::Usable, {}, {}, false, 2},
       {"node missing",
        [](MadeUpSystem& s) {
          StandardNodes(s);
@@ -557,6 +616,8 @@ TEST(DoctorOnAMadeUpLinuxSystem, NamesTheCauseAndTheFix) {
     for (const std::string& text : c.fixHas)
       EXPECT_NE(settings.fix.find(text), std::string::npos) << c.name << ": " << settings.fix;
     EXPECT_EQ(settings.fix.find("plug it in again") != std::string::npos, c.replug) << c.name << ": " << settings.fix;
+    for (const std::string& text : c.fixLacks)
+      EXPECT_EQ(settings.fix.find(text), std::string::npos) << c.name << ": " << settings.fix;
     EXPECT_EQ(report.usable, c.state == InterfaceState::Usable ? 1 : 0) << c.name;
     EXPECT_EQ(device.Requests().size(), c.requestsSent) << c.name;
 

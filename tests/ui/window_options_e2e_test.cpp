@@ -160,6 +160,26 @@ TEST(WindowProgramOptions, AnswerWithoutADisplay) {
   }
 }
 
+TEST(WindowProgramOptions, ALockFolderThatCannotBeUsedEndsWithTwoBeforeAWindowOpens) {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  const pid_t pid = StartWindowProgram(
+      dir.path(), {"--simulate", "--quit-after=0"},
+      Environment({"QT_QPA_PLATFORM=", "TREDBOX_VIRTUAL_LOCKS="}, {"QT_QPA_PLATFORM=offscreen", "TREDBOX_VIRTUAL_LOCKS=/dev/null"}),
+      out, err);
+  ASSERT_NE(pid, 0);
+  EndOnExit child{pid};
+  EXPECT_EQ(WaitForEnd(child), 2);
+  // Qt may say a word of its own before it.
+  EXPECT_NE(ReadAll(err).find(
+            "tredbox: the lock folder /dev/null cannot be used: it is a device, not a folder; TREDBOX_VIRTUAL_LOCKS must "
+            "name a folder of yours that only you may write in, or be unset\n"),
+            std::string::npos)
+      << ReadAll(err);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no window opened";
+}
+
 TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
   for (const int signal : {SIGTERM, SIGINT}) {
     TempDir dir;
