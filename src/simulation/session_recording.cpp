@@ -37,7 +37,7 @@ SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path
   Write(HeaderLine(header));
 }
 
-SessionRecorder::~SessionRecorder() = default;
+SessionRecorder::~SessionRecorder() { End(); }
 
 const std::string& SessionRecorder::WriteProblem() const { return out_->Problem(); }
 

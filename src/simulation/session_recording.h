@@ -67,7 +67,6 @@ class SessionRecorder : public ForwardingHidPlatform {
   // Writes the "end" line: the program has stopped using the platform (once; the
   // destructor writes it otherwise).
   void End();
-  ~SessionRecorder() override { End(); }
 
  private:
   void Write(const std::string& line);

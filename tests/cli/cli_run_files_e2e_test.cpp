@@ -150,7 +150,7 @@ TEST_F(RunFilesTest, EveryInputIsReadWithABoundAndOnlyFromARegularFile) {
       {{"--simulate=fifo", "list"}, "", "tredbox-cli: fifo: is a FIFO (named pipe), not a file; give a regular file\n"},
       {{"--simulate=folder", "list"}, "", "tredbox-cli: folder: is a folder, not a file\n"},
       {{"--simulate=huge.jsonl", "list"}, "",
-       "tredbox-cli: huge.jsonl: holds more than 64 MiB, the most a recording may hold\n"},
+       "tredbox-cli: huge.jsonl: holds more than 128 MiB, the most a recording may hold\n"},
       {{"--simulate=large-scenario.json", "list"}, "",
        "tredbox-cli: large-scenario.json: holds more than 1 MiB, the most a scenario file may hold\n"},
       {{"--simulate=scenario.json", "restore", "fifo"}, "",

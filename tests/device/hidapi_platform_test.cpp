@@ -516,7 +516,7 @@ TEST(NodeHolders, AreTheLocksHolderFirstThenTheToolsWithTheNodeOpenWithoutIt) {
       {"an ended process's lock", "1: FLOCK  ADVISORY  WRITE 999 " + std::string(file) + " 0 EOF\n",
        {reader, tredboxWithout}},
   };
-  const UserIdentity user{1000, 1000, {}, 300, "ann"};
+  const UserIdentity user{1000, 1000, {}, 300, "ann", {}};
   for (const Row& row : rows) {
     testing::WriteFile(root.path() / "proc/locks", row.locks);
     EXPECT_EQ(NodeHolders(root.path(), "/dev/hidraw3", user), row.expected) << row.name;

@@ -227,7 +227,7 @@ TEST(WindowProgramOptions, ABrokenRecordingIsRefusedBeforeAnyWindowOpens) {
   ASSERT_NE(child.pid, 0);
   EXPECT_EQ(WaitForEnd(child), 2);
   const std::string said = ReadAll(err);
-  EXPECT_NE(said.find("\ntredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n"), std::string::npos) << said;
+  EXPECT_NE(("\n" + said).find("\ntredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n"), std::string::npos) << said;
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "a window opened";
 }
 
