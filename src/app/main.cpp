@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
   // must not truncate the running copy's trace. A demo file that cannot be used is still
   // refused before any window opens.
   std::unique_ptr<tredbox::HidPlatformSetup> platform;
-  const PlatformMaker makePlatform = [&options, &platform, &messages, &boxes]() -> tredbox::HidPlatform* {
+  const PlatformMaker makePlatform = [&options, &platform, &boxes]() -> tredbox::HidPlatform* {
     try {
       platform = std::make_unique<tredbox::HidPlatformSetup>(options);
     } catch (const std::exception& error) {
