@@ -32,8 +32,11 @@ TEST(RunFiles, ARecordingReplacesNoFileUnaskedAndNoTwoRolesShareAFile) {
   std::filesystem::current_path(dir.path());
   WriteFile("bk.json", "{}");
   WriteFile("sc.json", "{}");
-  std::filesystem::create_symlink("sc.json", "link-to-sc.json");
-  std::filesystem::create_symlink("nowhere.jsonl", "dangling.jsonl");
+  // Wine's file system makes no links: the cases of links are left out there.
+  std::error_code linkError;
+  std::filesystem::create_symlink("sc.json", "link-to-sc.json", linkError);
+  if (!linkError) std::filesystem::create_symlink("nowhere.jsonl", "dangling.jsonl", linkError);
+  const bool links = !linkError;
   const std::vector<Case> cases{
       {"a new recording", Options("sc.json", "new.jsonl", "t.jsonl"), {}, ""},
       {"an existing recording", Options("", "bk.json", ""), {}, "bk.json: exists already; give --force to replace it"},
@@ -56,7 +59,10 @@ TEST(RunFiles, ARecordingReplacesNoFileUnaskedAndNoTwoRolesShareAFile) {
        "sc.json: named by both --simulate and the file to restore; give each its own file"},
       {"standard input is no file", Options("", "x.jsonl", ""), {{"the file to restore", "-"}}, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(RunFilesProblem(c.options, c.commandFiles), c.problem) << c.what;
+  for (const Case& c : cases) {
+    if (!links && std::string(c.what).find("link") != std::string::npos) continue;
+    EXPECT_EQ(RunFilesProblem(c.options, c.commandFiles), c.problem) << c.what;
+  }
   std::filesystem::current_path(old);
 }
 
