@@ -14,15 +14,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CallSpec {
+struct CallLayout {
   CallKind kind;
   const char* name;
   std::set<std::string> keys;  // besides "call" and "us"
   int sinceVersion = 1;
 };
 
-const std::vector<CallSpec>& CallSpecs() {
-  static const std::vector<CallSpec> specs = {
+const std::vector<CallLayout>& CallLayouts() {
+  static const std::vector<CallLayout> layouts = {
       {CallKind::BeginEnumeration, "begin_enumeration", {}},
       {CallKind::Enumerate, "enumerate", {"index", "found", "code"}},
       {CallKind::HardwareIds, "hardware_ids", {"index", "ids", "foot_switch"}},
@@ -38,13 +38,13 @@ const std::vector<CallSpec>& CallSpecs() {
       {CallKind::Cancel, "cancel", {"handle", "outcome"}},
       {CallKind::End, "end", {}, 2},
   };
-  return specs;
+  return layouts;
 }
 
-const CallSpec& SpecOf(CallKind kind) {
-  for (const CallSpec& spec : CallSpecs())
-    if (spec.kind == kind) return spec;
-  return CallSpecs().back();
+const CallLayout& LayoutOf(CallKind kind) {
+  for (const CallLayout& layout : CallLayouts())
+    if (layout.kind == kind) return layout;
+  return CallLayouts().back();
 }
 
 constexpr WaitOutcome kWaitOutcomes[] = {WaitOutcome::Done, WaitOutcome::TimedOut, WaitOutcome::Failed,
@@ -215,7 +215,7 @@ void ReadHeader(const std::string& text, const std::string& source, Recording& r
 
 }  // namespace
 
-const char* CallName(CallKind kind) { return SpecOf(kind).name; }
+const char* CallName(CallKind kind) { return LayoutOf(kind).name; }
 
 const char* AccessName(Access access) { return access == Access::Write ? "write" : "read"; }
 
@@ -335,18 +335,18 @@ Recording ParseRecording(const std::string& text, const std::string& source) {
     if (!line.contains("call")) throw ScenarioError(where + ": names no call");
     const auto& name = line["call"];
     if (!name.is_string()) check.Fail("call", "must be a text");
-    const CallSpec* spec = nullptr;
-    for (const CallSpec& candidate : CallSpecs())
-      if (name.get<std::string>() == candidate.name && recording.version >= candidate.sinceVersion) spec = &candidate;
-    if (spec == nullptr)
+    const CallLayout* layout = nullptr;
+    for (const CallLayout& candidate : CallLayouts())
+      if (name.get<std::string>() == candidate.name && recording.version >= candidate.sinceVersion) layout = &candidate;
+    if (layout == nullptr)
       throw ScenarioError(where + ": the call " + name.dump() + " is not one of a version " +
                           std::to_string(recording.version) + " recording");
-    std::set<std::string> allowed = spec->keys;
+    std::set<std::string> allowed = layout->keys;
     allowed.insert({"call", "us"});
     check.OnlyKeys(line, "", allowed);
-    recording.calls.push_back(ReadCall(LineReader(where, line), spec->kind));
+    recording.calls.push_back(ReadCall(LineReader(where, line), layout->kind));
     recording.lineOf.push_back(number);
-    ended = spec->kind == CallKind::End;
+    ended = layout->kind == CallKind::End;
   }
   if (number == 0) throw ScenarioError(source + ": is empty");
   if (recording.calls.empty()) throw ScenarioError(source + ": holds no calls after its first line");
