@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/fixed_size_windows.h"
 #include "ui/common/tredbox_state.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
@@ -21,6 +22,7 @@ int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& m
 
   tredbox::HidPlatform* platform = makePlatform();
   if (platform == nullptr) return kPlatformUnusable;
+  const FixedSizeWindows fixedSize;
   tredbox::TredboxState state;
   formMain window(state, log, messages, *platform);
   auto* onScreen = dynamic_cast<QtUserMessages*>(&messages);

@@ -2,6 +2,7 @@
 // message box and ends without a window, a log line or a platform of its own (the demo's
 // trace); another user's copy stops nothing.
 #include <QMessageBox>
+#include <QWindow>
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +11,8 @@
 #include "app/single_instance.h"
 #include "app/window_program.h"
 #include "simulation/hid_platform_setup.h"
+#include "ui/advanced/form_advanced_setting.h"
+#include "ui/standard/form_standard_setting.h"
 #include "ui/main_window_fixture.h"
 
 #if defined(_WIN32)
@@ -210,6 +213,63 @@ TEST(GuardScan, FindsTheProcessesOfTheNameAsTheWholeTableDoes) {
   EXPECT_EQ(found, copies);
 }
 #endif
+
+// What a window looks like once the window system has maximised it. On Wayland a click
+// on the maximise box Qt draws asks the compositor, whose answer reaches the window as
+// its state set to maximised with a state change event; so does a maximise from the
+// compositor's own menu or keys. The window's state is set here in the same way.
+struct AfterMaximise {
+  bool maximised = true;
+  QSize size;
+  QSize fixedSize;
+};
+
+AfterMaximise MaximiseAsTheWindowSystemDoes(QWidget& window) {
+  AfterMaximise after;
+  after.fixedSize = window.size();
+  window.setWindowState(window.windowState() | Qt::WindowMaximized);
+  // Put back within a turn or two of the event loop; a window left maximised fails.
+  (void)QTest::qWaitFor([&window] { return !window.windowState().testFlag(Qt::WindowMaximized); }, 500);
+  after.maximised = window.windowState().testFlag(Qt::WindowMaximized) ||
+                    window.windowHandle()->windowStates().testFlag(Qt::WindowMaximized);
+  after.size = window.size();
+  return after;
+}
+
+// The main window and both settings dialogs have a fixed size: a maximise request puts
+// each back as it was, wherever it comes from.
+TEST_F(WindowProgramTest, NoWindowOfTheProgramCanBeMaximised) {
+  platform.AddFootSwitch(FootSwitch(3));
+  WindowProgramSetup setup;
+  processes.GuardSees(setup);
+  std::vector<std::pair<std::string, AfterMaximise>> seen;
+  setup.afterShow = [&seen](formMain& window) {
+    QTimer::singleShot(0, &window, [&seen, &window] {
+      seen.emplace_back("main window", MaximiseAsTheWindowSystemDoes(window));
+      // The foot switch is found and selected by itself; each pedal's buttons open the dialogs.
+      window.buttonSearch->click();
+      WhenShown<formStandardSettingC>([&seen](formStandardSettingC* dialog) {
+        seen.emplace_back("standard dialog", MaximiseAsTheWindowSystemDoes(*dialog));
+        ClickButton(dialog, "buttonCancel");
+      });
+      window.buttonSetPedal0Standard->click();
+      WhenShown<formAdvancedSettingC>([&seen](formAdvancedSettingC* dialog) {
+        seen.emplace_back("advanced dialog", MaximiseAsTheWindowSystemDoes(*dialog));
+        ClickButton(dialog, "buttonCancel");
+      });
+      window.buttonSetPedal0Advanced->click();
+      window.close();
+    });
+  };
+
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+
+  ASSERT_EQ(seen.size(), 3u);
+  for (const auto& [window, after] : seen) {
+    EXPECT_FALSE(after.maximised) << window;
+    EXPECT_EQ(after.size, after.fixedSize) << window;
+  }
+}
 
 }  // namespace
 }  // namespace tredbox::testing
