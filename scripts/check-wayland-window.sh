@@ -57,6 +57,13 @@ done
 # Runs the window program in a fresh folder ($work/run) with the environment given, on
 # the demo: search once shown, close after a while. Sets $rc.
 run() {
+  # One window per user: while another copy runs (another test of this machine), this
+  # one would only say so and end. Wait for it a while, then say why.
+  for _ in $(seq 120); do
+    pgrep -u "$(id -u)" -x tredbox >/dev/null || break
+    sleep 0.5
+  done
+  if pgrep -u "$(id -u)" -x tredbox >/dev/null; then fail "another tredbox of this user is still running"; fi
   rm -rf "$work/run"
   mkdir "$work/run"
   rc=0
@@ -64,7 +71,7 @@ run() {
     >"$work/run/out" 2>"$work/run/err") || rc=$?
 }
 # Whether the demo's trace has a request with command $1 (hex).
-sent() { grep -q "\"request\": \"00$1" "$work/run/trace.jsonl"; }
+sent() { grep -qE "\"request\": ?\"00$1" "$work/run/trace.jsonl"; }
 
 echo "-- the window on Wayland (weston, headless)"
 run WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
