@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/build-debian-package.sh, into OUT_DIR, default
 # build-deb) and checks what a Debian user gets:
-#   1. lintian --pedantic finds no error and no warning (the info tags left are explained
-#      in debian/tredbox.lintian-overrides);
+#   1. lintian --pedantic finds no error and no warning, and no info or pedantic tag either
+#      unless debian/tredbox.lintian-overrides overrides it with a comment saying why
+#      (none is overridden now);
 #   2. the package holds every file, with the manual pages compressed, the copyright and
 #      the changelog; no file names a made-up address (example.org and the like);
 #   3. the menu entry and metainfo it installs pass desktop-file-validate and
@@ -31,9 +32,16 @@ echo "   $(basename "$deb")"
 grep -E "^ *[0-9]+% tests passed" "$out/build.log" | sed 's/^/   dh_auto_test: /' || fail "dh_auto_test ran no test"
 
 echo "-- lintian --pedantic"
-lintian --pedantic --fail-on error,warning "$changes" >"$out/lintian.txt" 2>&1 ||
-  { cat "$out/lintian.txt" >&2; fail "lintian found errors or warnings"; }
-sed 's/^/   /' "$out/lintian.txt"
+passed=yes
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" >"$out/lintian-all.txt" 2>&1 ||
+  passed=no
+# (Its advice not to run as root is no finding about the package.)
+grep -v '^running with root privileges is not recommended!$' "$out/lintian-all.txt" >"$out/lintian.txt" || true
+if [ "$passed" = no ] || [ -s "$out/lintian.txt" ]; then
+  cat "$out/lintian.txt" >&2
+  fail "lintian found a tag that no comment in debian/tredbox.lintian-overrides explains"
+fi
+echo "   no tag"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -2,9 +2,11 @@
 # The window under a real Wayland compositor, weston's headless back end, with Qt's Wayland
 # platform (qt6-wayland), as a user on a Wayland desktop starts it (no QT_QPA_PLATFORM):
 #   1. it opens on Wayland with the menu entry's app ID (io.github.tredbox.Tredbox, read
-#      from the client's own protocol log), the search (--search, the button's test hook)
-#      finds the virtual foot switch and the selection reads its pedals (the demo's trace
-#      has commands 144, 145 and 149), and it ends with exit code 0;
+#      from the client's own protocol log) on the main window and on the advanced dialog
+#      (--open-advanced, the button's test hook), each with its fixed size as both its
+#      least and greatest size; the search (--search, the button's test hook) finds the
+#      virtual foot switch and the selection reads its pedals (the demo's trace has
+#      commands 144, 145 and 149), and it ends with exit code 0;
 #   2. with a stale WAYLAND_DISPLAY beside a working X server (Xvfb) it opens on X;
 #   3. with only the stale WAYLAND_DISPLAY it ends with exit code 1 and its own message.
 #   bash scripts/check-wayland-window.sh [BUILD_DIR]
@@ -55,7 +57,8 @@ done
 [ -S "$XDG_RUNTIME_DIR/$socket" ] || fail "weston made no socket"
 
 # Runs the window program in a fresh folder ($work/run) with the environment given, on
-# the demo: search once shown, close after a while. Sets $rc.
+# the demo: search once shown (then the options in $extra), close after a while. Sets $rc.
+extra=
 run() {
   # One window per user: while another copy runs (another test of this machine), this
   # one would only say so and end. Wait for it a while, then say why.
@@ -67,17 +70,30 @@ run() {
   rm -rf "$work/run"
   mkdir "$work/run"
   rc=0
-  (cd "$work/run" && env "$@" "$program" --simulate --trace="$work/run/trace.jsonl" --search --quit-after=3000 \
+  (cd "$work/run" && env "$@" "$program" --simulate --trace="$work/run/trace.jsonl" --search $extra --quit-after=3000 \
     >"$work/run/out" 2>"$work/run/err") || rc=$?
 }
 # Whether the demo's trace has a request with command $1 (hex).
 sent() { grep -qE "\"request\": ?\"00$1" "$work/run/trace.jsonl"; }
 
 echo "-- the window on Wayland (weston, headless)"
+# With the left pedal's advanced dialog open over it.
+extra=--open-advanced=0
 run WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
+extra=
 [ "$rc" -eq 0 ] || fail "the window program ended with $rc on Wayland"
-grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"$app_id\")" "$work/run/err" ||
-  fail "the window's app ID is not $app_id: $(grep -o 'set_app_id([^)]*)' "$work/run/err" | head -n 1)"
+# The client's requests for each of its windows (xdg_toplevel@N), as the protocol log
+# has them: the main window, then the dialog.
+requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/run/err" | sort -u; }
+toplevels=$(requests set_title | grep -c .) || true
+[ "$toplevels" -eq 2 ] || fail "the main window and the dialog made $toplevels windows on Wayland, not 2"
+[ "$(requests set_app_id | grep -c "(\"$app_id\")")" -eq 2 ] ||
+  fail "not every window's app ID is $app_id: $(requests set_app_id | tr '\n' ' ')"
+# Each window's least and greatest size are its own fixed size: a compositor that draws
+# the frame offers no maximise for such a window.
+[ "$(requests set_min_size | sed 's/set_min_size/size/')" = "$(requests set_max_size | sed 's/set_max_size/size/')" ] ||
+  fail "a window's least and greatest size differ: $(requests 'set_m[a-z]*_size' | tr '\n' ' ')"
+[ "$(requests set_min_size | grep -c .)" -eq 2 ] || fail "not every window gave its fixed size"
 grep -q "wl_shm" "$work/run/err" || fail "the window drew nothing on Wayland"
 for command in 90 91 95; do
   sent $command || fail "the search did not reach the virtual foot switch (no command 0x$command in the trace)"
