@@ -2,9 +2,9 @@
 # The window under a real Wayland compositor, weston's headless back end, with Qt's Wayland
 # platform (qt6-wayland), as a user on a Wayland desktop starts it (no QT_QPA_PLATFORM):
 #   1. it opens on Wayland with the menu entry's app ID (io.github.tredbox.Tredbox, read
-#      from the client's own protocol log) on the main window and on the advanced dialog
-#      (--open-advanced, the button's test hook), each with its fixed size as both its
-#      least and greatest size; the search (--search, the button's test hook) finds the
+#      from the client's own protocol log) on the main window, the advanced dialog
+#      (--open-advanced, the button's test hook) and the standard dialog (--open-standard),
+#      each with its fixed size as both its least and greatest size; the search (--search, the button's test hook) finds the
 #      virtual foot switch and the selection reads its pedals (the demo's trace has
 #      commands 144, 145 and 149), and it ends with exit code 0;
 #   2. with a stale WAYLAND_DISPLAY beside a working X server (Xvfb) it opens on X;
@@ -76,29 +76,45 @@ run() {
 # Whether the demo's trace has a request with command $1 (hex).
 sent() { grep -qE "\"request\": ?\"00$1" "$work/run/trace.jsonl"; }
 
+# The client's requests for each of its windows (xdg_toplevel@N), as the protocol log
+# of the last run has them.
+requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/run/err" | sort -u; }
+# Each least ($1 = min) or greatest ($1 = max) size a window asked for, in order.
+sizes() { grep -o "xdg_toplevel@[0-9]*\.set_$1_size([^)]*)" "$work/run/err" | sed "s/set_$1_size/size/"; }
+# The main window and the dialog $1 had the menu entry's app ID, and each its fixed size
+# as both its least and greatest size: a compositor that draws the frame offers no
+# maximise for such a window.
+fixed_size_windows_with_app_id() {
+  local toplevels
+  toplevels=$(requests set_title | grep -c .) || true
+  [ "$toplevels" -eq 2 ] || fail "the main window and $1 made $toplevels windows on Wayland, not 2"
+  [ "$(requests set_app_id | grep -c "(\"$app_id\")")" -eq 2 ] ||
+    fail "not every window's app ID is $app_id: $(requests set_app_id | tr '\n' ' ')"
+  # (A dialog whose size follows its contents gives each new size as both, in turn.)
+  [ "$(sizes min)" = "$(sizes max)" ] ||
+    fail "a window's least and greatest size differ: $(sizes min | tr '\n' ' ') / $(sizes max | tr '\n' ' ')"
+  [ "$(sizes min | cut -d. -f1 | sort -u | grep -c .)" -eq 2 ] || fail "not every window with $1 gave its fixed size"
+}
+
 echo "-- the window on Wayland (weston, headless)"
 # With the left pedal's advanced dialog open over it.
 extra=--open-advanced=0
 run WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
 extra=
 [ "$rc" -eq 0 ] || fail "the window program ended with $rc on Wayland"
-# The client's requests for each of its windows (xdg_toplevel@N), as the protocol log
-# has them: the main window, then the dialog.
-requests() { grep -o "xdg_toplevel@[0-9]*\.$1([^)]*)" "$work/run/err" | sort -u; }
-toplevels=$(requests set_title | grep -c .) || true
-[ "$toplevels" -eq 2 ] || fail "the main window and the dialog made $toplevels windows on Wayland, not 2"
-[ "$(requests set_app_id | grep -c "(\"$app_id\")")" -eq 2 ] ||
-  fail "not every window's app ID is $app_id: $(requests set_app_id | tr '\n' ' ')"
-# Each window's least and greatest size are its own fixed size: a compositor that draws
-# the frame offers no maximise for such a window.
-[ "$(requests set_min_size | sed 's/set_min_size/size/')" = "$(requests set_max_size | sed 's/set_max_size/size/')" ] ||
-  fail "a window's least and greatest size differ: $(requests 'set_m[a-z]*_size' | tr '\n' ' ')"
-[ "$(requests set_min_size | grep -c .)" -eq 2 ] || fail "not every window gave its fixed size"
+fixed_size_windows_with_app_id "the advanced dialog"
 grep -q "wl_shm" "$work/run/err" || fail "the window drew nothing on Wayland"
 for command in 90 91 95; do
   sent $command || fail "the search did not reach the virtual foot switch (no command 0x$command in the trace)"
 done
 [ -s "$work/run/Tredbox.log" ] || fail "the window wrote no log"
+
+echo "-- the standard dialog on Wayland"
+extra=--open-standard=1
+run WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client
+extra=
+[ "$rc" -eq 0 ] || fail "the window program ended with $rc on Wayland with the standard dialog"
+fixed_size_windows_with_app_id "the standard dialog"
 
 echo "-- a stale WAYLAND_DISPLAY beside an X server: the window opens on X"
 # Xvfb takes a free display number and writes it to the file.

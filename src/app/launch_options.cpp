@@ -46,6 +46,17 @@ std::optional<bool> QtOptionTakesValue(const std::string& argument) {
   return std::nullopt;
 }
 
+// Reads the pedal index of `option` ("0", "1" or "2") into `pedal`; false, with `error`
+// said, for anything else.
+bool PedalIndex(const std::string& value, const char* option, std::optional<int>& pedal, std::string& error) {
+  if (value != "0" && value != "1" && value != "2") {
+    error = std::string(option) + " needs a pedal index, 0, 1 or 2, not \"" + value + "\"";
+    return false;
+  }
+  pedal = value[0] - '0';
+  return true;
+}
+
 }  // namespace
 
 std::string LaunchHelpText() {
@@ -105,12 +116,10 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
         return parsed;
       }
       options.screenshotFile = *picture;
-    } else if (const auto pedal = OptionValue(argument, "open-advanced")) {
-      if (*pedal != "0" && *pedal != "1" && *pedal != "2") {
-        parsed.error = "--open-advanced= needs a pedal index, 0, 1 or 2, not \"" + *pedal + "\"";
-        return parsed;
-      }
-      options.openAdvancedPedal = (*pedal)[0] - '0';
+    } else if (const auto advanced = OptionValue(argument, "open-advanced")) {
+      if (!PedalIndex(*advanced, "--open-advanced=", options.openAdvancedPedal, parsed.error)) return parsed;
+    } else if (const auto standard = OptionValue(argument, "open-standard")) {
+      if (!PedalIndex(*standard, "--open-standard=", options.openStandardPedal, parsed.error)) return parsed;
     } else if (argument.rfind("-", 0) == 0) {
       parsed.error = "unknown option '" + argument + "' (see tredbox --help)";
       return parsed;

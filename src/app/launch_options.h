@@ -14,6 +14,7 @@
 //   --screenshot=FILE   saves a picture of the window just before closing it
 //   --open-advanced=P   after the search, opens the advanced dialog of pedal P (0, 1 or 2);
 //                       the picture is then of that dialog
+//   --open-standard=P   the same with the standard dialog
 // Qt's own options (-platform NAME, --style NAME, ...), with one dash or two as Qt takes
 // them, are left to Qt. Anything else is refused, so that a mistyped option never opens
 // the window on the real foot switches.
@@ -33,6 +34,7 @@ struct LaunchOptions : DemoOptions {
   std::optional<int> quitAfterMs;
   std::string screenshotFile;
   std::optional<int> openAdvancedPedal;
+  std::optional<int> openStandardPedal;
   // Qt's options that say where the window goes (the last of each, as Qt takes them):
   // -platform NAME, -display NAME (the X display) and -platformpluginpath FOLDER.
   std::optional<std::string> qtPlatform;

@@ -79,17 +79,20 @@ void CloseMessageWhenShown() {
   QTimer::singleShot(10, &CloseMessageWhenShown);
 }
 
-// The scripts' helpers: search once shown, open a pedal's advanced dialog, picture and
-// close after a while.
+// The scripts' helpers: search once shown, open a pedal's advanced or standard dialog,
+// picture and close after a while.
 void ScheduleHelpers(const tredbox::LaunchOptions& options, formMain& window) {
   if (options.searchAtStart) QTimer::singleShot(0, &window, [&window] { window.buttonSearch->click(); });
-  if (options.openAdvancedPedal) {
-    const QString name = QStringLiteral("buttonSetPedal%1Advanced").arg(*options.openAdvancedPedal);
+  const auto open = [&window](const std::optional<int>& pedal, const char* dialog) {
+    if (!pedal) return;
+    const QString name = QStringLiteral("buttonSetPedal%1%2").arg(*pedal).arg(QLatin1String(dialog));
     QTimer::singleShot(0, &window, [&window, name] {
       auto* button = window.findChild<QPushButton*>(name);
       if (button != nullptr && button->isEnabled()) button->click();  // returns when the dialog is left
     });
-  }
+  };
+  open(options.openAdvancedPedal, "Advanced");
+  open(options.openStandardPedal, "Standard");
   if (!options.quitAfterMs && options.screenshotFile.empty()) return;
   const int delay = options.quitAfterMs.value_or(500);
   const QString picture = QString::fromStdString(options.screenshotFile);

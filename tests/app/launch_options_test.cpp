@@ -13,12 +13,13 @@ TEST(ParseLaunchOptions, WithoutArgumentsUsesTheRealDevices) {
   EXPECT_FALSE(parsed.options.searchAtStart);
   EXPECT_FALSE(parsed.options.quitAfterMs);
   EXPECT_FALSE(parsed.options.openAdvancedPedal);
+  EXPECT_FALSE(parsed.options.openStandardPedal);
 }
 
 TEST(ParseLaunchOptions, ReadsTheDemoOptions) {
   const ParsedLaunchOptions parsed = ParseLaunchOptions(
       {"--simulate=examples/two.json", "--trace=out.jsonl", "--search", "--quit-after=250", "--screenshot=a.png",
-       "--open-advanced=2"});
+       "--open-advanced=2", "--open-standard=1"});
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
   EXPECT_TRUE(parsed.options.Demo());
   EXPECT_EQ(parsed.options.scenarioFile, "examples/two.json");
@@ -27,6 +28,7 @@ TEST(ParseLaunchOptions, ReadsTheDemoOptions) {
   EXPECT_EQ(parsed.options.quitAfterMs, 250);
   EXPECT_EQ(parsed.options.screenshotFile, "a.png");
   EXPECT_EQ(parsed.options.openAdvancedPedal, 2);
+  EXPECT_EQ(parsed.options.openStandardPedal, 1);
 
   const ParsedLaunchOptions builtIn = ParseLaunchOptions({"--simulate"});
   EXPECT_TRUE(builtIn.options.Demo());
@@ -128,7 +130,8 @@ TEST(ParseLaunchOptions, RefusesOptionsThatCannotBeUsed) {
   const std::vector<std::vector<std::string>> refused{
       {"--simulate="}, {"--trace=t.jsonl"}, {"--simulate", "--trace"}, {"--simulate", "--trace="},
       {"--quit-after=soon"}, {"--quit-after=-5"}, {"--quit-after="}, {"--screenshot="},
-      {"--open-advanced=3"}, {"--open-advanced="}, {"--open-advanced=01"}};
+      {"--open-advanced=3"}, {"--open-advanced="}, {"--open-advanced=01"}, {"--open-standard=3"},
+      {"--open-standard=-1"}};
   for (const auto& arguments : refused) {
     const ParsedLaunchOptions parsed = ParseLaunchOptions(arguments);
     EXPECT_FALSE(parsed.error.empty()) << arguments.back();
