@@ -2,6 +2,8 @@
 
 #include "cli/commands.h"
 #include "cli/doctor_examination.h"
+#include "cli/doctor_json_report.h"
+#include "cli/doctor_text_report.h"
 #include "cli/exit_codes.h"
 
 namespace tredbox::cli {

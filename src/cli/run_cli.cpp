@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/help_texts.h"

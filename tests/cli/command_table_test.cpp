@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cli_arguments.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 
