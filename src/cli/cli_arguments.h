@@ -1,9 +1,7 @@
 #pragma once
-// The command line of tredbox-cli:
-//   tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--log] COMMAND [ARGS...]
-// The global options may also stand after the command. --help (or -h) asks for the
-// tool's help, or the command's when a command is given; "help COMMAND" does the same.
-// --version asks for the tool's version.
+// The words of tredbox-cli's command line: its global options, which stand before or
+// after the command, and one command's own options and positional words. The command
+// line as a whole (where the command is, help, version) is read in command_line.h.
 // Hidden, for tests: --wait-ms=N, the wait limit of each exchange phase (3000 by default).
 
 #include <map>
@@ -23,20 +21,12 @@ struct GlobalOptions : DemoOptions {
   int waitMs = kDefaultWaitMs;
 };
 
-struct CommandLine {
-  GlobalOptions global;
-  std::string command;  // empty: none given
-  std::vector<std::string> arguments;
-  bool help = false;
-  bool version = false;  // --version: print the version and end
-  std::string error;     // non-empty: unusable (says why, with one hint at most)
-};
-
-// `arguments` without the program name.
-CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
-
-// True for a command of the command table.
-bool IsCommandName(const std::string& name);
+// Takes `argument` into `options` when it is one of the tool's global options (--simulate,
+// --trace, --record, --force, --log, --wait-ms): the one place they are read. `next` is
+// the word after it, if any, that may have been meant as its file ("--trace t.jsonl").
+// False when it is none of them; a malformed one sets `error`.
+bool TakeGlobalOption(const std::string& argument, const std::string* next, GlobalOptions& options,
+                      std::string& error);
 
 // One command's own options: "--name VALUE" or "--name=VALUE" for the value options,
 // "--name" for the flags; everything else is positional. With `keepUnknown`, options

@@ -9,11 +9,7 @@
 
 namespace tredbox::cli {
 
-int RunBackup(const CommandContext& context, const CommandArguments& arguments) {
-  std::string error;
-  const auto device = DeviceOption(arguments, error);
-  if (!error.empty()) return UsageError(context, "backup", error);
-  if (arguments.positional.size() != 1) return UsageError(context, "backup", "needs one FILE (- for standard output)");
+PreparedCommand PrepareBackup(const CommandContext& context, const CommandArguments& arguments) {
   const std::string& name = arguments.positional[0];
   const bool toOutput = name == "-";
   const std::filesystem::path file = PathFromUtf8(name);
@@ -21,34 +17,33 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   const bool force = arguments.flags.count("force") > 0 || context.global.force;
   if (const std::string problem = RunFilesProblem(context.global, {{"the backup file", name}}); !problem.empty()) {
     context.err << "tredbox-cli backup: " << problem << '\n';
-    return kExitBadInput;
+    return Refused(kExitBadInput);
   }
   // Refused before the foot switch is touched; the write itself checks again.
   std::error_code ignored;
   if (!toOutput && !force && std::filesystem::exists(file, ignored)) {
     context.err << "tredbox-cli backup: " << name << ": exists already; give --force to replace it\n";
-    return kExitBadInput;
+    return Refused(kExitBadInput);
   }
 
-  int exitCode = kExitDone;
-  const auto session = OpenDevice(context, device, exitCode);
-  if (!session) return exitCode;
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
-
-  const DeviceSnapshot snapshot = SnapshotOf(session->FootSwitch());
-  if (toOutput) {
-    // The document is the result; the confirmation would only be in its way.
-    context.out << PedalsDocument(snapshot).dump(2) << '\n';
+  PreparedCommand backup;
+  backup.work.run = [&context, &name, toOutput, file, force](CliSession* session) {
+    const DeviceSnapshot snapshot = SnapshotOf(session->FootSwitch());
+    if (toOutput) {
+      // The document is the result; the confirmation would only be in its way.
+      context.out << PedalsDocument(snapshot).dump(2) << '\n';
+      return kExitDone;
+    }
+    const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);
+    if (!problem.empty()) {
+      context.err << "tredbox-cli backup: " << problem << '\n';
+      return kExitBadInput;
+    }
+    context.out << "No." << snapshot.device << ": " << snapshot.pedalRecords.size() << " pedal record"
+                << (snapshot.pedalRecords.size() == 1 ? "" : "s") << " written to " << name << '\n';
     return kExitDone;
-  }
-  const std::string problem = WriteBackupFile(file, PedalsDocument(snapshot).dump(2) + "\n", force);
-  if (!problem.empty()) {
-    context.err << "tredbox-cli backup: " << problem << '\n';
-    return kExitBadInput;
-  }
-  context.out << "No." << snapshot.device << ": " << snapshot.pedalRecords.size() << " pedal record"
-              << (snapshot.pedalRecords.size() == 1 ? "" : "s") << " written to " << name << '\n';
-  return kExitDone;
+  };
+  return backup;
 }
 
 }  // namespace tredbox::cli

@@ -10,42 +10,43 @@
 
 namespace tredbox::cli {
 
-int RunDescribe(const CommandContext& context, const CommandArguments& arguments) {
-  if (arguments.flags.count("exact") && arguments.flags.count("json"))
-    return UsageError(context, "describe", "--exact and --json cannot be used together");
+PreparedCommand PrepareDescribe(const CommandContext& context, const CommandArguments& arguments) {
   const auto& words = arguments.positional;
-  if (words.size() < 2 || words.size() > 3)
-    return UsageError(context, "describe", "needs MODE COMMON_HEX and optionally ADDITIONAL_HEX");
-
   std::string error;
   const auto mode = ParseRangedNumber("MODE", words[0], 0, 255, error);
-  if (!mode) return UsageError(context, "describe", error);
+  if (!mode) return Refused(UsageError(context, "describe", error));
   PedalRecord record;
   record.OutputMode = static_cast<std::uint8_t>(*mode);
   const auto common = FromHex(words[1], kCommonDataSize);
   if (!common)
-    return UsageError(context, "describe", "COMMON_HEX must be exactly 26 hex digits, not \"" + words[1] + "\"");
+    return Refused(
+        UsageError(context, "describe", "COMMON_HEX must be exactly 26 hex digits, not \"" + words[1] + "\""));
   std::copy(common->begin(), common->end(), record.CommonData.begin());
   if (words.size() == 3) {
     const auto additional = FromHex(words[2], kAdditionalDataSize);
     if (!additional)
-      return UsageError(context, "describe", "ADDITIONAL_HEX must be exactly 126 hex digits, not \"" + words[2] + "\"");
+      return Refused(UsageError(context, "describe",
+                                "ADDITIONAL_HEX must be exactly 126 hex digits, not \"" + words[2] + "\""));
     std::copy(additional->begin(), additional->end(), record.AdditionalData.begin());
   }
 
-  const std::string description = DescribeSetting(record);
-  if (description.empty()) context.err << "tredbox-cli describe: output mode " << *mode << " has no description\n";
-  if (arguments.flags.count("json")) {
-    nlohmann::ordered_json result;
-    result["mode"] = *mode;
-    result["lines"] = SplitDescriptionLines(description);
-    context.out << result.dump(2) << '\n';
-  } else if (arguments.flags.count("exact")) {
-    context.out << description;
-  } else {
-    for (const std::string& line : SplitDescriptionLines(description)) context.out << line << '\n';
-  }
-  return kExitDone;
+  PreparedCommand describe;
+  describe.work.run = [&context, &arguments, mode = *mode, record](CliSession*) {
+    const std::string description = DescribeSetting(record);
+    if (description.empty()) context.err << "tredbox-cli describe: output mode " << mode << " has no description\n";
+    if (arguments.flags.count("json")) {
+      nlohmann::ordered_json result;
+      result["mode"] = mode;
+      result["lines"] = SplitDescriptionLines(description);
+      context.out << result.dump(2) << '\n';
+    } else if (arguments.flags.count("exact")) {
+      context.out << description;
+    } else {
+      for (const std::string& line : SplitDescriptionLines(description)) context.out << line << '\n';
+    }
+    return kExitDone;
+  };
+  return describe;
 }
 
 }  // namespace tredbox::cli

@@ -10,18 +10,14 @@
 
 namespace tredbox::cli {
 
-int RunRestore(const CommandContext& context, const CommandArguments& arguments) {
-  std::string error;
-  const auto device = DeviceOption(arguments, error);
-  if (!error.empty()) return UsageError(context, "restore", error);
-  if (arguments.positional.size() != 1) return UsageError(context, "restore", "needs one FILE (- for standard input)");
+PreparedCommand PrepareRestore(const CommandContext& context, const CommandArguments& arguments) {
   const std::string file = arguments.positional[0];
   const bool fromInput = file == "-";
   const std::string source = fromInput ? "standard input" : file;
 
   if (const std::string problem = RunFilesProblem(context.global, {{"the file to restore", file}}); !problem.empty()) {
     context.err << "tredbox-cli restore: " << problem << '\n';
-    return kExitBadInput;
+    return Refused(kExitBadInput);
   }
 
   // All of the file is checked before the foot switch is touched; it is read only up to
@@ -42,42 +38,43 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   }
   if (!input.problem.empty()) {
     context.err << "tredbox-cli restore: " << input.problem << "; nothing was sent\n";
-    return kExitBadInput;
+    return Refused(kExitBadInput);
   }
-  const std::string& text = input.text;
   std::vector<RestoreRecord> records;
   try {
-    records = ReadPedalsDocument(text, source);
+    records = ReadPedalsDocument(input.text, source);
   } catch (const PedalsDocumentError& fault) {
     context.err << "tredbox-cli restore: " << fault.what() << "; nothing was sent\n";
-    return kExitBadInput;
+    return Refused(kExitBadInput);
   }
 
-  int exitCode = kExitDone;
-  const auto session = OpenDevice(context, device, exitCode);
-  if (!session) return exitCode;
-  FootSwitchSession& footSwitch = session->FootSwitch();
-  const std::uint8_t pedals = footSwitch.PedalCount();
-  if (const std::string misfit = CheckRecordsFitDevice(records, pedals, source); !misfit.empty()) {
-    context.err << "tredbox-cli restore: " << misfit << "; nothing was sent\n";
-    return kExitBadInput;
-  }
-
-  const bool dryRun = arguments.flags.count("dry-run") > 0;
-  ChangeReport report{"restore", "restored from " + source, footSwitch.Number(), pedals, dryRun, {}};
-  for (const RestoreRecord& record : records) {
-    report.changes.push_back({record.index, record.record, false});
-    if (dryRun) continue;
-    if (footSwitch.ProgramPedal(record.index, record.record, AdditionalChunks::Write).Failed()) {
-      context.err << "tredbox-cli restore: stopped at pedal " << record.index
-                  << "; it and the pedals after it in the file may not hold the backup (run tredbox-cli show)\n";
-      exitCode = kExitDeviceFailed;
-      break;
+  PreparedCommand restore;
+  restore.work.run = [&context, &arguments, source, records](CliSession* session) {
+    FootSwitchSession& footSwitch = session->FootSwitch();
+    const std::uint8_t pedals = footSwitch.PedalCount();
+    if (const std::string misfit = CheckRecordsFitDevice(records, pedals, source); !misfit.empty()) {
+      context.err << "tredbox-cli restore: " << misfit << "; nothing was sent\n";
+      return kExitBadInput;
     }
-    report.changes.back().sent = true;
-  }
-  PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
-  return exitCode;
+
+    const bool dryRun = arguments.flags.count("dry-run") > 0;
+    ChangeReport report{"restore", "restored from " + source, footSwitch.Number(), pedals, dryRun, {}};
+    int exitCode = kExitDone;
+    for (const RestoreRecord& record : records) {
+      report.changes.push_back({record.index, record.record, false});
+      if (dryRun) continue;
+      if (footSwitch.ProgramPedal(record.index, record.record, AdditionalChunks::Write).Failed()) {
+        context.err << "tredbox-cli restore: stopped at pedal " << record.index
+                    << "; it and the pedals after it in the file may not hold the backup (run tredbox-cli show)\n";
+        exitCode = kExitDeviceFailed;
+        break;
+      }
+      report.changes.back().sent = true;
+    }
+    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+    return exitCode;
+  };
+  return restore;
 }
 
 }  // namespace tredbox::cli

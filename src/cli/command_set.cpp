@@ -9,46 +9,44 @@
 
 namespace tredbox::cli {
 
-int RunSet(const CommandContext& context, const CommandArguments& arguments) {
+PreparedCommand PrepareSet(const CommandContext& context, const CommandArguments& arguments) {
   std::string error;
-  const auto device = DeviceOption(arguments, error);
-  if (!error.empty()) return UsageError(context, "set", error);
-  if (arguments.positional.empty()) return UsageError(context, "set", "needs PEDAL and SETTING");
   const auto pedal = ParseRangedNumber("PEDAL", arguments.positional[0], 0, kPedalSlots - 1, error);
-  if (!pedal) return UsageError(context, "set", error);
+  if (!pedal) return Refused(UsageError(context, "set", error));
   const ParsedSetting setting = ParseSetting({arguments.positional.begin() + 1, arguments.positional.end()});
-  if (!setting.setting) return UsageError(context, "set", setting.error);
+  if (!setting.setting) return Refused(UsageError(context, "set", setting.error));
   const int p = static_cast<int>(*pedal);
-  const bool dryRun = arguments.flags.count("dry-run") > 0;
 
-  int exitCode = kExitDone;
-  const auto session = OpenDevice(context, device, exitCode);
-  if (!session) return exitCode;
-  FootSwitchSession& footSwitch = session->FootSwitch();
-  const std::uint8_t pedals = footSwitch.PedalCount();
-  if (p >= PedalLoopCount(pedals)) {
+  PreparedCommand set;
+  set.work.fitsFootSwitch = [&context, p](FootSwitchSession& footSwitch) {
+    const std::uint8_t pedals = footSwitch.PedalCount();
+    if (p < PedalLoopCount(pedals)) return kExitDone;
     context.err << "tredbox-cli set: foot switch No." << footSwitch.Number() << " has " << int{pedals}
                 << (pedals == 1 ? " pedal" : " pedals") << "; there is no pedal " << p
                 << " (tredbox-cli show lists them)\n";
     return kExitBadInput;
-  }
-  // The current records first: the new mode writes only its own bytes, the rest go back
-  // to the foot switch as it holds them.
-  if (const int code = ReadAllPedals(*session, context.err); code != kExitDone) return code;
-
-  PedalRecord record = footSwitch.Record(p);
-  Encode(record, *setting.setting);
-  ChangeReport report{"set", "programmed", footSwitch.Number(), pedals, dryRun, {{p, record, false}}};
-  if (!dryRun) {
-    report.changes[0].sent = footSwitch.ProgramPedal(p, record, AdditionalChunks::Write).Succeeded();
-    if (!report.changes[0].sent) {
-      context.err << "tredbox-cli set: pedal " << p
-                  << " was not programmed completely; run tredbox-cli show to see what it holds\n";
-      exitCode = kExitDeviceFailed;
+  };
+  // The current records are read first: the new mode writes only its own bytes, the rest
+  // go back to the foot switch as it holds them.
+  set.work.run = [&context, &arguments, p, value = *setting.setting](CliSession* session) {
+    FootSwitchSession& footSwitch = session->FootSwitch();
+    const bool dryRun = arguments.flags.count("dry-run") > 0;
+    PedalRecord record = footSwitch.Record(p);
+    Encode(record, value);
+    ChangeReport report{"set", "programmed", footSwitch.Number(), footSwitch.PedalCount(), dryRun, {{p, record, false}}};
+    int exitCode = kExitDone;
+    if (!dryRun) {
+      report.changes[0].sent = footSwitch.ProgramPedal(p, record, AdditionalChunks::Write).Succeeded();
+      if (!report.changes[0].sent) {
+        context.err << "tredbox-cli set: pedal " << p
+                    << " was not programmed completely; run tredbox-cli show to see what it holds\n";
+        exitCode = kExitDeviceFailed;
+      }
     }
-  }
-  PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
-  return exitCode;
+    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+    return exitCode;
+  };
+  return set;
 }
 
 }  // namespace tredbox::cli

@@ -12,17 +12,10 @@ int UsageError(const CommandContext& context, const std::string& command, const 
   return kExitBadInput;
 }
 
-std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exitCode) {
-  return CliSession::Open(context.global, context.err, exitCode, &context.replayStopped, &context.replayErr,
-                          &context.writeFailed);
-}
-
-std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number, int& exitCode) {
-  auto session = OpenSession(context, exitCode);
-  if (!session) return nullptr;
-  exitCode = SelectDevice(*session, number, context.err);
-  if (exitCode != kExitDone) return nullptr;
-  return session;
+PreparedCommand Refused(int exitCode) {
+  PreparedCommand refused;
+  refused.refusal = exitCode;
+  return refused;
 }
 
 DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch) {

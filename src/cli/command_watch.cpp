@@ -1,4 +1,5 @@
 #include <chrono>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <thread>
@@ -43,39 +44,35 @@ std::string PressedJson(std::uint8_t pressed, std::uint8_t pedalCount) {
 
 }  // namespace
 
-int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
-  if (!arguments.positional.empty()) return UsageError(context, "watch", "takes no argument \"" + arguments.positional[0] + "\"");
-  std::string error;
-  const auto device = DeviceOption(arguments, error);
-  if (!error.empty()) return UsageError(context, "watch", error);
-
-  const InterruptGuard guard;
-  int exitCode = kExitDone;
-  const auto session = OpenDevice(context, device, exitCode);
-  if (!session) return exitCode;
-  FootSwitchSession& footSwitch = session->FootSwitch();
-
-  const bool json = arguments.flags.count("json") > 0;
-  bool first = true;
-  std::uint8_t shown = 0;
-  while (!guard.Interrupted() && !session->RecordingEnded()) {
-    const PollResult poll = footSwitch.Poll();
-    if (poll.failure.Failed()) {
-      context.err << "tredbox-cli watch: foot switch No." << footSwitch.Number()
-                  << " stopped answering; check the cable, then run tredbox-cli list\n";
-      return kExitDeviceFailed;
+PreparedCommand PrepareWatch(const CommandContext& context, const CommandArguments& arguments) {
+  PreparedCommand watch;
+  // Ctrl+C is caught from before the foot switch is opened.
+  auto guard = std::make_shared<const InterruptGuard>();
+  watch.work.run = [&context, &arguments, guard](CliSession* session) {
+    FootSwitchSession& footSwitch = session->FootSwitch();
+    const bool json = arguments.flags.count("json") > 0;
+    bool first = true;
+    std::uint8_t shown = 0;
+    while (!guard->Interrupted() && !session->RecordingEnded()) {
+      const PollResult poll = footSwitch.Poll();
+      if (poll.failure.Failed()) {
+        context.err << "tredbox-cli watch: foot switch No." << footSwitch.Number()
+                    << " stopped answering; check the cable, then run tredbox-cli list\n";
+        return kExitDeviceFailed;
+      }
+      if (first || poll.pressed != shown) {
+        // Flushed per line: a pipe's reader sees each change as it happens.
+        context.out << (json ? PressedJson(poll.pressed, footSwitch.PedalCount())
+                             : PressedLine(poll.pressed, footSwitch.PedalCount()))
+                    << std::endl;
+        shown = poll.pressed;
+        first = false;
+      }
+      std::this_thread::sleep_for(kPollInterval);
     }
-    if (first || poll.pressed != shown) {
-      // Flushed per line: a pipe's reader sees each change as it happens.
-      context.out << (json ? PressedJson(poll.pressed, footSwitch.PedalCount())
-                           : PressedLine(poll.pressed, footSwitch.PedalCount()))
-                  << std::endl;
-      shown = poll.pressed;
-      first = false;
-    }
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return kExitDone;
+    return kExitDone;
+  };
+  return watch;
 }
 
 }  // namespace tredbox::cli

@@ -1,10 +1,10 @@
 #include "cli/doctor_report.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "cli/cli_texts.h"
 #include "cli/device_list.h"
+#include "cli/doctor_wording.h"
 #include "device/command_set.h"
 #include "device/device_operations.h"
 #include "device/hardware_id.h"
@@ -15,40 +15,6 @@ namespace {
 
 constexpr int kSettingsInterface = 2;
 constexpr int kReportLength = static_cast<int>(kReportSize);
-
-std::string ModeText(std::uint32_t mode) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
-  return text;
-}
-
-std::string PermissionText(std::uint16_t permissions) {
-  std::string text = "---";
-  if (permissions & 4) text[0] = 'r';
-  if (permissions & 2) text[1] = 'w';
-  if (permissions & 1) text[2] = 'x';
-  return text;
-}
-
-std::string Joined(const std::vector<std::string>& items, const std::string& last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) text += i + 1 == items.size() ? last : ", ";
-    text += items[i];
-  }
-  return text;
-}
-
-// The node's users that do (`holdsLock`) or do not hold the lock, as "tredbox (pid 4321)"
-// or "chrome (pid 77, another user's)".
-std::string HoldersText(const std::vector<NodeHolder>& holders, bool holdsLock) {
-  std::vector<std::string> names;
-  for (const NodeHolder& holder : holders)
-    if (holder.holdsLock == holdsLock)
-      names.push_back((holder.name.empty() ? std::string("a process") : holder.name) + " (pid " +
-                      std::to_string(holder.pid) + (holder.otherUser ? ", another user's)" : ")"));
-  return Joined(names, " and ");
-}
 
 // Linux: the node is used by another program, with Tredbox's lock or without it (another
 // tool). Only this user's own programs are ever advised to be ended.
@@ -73,35 +39,6 @@ void ExplainNodeHolders(DoctorFinding& finding) {
   } else {
     finding.fix = "close that program (or end it with kill " + Joined(own, " ") + "), then run tredbox-cli doctor again";
   }
-}
-
-std::string OpenCodeText(std::uint32_t code) {
-  std::string text = "error " + std::to_string(code);
-  if (code == status::AccessDenied) text += ", access denied";
-  if (code == status::FileNotFound) text += ", not found";
-  return text;
-}
-
-// A recording holds the calls at the HID seam; the doctor's facts of the system are not in it.
-const std::vector<std::string> kFactsNotRecorded{"the udev rules", "udev's record of each node",
-                                                 "logind's seats",
-                                                 "each node's owner, mode, access list and holders"};
-
-bool RecordingLacksFacts(const DoctorReport& report) { return report.replayOf && *report.replayOf != "virtual"; }
-
-std::string RecordedDevicesText(const std::string& devices) {
-  if (devices == "usb") return "the foot switches on the USB";
-  if (devices == "replay") return "another recording's replay";
-  return "a run that does not say what it talked to";
-}
-
-std::string UdevRecordText(const HidrawNode& node) {
-  if (!node.udev.exists)
-    return node.deviceNumber.empty() ? "no record (the node's device number is not known)"
-                                     : "no record (/run/udev/data/c" + node.deviceNumber + ")";
-  return "record /run/udev/data/c" + node.deviceNumber + ", tags " +
-         (node.udev.tags.empty() ? std::string("none") : Joined(node.udev.tags, ", ")) + ", seat " +
-         (node.udev.seat.empty() ? std::string("seat0 (unset)") : node.udev.seat);
 }
 
 const char* const kReloadRules = "udevadm control --reload && udevadm trigger";
@@ -458,195 +395,6 @@ DoctorReport BuildDoctorReport(const std::optional<HidrawAccessFacts>& system, c
   }
   report.summary = Summary(report);
   return report;
-}
-
-void PrintDoctorReport(std::ostream& out, const DoctorReport& report) {
-  if (RecordingLacksFacts(report)) {
-    out << "Played back from a recording of " << RecordedDevicesText(*report.replayOf)
-        << ": it holds what the HID calls answered, not the system's facts, so " << Joined(kFactsNotRecorded, " and ")
-        << " are not reported.\n";
-  } else if (report.simulated) {
-    out << "Virtual foot switches (--simulate): the system's devices are not looked at.\n";
-  }
-  if (report.system) {
-    const HidrawAccessFacts& system = *report.system;
-    if (report.user)
-      out << "User: " << (report.user->name.empty() ? "uid " + std::to_string(report.user->uid) : report.user->name)
-          << " (uid " << report.user->uid << ", gid " << report.user->gid << ")\n";
-    out << "udev rules for the foot switch: "
-        << (system.ruleFiles.empty() ? "none (looked in " + Joined(UdevRuleFolders(), " and ") + ")"
-                                     : Joined(system.ruleFiles, ", "))
-        << '\n';
-    out << "logind: " << (system.logindRunning ? "runs" : "does not run (no seats)") << '\n';
-  }
-  out << "HID interfaces of the foot switch (USB 1f2c:0d3e): " << report.findings.size() << '\n';
-
-  for (const DoctorFinding& finding : report.findings) {
-    out << '\n' << (finding.path.empty() ? std::string("(no path)") : finding.path) << ": ";
-    if (finding.interfaceNumber >= 0) {
-      out << "interface " << finding.interfaceNumber;
-    } else {
-      out << "interface not known";
-    }
-    out << (finding.footSwitch ? ", the foot switch's settings interface\n"
-                               : ", the foot switch's keyboard or mouse input\n");
-    for (const std::string& id : finding.hardwareIds) out << "  hardware ID: " << id << '\n';
-    if (finding.node) {
-      const HidrawNode& node = *finding.node;
-      if (node.file.exists) {
-        out << "  node: owner " << node.file.owner << ", group " << node.file.group << ", mode "
-            << ModeText(node.file.mode);
-        if (!node.file.acl.empty()) {
-          std::vector<std::string> named;
-          for (const AclEntry& entry : node.file.acl) {
-            if (entry.tag == AclEntry::User) named.push_back("user " + std::to_string(entry.id) + " " + PermissionText(entry.permissions));
-            if (entry.tag == AclEntry::Group) named.push_back("group " + std::to_string(entry.id) + " " + PermissionText(entry.permissions));
-          }
-          out << ", access list" << (named.empty() ? std::string() : ": " + Joined(named, ", "));
-        }
-        out << "; you " << (node.canOpen ? "may" : "may not") << " open it for reading and writing\n";
-      }
-      if (const std::string lock = HoldersText(node.holders, true); !lock.empty()) out << "  held by: " << lock << '\n';
-      if (const std::string tools = HoldersText(node.holders, false); !tools.empty())
-        out << "  open without the hold in: " << tools << '\n';
-      out << "  udev: " << UdevRecordText(node) << '\n';
-      if (report.system && report.system->logindRunning)
-        out << "  seat: " << node.seat << ", active session: "
-            << (!node.seatUser                                     ? std::string("none")
-                : report.user && *node.seatUser == report.user->uid ? std::string("yours")
-                                                                    : "uid " + std::to_string(*node.seatUser))
-            << '\n';
-    }
-    if (finding.surveyed) {
-      const SurveyedInterface& surveyed = *finding.surveyed;
-      if (surveyed.reportLengthsTried) {
-        if (surveyed.reportLengths) {
-          const ReportLengths& lengths = *surveyed.reportLengths;
-          out << "  report lengths: input " << lengths.input << ", output " << lengths.output << ", feature "
-              << lengths.feature << " bytes";
-          if (finding.footSwitch && (lengths.input != kReportLength || lengths.output != kReportLength))
-            out << " (Tredbox exchanges " << kReportLength << "-byte reports)";
-          out << '\n';
-        } else {
-          out << "  report lengths: not known (error " << surveyed.reportLengthsError << ")\n";
-        }
-      }
-      if (surveyed.openTried) {
-        const auto result = [](std::uint32_t code) {
-          return code == 0 ? std::string("opened") : "failed (" + OpenCodeText(code) + ")";
-        };
-        out << "  open for writing: " << result(surveyed.writeOpenError)
-            << "; for reading: " << result(surveyed.readOpenError) << '\n';
-      }
-      if (surveyed.identificationTried && surveyed.identification.failure.Succeeded())
-        out << "  answer: firmware " << FirmwareText(surveyed.identification.firmware) << ", "
-            << int{surveyed.identification.pedals} << (surveyed.identification.pedals == 1 ? " pedal" : " pedals")
-            << '\n';
-    }
-    switch (finding.state) {
-      case InterfaceState::Usable:
-        out << "  usable: foot switch No." << (finding.surveyed ? finding.surveyed->number : 0) << '\n';
-        break;
-      case InterfaceState::OtherInterface:
-        out << "  expected: Tredbox does not use this interface; this is not an error\n";
-        break;
-      default:
-        out << "  not usable: " << finding.problem << '\n';
-        if (!finding.fix.empty()) out << "  fix: " << finding.fix << '\n';
-        break;
-    }
-  }
-  out << '\n' << report.summary << '\n';
-}
-
-nlohmann::ordered_json DoctorReportJson(const DoctorReport& report) {
-  using json = nlohmann::ordered_json;
-  json document;
-  document["simulated"] = report.simulated;
-  if (report.replayOf) {
-    document["replay"] = {{"recorded_devices", *report.replayOf}};
-    if (RecordingLacksFacts(report)) document["replay"]["facts_not_recorded"] = kFactsNotRecorded;
-  }
-  if (report.user) {
-    document["user"] = {{"name", report.user->name}, {"uid", report.user->uid}, {"gid", report.user->gid},
-                        {"groups", report.user->groups}};
-  }
-  if (report.system) {
-    document["udev_rules"] = {{"folders", UdevRuleFolders()}, {"found", report.system->ruleFiles}};
-    document["logind"] = report.system->logindRunning ? "running" : "not-running";
-  }
-  document["listing"] = report.survey.outcome == SearchOutcome::Completed          ? "completed"
-                        : report.survey.outcome == SearchOutcome::AllocationFailed ? "allocation-failed"
-                                                                                   : "enumeration-failed";
-  if (report.survey.outcome == SearchOutcome::EnumerationFailed)
-    document["listing_error"] = report.survey.enumerationError;
-
-  json interfaces = json::array();
-  for (const DoctorFinding& finding : report.findings) {
-    json entry;
-    entry["path"] = finding.path;
-    entry["hardware_ids"] = finding.hardwareIds;
-    entry["interface"] = finding.interfaceNumber >= 0 ? json(finding.interfaceNumber) : json(nullptr);
-    entry["foot_switch"] = finding.footSwitch;
-    if (finding.node) {
-      const HidrawNode& node = *finding.node;
-      json acl = json::array();
-      for (const AclEntry& a : node.file.acl) {
-        const char* tag = a.tag == AclEntry::UserObj  ? "owner"
-                          : a.tag == AclEntry::User   ? "user"
-                          : a.tag == AclEntry::GroupObj ? "owning-group"
-                          : a.tag == AclEntry::Group  ? "group"
-                          : a.tag == AclEntry::Mask   ? "mask"
-                                                      : "other";
-        json item = {{"tag", tag}, {"permissions", PermissionText(a.permissions)}};
-        if (a.tag == AclEntry::User || a.tag == AclEntry::Group) item["id"] = a.id;
-        acl.push_back(item);
-      }
-      entry["node"] = {{"exists", node.file.exists},   {"owner", node.file.owner}, {"group", node.file.group},
-                       {"mode", ModeText(node.file.mode)}, {"access_list", acl},    {"can_open", node.canOpen}};
-      json holders = json::array();
-      for (const NodeHolder& holder : node.holders)
-        holders.push_back({{"pid", holder.pid},
-                           {"name", holder.name},
-                           {"holds_lock", holder.holdsLock},
-                           {"other_user", holder.otherUser}});
-      entry["held_by"] = holders;
-      entry["udev"] = {{"record", node.udev.exists ? json("/run/udev/data/c" + node.deviceNumber) : json(nullptr)},
-                       {"tags", node.udev.tags}};
-      entry["seat"] = {{"name", node.seat},
-                       {"active_user", node.seatUser ? json(*node.seatUser) : json(nullptr)}};
-    }
-    entry["open"] = nullptr;
-    entry["answer"] = nullptr;
-    if (finding.surveyed) {
-      const SurveyedInterface& surveyed = *finding.surveyed;
-      if (surveyed.reportLengthsTried) {
-        entry["report_lengths"] =
-            surveyed.reportLengths
-                ? json{{"input", surveyed.reportLengths->input},
-                       {"output", surveyed.reportLengths->output},
-                       {"feature", surveyed.reportLengths->feature}}
-                : json{{"error", surveyed.reportLengthsError}};
-      }
-      if (surveyed.openTried) entry["open"] = {{"write", surveyed.writeOpenError}, {"read", surveyed.readOpenError}};
-      if (surveyed.identificationTried) {
-        const Identification& answer = surveyed.identification;
-        entry["answer"] = answer.failure.Failed() ? json{{"failure", ExchangeFailureText(answer.failure.Failure(), report.waitMs)}}
-                                         : json{{"firmware", {answer.firmware.major, answer.firmware.minor,
-                                                              answer.firmware.revision}},
-                                                {"pedals", answer.pedals}};
-      }
-    }
-    if (finding.surveyed && finding.surveyed->number > 0) entry["device"] = finding.surveyed->number;
-    entry["state"] = InterfaceStateName(finding.state);
-    if (!finding.problem.empty()) entry["problem"] = finding.problem;
-    if (!finding.fix.empty()) entry["fix"] = finding.fix;
-    interfaces.push_back(entry);
-  }
-  document["interfaces"] = interfaces;
-  document["usable"] = report.usable;
-  document["summary"] = report.summary;
-  return document;
 }
 
 }  // namespace tredbox::cli

@@ -5,10 +5,9 @@
 // mode, access list, udev rules, seat, other programs holding it) and what the HID
 // platform did with it (listed, opened, identified). Either may be missing: the virtual
 // foot switches have no nodes, and a node the platform does not list has no open result.
+// This is the diagnosis; doctor_text_report.h and doctor_json_report.h print it.
 
-#include <nlohmann/json.hpp>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,8 +69,5 @@ struct DoctorReport {
 // The findings for `system` (may be absent) and `survey`, checked for `user`.
 DoctorReport BuildDoctorReport(const std::optional<HidrawAccessFacts>& system, const std::optional<UserIdentity>& user,
                                const InterfaceSurvey& survey, bool simulated, int waitMs);
-
-void PrintDoctorReport(std::ostream& out, const DoctorReport& report);
-nlohmann::ordered_json DoctorReportJson(const DoctorReport& report);
 
 }  // namespace tredbox::cli

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "cli/key_names.h"
+#include "cli/number_text.h"
+#include "model/setting_ranges.h"
 
 namespace tredbox::cli {
 
@@ -20,6 +22,26 @@ std::string KeyNameList() {
     line += key.name;
   }
   return text + line + "\n";
+}
+
+// "1 to 10000": the whole numbers of a setting's range.
+std::string Span(SettingNumber number) {
+  const SettingRange& range = RangeOf(number);
+  return std::to_string(range.low) + " to " + std::to_string(range.high);
+}
+
+// "0.1 to 500.0": a range counted in tenths.
+std::string TenthsSpan(SettingNumber number) {
+  const SettingRange& range = RangeOf(number);
+  return TenthsText(range.low) + " to " + TenthsText(range.high);
+}
+
+// The key series' two times, in one phrase while their ranges agree.
+std::string TimesSpan() {
+  const std::string on = Span(SettingNumber::OnTime);
+  const std::string interval = Span(SettingNumber::IntervalTime);
+  if (on == interval) return "--on and --interval: " + on;
+  return "--on: " + on + ", --interval: " + interval;
 }
 
 std::string SetHelp() {
@@ -52,14 +74,20 @@ std::string SetHelp() {
       "       [--repeats N --unit output|series]      a key series           (mode 9)\n"
       "\n"
       "  RATE is [--accel N | --no-accel] [--repeats N].\n"
-      "  PER_SEC: outputs per second, 0.1 to 500.0 (one decimal). DOTS and N: 1 to 10000.\n"
-      "  --accel N: acceleration index 1 to 10000; without --accel or --no-accel the rate\n"
+      "  PER_SEC: outputs per second, " + TenthsSpan(SettingNumber::ContinuousSpeedIndex) +
+      " (one decimal). DOTS and N: " + Span(SettingNumber::SpeedIndex) +
+      ".\n"
+      "  --accel N: acceleration index " + Span(SettingNumber::AccelerationIndex) +
+      "; without --accel or --no-accel the rate\n"
       "    accelerates with the default index (500 for move and wheel, 100 for\n"
       "    repeatkey and repeatclick).\n"
-      "  --repeats N: 1 to 65535 repetitions; without it the output repeats until the\n"
+      "  --repeats N: " + Span(SettingNumber::NumberOfRepeats) +
+      " repetitions; without it the output repeats until the\n"
       "    pedal is released.\n"
-      "  OUTPUT: [MODS+]KEY[+KEY...], up to six keys pressed together; 1 to 10 outputs.\n"
-      "    \"none\" as an output's only key presses no key. --on and --interval: 1 to 4095\n"
+      "  OUTPUT: [MODS+]KEY[+KEY...], up to six keys pressed together; " + Span(SettingNumber::NumberOfOutputs) +
+      " outputs.\n"
+      "    \"none\" as an output's only key presses no key. " + TimesSpan() +
+      "\n"
       "    milliseconds (default 10 each). --unit series counts whole series (two or more\n"
       "    outputs); output (the default) counts single outputs.\n"
       "  BUTTON: left, right, center.\n"

@@ -31,6 +31,8 @@ std::optional<long> ParseTenths(const std::string& text) {
   return *whole * 10 + (tenthPart[0] - '0');
 }
 
+std::string TenthsText(long tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
+
 std::optional<long> ParseRangedNumber(const std::string& name, const std::string& text, long low, long high,
                                       std::string& error) {
   const auto value = ParseWholeNumber(text);

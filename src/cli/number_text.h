@@ -15,6 +15,9 @@ std::optional<long> ParseWholeNumber(const std::string& text);
 // ("2.5" gives 25). nullopt for anything else.
 std::optional<long> ParseTenths(const std::string& text);
 
+// Tenths as the user types them: 1 gives "0.1", 5000 gives "500.0".
+std::string TenthsText(long tenths);
+
 // "--name N" checked against low..high. On failure `error` says what was given and what
 // is allowed, naming the option.
 std::optional<long> ParseRangedNumber(const std::string& name, const std::string& text, long low, long high,

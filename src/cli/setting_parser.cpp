@@ -7,6 +7,7 @@
 #include "cli/key_names.h"
 #include "cli/number_text.h"
 #include "model/rate_index.h"
+#include "model/setting_ranges.h"
 
 namespace tredbox::cli {
 
@@ -99,9 +100,9 @@ SettingWords SplitWords(const std::string& kindName, const KindInfo& info, const
   return split;
 }
 
-long RangedOption(const SettingWords& words, const std::string& name, long low, long high) {
+long RangedOption(const SettingWords& words, const std::string& name, const SettingRange& range) {
   std::string error;
-  const auto value = ParseRangedNumber("--" + name, words.options.at(name), low, high, error);
+  const auto value = ParseRangedNumber("--" + name, words.options.at(name), range.low, range.high, error);
   if (!value) throw Failure(error);
   return *value;
 }
@@ -135,25 +136,32 @@ KeyCombination SingleKey(const std::string& text) {
 RateSetting Rate(std::uint8_t mode, const SettingWords& words) {
   RateSetting rate = RateDefaults(mode);
   const bool tenths = IsContinuousRateMode(mode);
+  const SettingRange& speedRange = SpeedRangeOf(mode);
+  const std::string tenthsRange = TenthsText(speedRange.low) + " to " + TenthsText(speedRange.high);
   if (!words.options.count("speed")) {
-    throw Failure(tenths ? "--speed PER_SEC is needed (outputs per second, 0.1 to 500.0)"
-                         : "--speed is needed (1 to 10000)");
+    throw Failure(tenths ? "--speed PER_SEC is needed (outputs per second, " + tenthsRange + ")"
+                         : "--speed is needed (" + std::to_string(speedRange.low) + " to " +
+                               std::to_string(speedRange.high) + ")");
   }
   const std::string& speed = words.options.at("speed");
   if (tenths) {
     const auto value = ParseTenths(speed);
-    if (!value || *value < 1 || *value > 5000)
-      throw Failure("--speed must be 0.1 to 500.0 outputs per second with at most one decimal, not \"" + speed + "\"");
+    if (!value || !speedRange.Holds(*value))
+      throw Failure("--speed must be " + tenthsRange + " outputs per second with at most one decimal, not \"" +
+                    speed + "\"");
     rate.SpeedIndex = static_cast<std::uint16_t>(*value);
   } else {
-    rate.SpeedIndex = static_cast<std::uint16_t>(RangedOption(words, "speed", 1, 10000));
+    rate.SpeedIndex = static_cast<std::uint16_t>(RangedOption(words, "speed", speedRange));
   }
   if (words.options.count("accel") && words.options.count("no-accel"))
     throw Failure("give either --accel N or --no-accel, not both");
-  if (words.options.count("accel")) rate.AccelerationIndex = static_cast<std::uint16_t>(RangedOption(words, "accel", 1, 10000));
+  if (words.options.count("accel"))
+    rate.AccelerationIndex =
+        static_cast<std::uint16_t>(RangedOption(words, "accel", RangeOf(SettingNumber::AccelerationIndex)));
   if (words.options.count("no-accel")) rate.Accelerated = false;
   if (words.options.count("repeats"))
-    rate.NumberOfRepeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
+    rate.NumberOfRepeats =
+        static_cast<std::uint16_t>(RangedOption(words, "repeats", RangeOf(SettingNumber::NumberOfRepeats)));
   return rate;
 }
 
@@ -212,11 +220,13 @@ PedalSetting ReadKeys(const SettingWords& words) {
   std::string joined;
   for (const std::string& operand : words.operands) joined += (joined.empty() ? "" : " ") + operand;
   const std::vector<std::string> outputs = Split(joined, ',');
-  if (outputs.size() > 10) throw Failure("at most 10 outputs, not " + std::to_string(outputs.size()));
+  const int mostOutputs = RangeOf(SettingNumber::NumberOfOutputs).high;
+  if (outputs.size() > static_cast<std::size_t>(mostOutputs))
+    throw Failure("at most " + std::to_string(mostOutputs) + " outputs, not " + std::to_string(outputs.size()));
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     if (outputs[i].empty()) throw Failure("output " + std::to_string(i + 1) + " of \"" + joined + "\" is empty");
     std::string error;
-    const auto combination = ParseKeyCombination(outputs[i], 6, error);
+    const auto combination = ParseKeyCombination(outputs[i], kKeysPerOutput, error);
     if (!combination) throw Failure("output " + std::to_string(i + 1) + ": " + error);
     if (combination->keys.empty())
       throw Failure("output " + std::to_string(i + 1) + " \"" + outputs[i] +
@@ -231,11 +241,14 @@ PedalSetting ReadKeys(const SettingWords& words) {
     std::copy(combination->keys.begin(), combination->keys.end(), entry.Keys.begin());
     setting.Outputs.push_back(entry);
   }
-  if (words.options.count("on")) setting.OnTime = static_cast<std::uint16_t>(RangedOption(words, "on", 1, 4095));
+  if (words.options.count("on"))
+    setting.OnTime = static_cast<std::uint16_t>(RangedOption(words, "on", RangeOf(SettingNumber::OnTime)));
   if (words.options.count("interval"))
-    setting.IntervalTime = static_cast<std::uint16_t>(RangedOption(words, "interval", 1, 4095));
+    setting.IntervalTime =
+        static_cast<std::uint16_t>(RangedOption(words, "interval", RangeOf(SettingNumber::IntervalTime)));
   if (words.options.count("repeats"))
-    setting.NumberOfRepeats = static_cast<std::uint16_t>(RangedOption(words, "repeats", 1, 65535));
+    setting.NumberOfRepeats =
+        static_cast<std::uint16_t>(RangedOption(words, "repeats", RangeOf(SettingNumber::NumberOfRepeats)));
   if (words.options.count("unit")) {
     if (!words.options.count("repeats")) throw Failure("--unit counts the --repeats; give --repeats N with it");
     const std::string& unit = words.options.at("unit");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/key_catalogue.h"
+#include "model/setting_ranges.h"
 
 namespace tredbox {
 
@@ -32,9 +33,12 @@ PluralKeyOutputSetting PluralKeyOutputSetting::Decode(const PedalRecord& record)
 void PluralKeyOutputSetting::Encode(PedalRecord& record) const {
   CommonBlock& common = record.CommonData;
   record.OutputMode = kMode;
-  WriteTimes(common, std::clamp<std::uint16_t>(OnTime, 1, kMaxTime12),
-             std::clamp<std::uint16_t>(IntervalTime, 1, kMaxTime12));
-  const int numberOfOutput = std::clamp(static_cast<int>(Outputs.size()), 1, kMaxOutputs);
+  const SettingRange& onTime = RangeOf(SettingNumber::OnTime);
+  const SettingRange& intervalTime = RangeOf(SettingNumber::IntervalTime);
+  WriteTimes(common, static_cast<std::uint16_t>(std::clamp<int>(OnTime, onTime.low, onTime.high)),
+             static_cast<std::uint16_t>(std::clamp<int>(IntervalTime, intervalTime.low, intervalTime.high)));
+  const SettingRange& outputs = RangeOf(SettingNumber::NumberOfOutputs);
+  const int numberOfOutput = std::clamp(static_cast<int>(Outputs.size()), outputs.low, outputs.high);
   WriteNumberOfOutputAndUnit(common, static_cast<std::uint8_t>(numberOfOutput), Series && numberOfOutput > 1);
   IntoTwoCommonData(common, NumberOfRepeats, kPskoRepeatsOffset);
   for (int n = 1; n <= kMaxOutputs; ++n) {
@@ -46,11 +50,11 @@ void PluralKeyOutputSetting::Encode(PedalRecord& record) const {
 void PluralKeyOutputSetting::Repair(PedalRecord& record) {
   CommonBlock& common = record.CommonData;
   // A 12-bit time of 0 means nothing the device can do; 10 ms is the editor's default.
-  if (ReadOnTime(common) == 0) common[0] = kPluralKeyDefaultTime;
-  if (ReadIntervalTime(common) == 0) common[1] = kPluralKeyDefaultTime;
+  if (!RangeOf(SettingNumber::OnTime).Holds(ReadOnTime(common))) common[0] = kPluralKeyDefaultTime;
+  if (!RangeOf(SettingNumber::IntervalTime).Holds(ReadIntervalTime(common))) common[1] = kPluralKeyDefaultTime;
 
   int numberOfOutput = ReadNumberOfOutput(common);
-  if (numberOfOutput == 0 || numberOfOutput > kMaxOutputs) {
+  if (!RangeOf(SettingNumber::NumberOfOutputs).Holds(numberOfOutput)) {
     numberOfOutput = kPluralKeyDefaultOutputs;
     WriteNumberOfOutputAndUnit(common, kPluralKeyDefaultOutputs, ReadSeries(common));
   }

@@ -19,8 +19,8 @@ inline constexpr std::uint8_t kPluralKeyReplacementKey = 4;     // for a key byt
 
 struct PluralKeyOutputSetting {
   static constexpr std::uint8_t kMode = PluralSimultaneousKeyOutput;
-  std::uint16_t OnTime = kPluralKeyDefaultTime;        // 1..4095 ms
-  std::uint16_t IntervalTime = kPluralKeyDefaultTime;  // 1..4095 ms
+  std::uint16_t OnTime = kPluralKeyDefaultTime;        // ms, SettingNumber::OnTime's range
+  std::uint16_t IntervalTime = kPluralKeyDefaultTime;  // ms, SettingNumber::IntervalTime's range
   std::uint16_t NumberOfRepeats = 0;                   // 0: until the pedal is released
   bool Series = false;                                 // RepeatUnit: whole series, not outputs
   // Outputs 1..10 in order. Key 1 always counts; keys 2..6 up to the first 0, every key
@@ -30,14 +30,14 @@ struct PluralKeyOutputSetting {
   // Reads the times, the unit, the repeats and the first NumberOfOutput outputs (never
   // more than 10), each up to its first 0 key after key 1.
   static PluralKeyOutputSetting Decode(const PedalRecord& record);
-  // Mode 9 and every byte of both blocks: times held to 1..4095, the output count (1..10)
-  // with the unit (a single output is always counted in outputs), the repeats, and all
-  // ten entries, those after the last output as zeros.
+  // Mode 9 and every byte of both blocks: times and output count held to their ranges
+  // (setting_ranges.h), the unit (a single output is always counted in outputs), the
+  // repeats, and all ten entries, those after the last output as zeros.
   void Encode(PedalRecord& record) const;
-  // The advanced dialog's load repair, in the record itself: an on or interval time of 0
-  // becomes 10, an output count of 0 or above 10 becomes 2 (the unit bit kept), and a key
-  // above 231 among an output's keys becomes 4 ("a"), the key the key output editor puts
-  // in place of such a byte.
+  // The advanced dialog's load repair, in the record itself: an on or interval time
+  // outside its range becomes 10, an output count outside its range becomes 2 (the unit
+  // bit kept), and a key above 231 among an output's keys becomes 4 ("a"), the key the
+  // key output editor puts in place of such a byte.
   static void Repair(PedalRecord& record);
   friend bool operator==(const PluralKeyOutputSetting&, const PluralKeyOutputSetting&) = default;
 };

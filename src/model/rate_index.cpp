@@ -36,11 +36,17 @@ int HighestPosition(int maxIndex) { return ThousandLogPosition(maxIndex); }
 
 bool IsContinuousRateMode(std::uint8_t mode) { return mode == ContinuousKeyOutput || mode == ContinuousClick; }
 
-int MaxSpeedIndexOf(std::uint8_t mode) { return IsContinuousRateMode(mode) ? kMaxContinuousSpeedIndex : kMaxIndex; }
+const SettingRange& SpeedRangeOf(std::uint8_t mode) {
+  return RangeOf(IsContinuousRateMode(mode) ? SettingNumber::ContinuousSpeedIndex : SettingNumber::SpeedIndex);
+}
+
+int MaxSpeedIndexOf(std::uint8_t mode) { return SpeedRangeOf(mode).high; }
 
 DerivedRateFields DeriveRateFields(std::uint8_t mode, int speedIndex, bool accelerated, int accelerationIndex) {
-  const std::int64_t s = std::clamp(speedIndex, kMinIndex, MaxSpeedIndexOf(mode));
-  const std::int64_t a = std::clamp(accelerationIndex, kMinIndex, kMaxIndex);
+  const SettingRange& speedRange = SpeedRangeOf(mode);
+  const SettingRange& accelerationRange = RangeOf(SettingNumber::AccelerationIndex);
+  const std::int64_t s = std::clamp(speedIndex, speedRange.low, speedRange.high);
+  const std::int64_t a = std::clamp(accelerationIndex, accelerationRange.low, accelerationRange.high);
   const bool wheel = mode == WheelRotation;
 
   DerivedRateFields fields;

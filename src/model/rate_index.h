@@ -2,18 +2,21 @@
 // Speed and acceleration indices of the four rate modes (5..8): their place on the
 // logarithmic scroll scale, and the device's rate fields derived from them.
 //
-// An index is a whole number 1..10000 (the continuous speeds: 1..5000, tenths of an
-// output per second). Its thousand-log position is 1000 * log10(index) to the nearest
-// whole number, so 1, 10, 100, 1000 and 10000 lie 1000 apart.
+// An index is a whole number of its range in the table of setting ranges (the continuous
+// speeds count tenths of an output per second). Its thousand-log position is
+// 1000 * log10(index) to the nearest whole number, so 1, 10, 100, 1000 and 10000 lie 1000
+// apart.
 
 #include <cstdint>
 
+#include "model/setting_ranges.h"
+
 namespace tredbox {
 
-inline constexpr int kMinIndex = 1;
-inline constexpr int kMaxIndex = 10000;
-// The continuous key output and continuous click speeds stop at 500.0 outputs per second.
-inline constexpr int kMaxContinuousSpeedIndex = 5000;
+inline constexpr int kMinIndex = RangeOf(SettingNumber::SpeedIndex).low;
+inline constexpr int kMaxIndex = RangeOf(SettingNumber::SpeedIndex).high;
+// The continuous key output and continuous click speeds (tenths of an output per second).
+inline constexpr int kMaxContinuousSpeedIndex = RangeOf(SettingNumber::ContinuousSpeedIndex).high;
 
 // floor(1000 * log10(index) + 0.5); indices below 1 count as 1.
 int ThousandLogPosition(int index);
@@ -44,7 +47,10 @@ DerivedRateFields DeriveRateFields(std::uint8_t mode, int speedIndex, bool accel
 // True for ContinuousKeyOutput and ContinuousClick, whose speed counts tenths per second.
 bool IsContinuousRateMode(std::uint8_t mode);
 
-// The highest speed index of a rate mode: 5000 for the two continuous modes, else 10000.
+// The range of a rate mode's speed index: the continuous speed's for the two continuous
+// modes, else the speed index's.
+const SettingRange& SpeedRangeOf(std::uint8_t mode);
+// The highest speed index of a rate mode (its speed range's high end).
 int MaxSpeedIndexOf(std::uint8_t mode);
 
 }  // namespace tredbox

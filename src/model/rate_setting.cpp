@@ -32,9 +32,9 @@ RateSetting DecodeRate(const PedalRecord& record, std::uint8_t mode) {
 void RepairRate(PedalRecord& record, std::uint8_t mode) {
   const RateFieldOffsets at = OffsetsOf(mode);
   const RateFields fields = ReadRateFields(record.CommonData, at);
-  if (fields.SpeedIndex < kMinIndex || fields.SpeedIndex > MaxSpeedIndexOf(mode))
+  if (!SpeedRangeOf(mode).Holds(fields.SpeedIndex))
     IntoTwoCommonData(record.CommonData, kDefaultSpeedIndex, at.SpeedIndex);
-  if (fields.AccelerationIndex < kMinIndex || fields.AccelerationIndex > kMaxIndex)
+  if (!RangeOf(SettingNumber::AccelerationIndex).Holds(fields.AccelerationIndex))
     IntoTwoCommonData(record.CommonData, kRepairAccelerationIndex, at.AccelerationIndex);
 }
 

@@ -10,7 +10,7 @@
 namespace tredbox {
 
 inline constexpr std::uint16_t kDefaultSpeedIndex = 10;
-// What a stored acceleration index outside 1..10000 is replaced with at load.
+// What a stored acceleration index outside its range is replaced with at load.
 inline constexpr std::uint16_t kRepairAccelerationIndex = 500;
 // The count a repeat up-down shows when the setting repeats until release.
 inline constexpr std::uint16_t kDefaultRepeatCount = 10;
@@ -34,9 +34,9 @@ RateSetting RateDefaults(std::uint8_t mode);
 // IncrementInterval are not read.
 RateSetting DecodeRate(const PedalRecord& record, std::uint8_t mode);
 
-// The advanced dialog's load repair, in the record itself: a speed index of 0 or above
-// the mode's highest (10000; 5000 for the continuous modes) becomes 10, an acceleration
-// index of 0 or above 10000 becomes 500.
+// The advanced dialog's load repair, in the record itself: a speed index outside the
+// mode's speed range (SpeedRangeOf) becomes 10, an acceleration index outside its range
+// becomes 500.
 void RepairRate(PedalRecord& record, std::uint8_t mode);
 
 // Writes Addition, IncrementInterval, AdditionIncrement, NumberOfRepeats, SpeedIndex and

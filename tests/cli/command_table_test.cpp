@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "cli/cli_arguments.h"
+#include "cli/command_line.h"
 #include "cli/commands.h"
 #include "cli/help_texts.h"
 
@@ -14,7 +14,7 @@ TEST(CommandTable, EachCommandsHelpBeginsWithItsUsageLine) {
     EXPECT_EQ(CommandHelp(command.name).rfind("Usage: " + command.usage + "\n", 0), 0u) << command.name;
     EXPECT_TRUE(IsCommandName(command.name));
     // Only a command that works on one foot switch takes --device.
-    EXPECT_EQ(command.ValueOptions().count("device") == 1, command.needsDevice) << command.name;
+    EXPECT_EQ(command.ValueOptions().count("device") == 1, command.NeedsDevice()) << command.name;
   }
   EXPECT_FALSE(IsCommandName("help"));
   EXPECT_EQ(FindCommand("frobnicate"), nullptr);

@@ -17,6 +17,8 @@
 #include <map>
 
 #include "cli/doctor_examination.h"
+#include "cli/doctor_json_report.h"
+#include "cli/doctor_text_report.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "support/access_lists.h"

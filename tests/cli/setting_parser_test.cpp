@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/number_text.h"
+#include "model/setting_ranges.h"
 #include "support/words.h"
 
 namespace tredbox::cli {
@@ -144,6 +146,102 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"keys a,b --unit series", "give --repeats"}, Refusal{"keys a --repeats 2 --unit series", "two or more"},
         Refusal{"keys a,b --repeats 2 --unit pairs", "output or series"},
         Refusal{"keys a --speed 3", "does not apply to keys"}));
+
+// Every number of the table of setting ranges, as a SETTING sets it: the parser takes the
+// ends of the row's range and refuses the numbers just outside, naming the limit crossed.
+// Each row has at least one case, so a limit changed in the table is checked here.
+struct RangeCase {
+  const char* name;
+  SettingNumber number;
+  std::vector<std::string> (*words)(long value);  // SETTING words giving the number `value`
+  long (*read)(const PedalSetting& setting);
+  bool tenths = false;                // typed as outputs per second with one decimal
+  const char* belowLowSays = nullptr;  // the message below the range, when not the limit
+};
+
+std::string Typed(const RangeCase& c, long value) { return c.tenths ? TenthsText(value) : std::to_string(value); }
+
+template <typename Setting>
+long RateOf(const PedalSetting& setting, std::uint16_t RateSetting::*field) {
+  return std::get<Setting>(setting).Rate.*field;
+}
+
+std::vector<std::string> KeySeries(long outputs) {
+  std::string joined;
+  for (long i = 0; i < outputs; ++i) joined += i == 0 ? "a" : ",a";
+  return outputs == 0 ? Words("keys") : std::vector<std::string>{"keys", joined};
+}
+
+const RangeCase kRangeCases[] = {
+    {"move speed", SettingNumber::SpeedIndex,
+     [](long v) { return Words("move right --speed " + std::to_string(v)); },
+     [](const PedalSetting& s) { return RateOf<PointerMoveSetting>(s, &RateSetting::SpeedIndex); }},
+    {"wheel speed", SettingNumber::SpeedIndex,
+     [](long v) { return Words("wheel forward --speed " + std::to_string(v)); },
+     [](const PedalSetting& s) { return RateOf<WheelRotationSetting>(s, &RateSetting::SpeedIndex); }},
+    {"repeatkey speed", SettingNumber::ContinuousSpeedIndex,
+     [](long v) { return Words("repeatkey a --speed " + TenthsText(v)); },
+     [](const PedalSetting& s) { return RateOf<ContinuousKeyOutputSetting>(s, &RateSetting::SpeedIndex); }, true},
+    {"repeatclick speed", SettingNumber::ContinuousSpeedIndex,
+     [](long v) { return Words("repeatclick left --speed " + TenthsText(v)); },
+     [](const PedalSetting& s) { return RateOf<ContinuousClickSetting>(s, &RateSetting::SpeedIndex); }, true},
+    {"move acceleration", SettingNumber::AccelerationIndex,
+     [](long v) { return Words("move up --speed 5 --accel " + std::to_string(v)); },
+     [](const PedalSetting& s) { return RateOf<PointerMoveSetting>(s, &RateSetting::AccelerationIndex); }},
+    {"repeatclick acceleration", SettingNumber::AccelerationIndex,
+     [](long v) { return Words("repeatclick right --speed 5 --accel " + std::to_string(v)); },
+     [](const PedalSetting& s) { return RateOf<ContinuousClickSetting>(s, &RateSetting::AccelerationIndex); }},
+    {"wheel repeats", SettingNumber::NumberOfRepeats,
+     [](long v) { return Words("wheel backward --speed 5 --repeats " + std::to_string(v)); },
+     [](const PedalSetting& s) { return RateOf<WheelRotationSetting>(s, &RateSetting::NumberOfRepeats); }},
+    {"key series repeats", SettingNumber::NumberOfRepeats,
+     [](long v) { return Words("keys a --repeats " + std::to_string(v)); },
+     [](const PedalSetting& s) { return long{std::get<PluralKeyOutputSetting>(s).NumberOfRepeats}; }},
+    {"on time", SettingNumber::OnTime, [](long v) { return Words("keys a --on " + std::to_string(v)); },
+     [](const PedalSetting& s) { return long{std::get<PluralKeyOutputSetting>(s).OnTime}; }},
+    {"interval time", SettingNumber::IntervalTime,
+     [](long v) { return Words("keys a --interval " + std::to_string(v)); },
+     [](const PedalSetting& s) { return long{std::get<PluralKeyOutputSetting>(s).IntervalTime}; }},
+    {"outputs", SettingNumber::NumberOfOutputs, KeySeries,
+     [](const PedalSetting& s) { return static_cast<long>(std::get<PluralKeyOutputSetting>(s).Outputs.size()); },
+     false, "takes its outputs"},
+};
+
+class SettingRanges : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(SettingRanges, TheEndsOfTheTablesRangeAreTaken) {
+  const SettingRange& range = RangeOf(GetParam().number);
+  for (const long value : {long{range.low}, long{range.high}})
+    EXPECT_EQ(GetParam().read(Parsed(GetParam().words(value))), value) << Typed(GetParam(), value);
+}
+
+TEST_P(SettingRanges, NumbersJustOutsideAreRefusedNamingTheLimit) {
+  const RangeCase& c = GetParam();
+  const SettingRange& range = RangeOf(c.number);
+  const ParsedSetting above = ParseSetting(c.words(range.high + 1));
+  EXPECT_FALSE(above.setting) << Typed(c, range.high + 1);
+  EXPECT_NE(above.error.find(Typed(c, range.high)), std::string::npos) << above.error;
+  const ParsedSetting below = ParseSetting(c.words(range.low - 1));
+  EXPECT_FALSE(below.setting) << Typed(c, range.low - 1);
+  const std::string says = c.belowLowSays ? c.belowLowSays : Typed(c, range.low) + " to " + Typed(c, range.high);
+  EXPECT_NE(below.error.find(says), std::string::npos) << below.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SettingRanges, ::testing::ValuesIn(kRangeCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           for (char& c : name)
+                             if (c == ' ') c = '_';
+                           return name;
+                         });
+
+TEST(SettingParser, EveryRowOfTheRangeTableHasItsSettingWords) {
+  for (const SettingRange& range : kSettingRanges) {
+    bool read = false;
+    for (const RangeCase& c : kRangeCases) read = read || c.number == range.number;
+    EXPECT_TRUE(read) << range.name << " has no SETTING words in kRangeCases";
+  }
+}
 
 }  // namespace
 }  // namespace tredbox::cli

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_arguments.h"
+#include "cli/command_line.h"
 #include "cli/setting_parser.h"
 #include "fuzz_support.h"
 #include "model/pedal_setting.h"

@@ -14,6 +14,7 @@
 #include "support/dialog_fixture.h"
 #include "cli/setting_parser.h"
 #include "model/pedal_setting.h"
+#include "model/setting_ranges.h"
 #include "support/words.h"
 #include "ui/advanced/advanced_tab.h"
 
@@ -131,6 +132,45 @@ TEST_F(CliAndDialog, EveryKindGivesTheValueTheDialogGives) {
     Press("buttonProgramTredbox");
     EXPECT_TRUE(state.SettingEnabled);
     EXPECT_EQ(state.RecordOf(0), written);
+  }
+}
+
+// The dialog's up-downs take the ranges `set` takes: each its row of the table of setting
+// ranges (the continuous speeds in outputs per second, the row counting tenths).
+TEST_F(CliAndDialog, EveryUpDownTakesItsRowOfTheRangeTable) {
+  struct UpDown {
+    const char* name;
+    SettingNumber number;
+  };
+  const UpDown upDowns[] = {
+      {"PM_numericupdownSpeedIndex", SettingNumber::SpeedIndex},
+      {"WR_numericupdownSpeedIndex", SettingNumber::SpeedIndex},
+      {"CKO_numericupdownSpeedIndexDivided", SettingNumber::ContinuousSpeedIndex},
+      {"CC_numericupdownSpeedIndexDivided", SettingNumber::ContinuousSpeedIndex},
+      {"CKO_numericupdownAccelerationIndex", SettingNumber::AccelerationIndex},
+      {"PM_numericupdownAccelerationIndex", SettingNumber::AccelerationIndex},
+      {"WR_numericupdownAccelerationIndex", SettingNumber::AccelerationIndex},
+      {"CC_numericupdownAccelerationIndex", SettingNumber::AccelerationIndex},
+      {"CKO_numericupdownNumberOfRepeats", SettingNumber::NumberOfRepeats},
+      {"PM_numericupdownNumberOfRepeats", SettingNumber::NumberOfRepeats},
+      {"WR_numericupdownNumberOfRepeats", SettingNumber::NumberOfRepeats},
+      {"CC_numericupdownNumberOfRepeats", SettingNumber::NumberOfRepeats},
+      {"PSKO_numericupdownNumberOfRepeats", SettingNumber::NumberOfRepeats},
+      {"PSKO_numericupdownOnTime", SettingNumber::OnTime},
+      {"PSKO_numericupdownIntervalTime", SettingNumber::IntervalTime},
+  };
+  OpenAdvanced(0);
+  for (const UpDown& upDown : upDowns) {
+    SCOPED_TRACE(upDown.name);
+    const SettingRange& range = RangeOf(upDown.number);
+    if (auto* tenths = advancedDialog->findChild<QDoubleSpinBox*>(upDown.name)) {
+      EXPECT_DOUBLE_EQ(tenths->minimum(), range.low / 10.0);
+      EXPECT_DOUBLE_EQ(tenths->maximum(), range.high / 10.0);
+      continue;
+    }
+    const QSpinBox* whole = Find<QSpinBox>(upDown.name);
+    EXPECT_EQ(whole->minimum(), range.low);
+    EXPECT_EQ(whole->maximum(), range.high);
   }
 }
 

@@ -64,10 +64,12 @@ class ScaleRow : public QWidget {
 
 }  // namespace
 
-IndexControlGroup::IndexControlGroup(const Names& names, bool tenths, const QString& designerTitle,
-                                     QWidget* leading, QWidget* parent)
-    : QWidget(parent), tenths_(tenths) {
-  const int maxIndex = tenths ? tredbox::kMaxContinuousSpeedIndex : tredbox::kMaxIndex;
+IndexControlGroup::IndexControlGroup(const Names& names, tredbox::SettingNumber number,
+                                     const QString& designerTitle, QWidget* leading, QWidget* parent)
+    : QWidget(parent), tenths_(number == tredbox::SettingNumber::ContinuousSpeedIndex) {
+  const bool tenths = tenths_;
+  const tredbox::SettingRange& range = tredbox::RangeOf(number);
+  const int maxIndex = range.high;
   const int highestPosition = tredbox::HighestPosition(maxIndex);
 
   title_ = new QLabel(designerTitle, this);
@@ -94,7 +96,7 @@ IndexControlGroup::IndexControlGroup(const Names& names, bool tenths, const QStr
     tenthsUpDown_ = new QDoubleSpinBox(this);
     tenthsUpDown_->setObjectName(upDownName + "Divided");
     tenthsUpDown_->setDecimals(1);
-    tenthsUpDown_->setRange(0.1, maxIndex / 10.0);
+    tenthsUpDown_->setRange(range.low / 10.0, maxIndex / 10.0);
     tenthsUpDown_->setSingleStep(0.1);
     tenthsUpDown_->setValue(0.1);
     connect(tenthsUpDown_, &QDoubleSpinBox::valueChanged, this, [this] { numericupdownIndex_ValueChanged(); });
@@ -102,7 +104,7 @@ IndexControlGroup::IndexControlGroup(const Names& names, bool tenths, const QStr
   } else {
     wholeUpDown_ = new QSpinBox(this);
     wholeUpDown_->setObjectName(upDownName);
-    wholeUpDown_->setRange(tredbox::kMinIndex, maxIndex);
+    wholeUpDown_->setRange(range.low, maxIndex);
     wholeUpDown_->setSingleStep(1);
     wholeUpDown_->setValue(1);
     connect(wholeUpDown_, &QSpinBox::valueChanged, this, [this] { numericupdownIndex_ValueChanged(); });
@@ -195,13 +197,15 @@ RateControls::RateControls(const QString& prefix, std::uint8_t mode, QWidget* pa
   const QString speedTitle =
       dotsPerSecond_ ? QStringLiteral("Speed (Dots / Sec)") : QStringLiteral("Speed (Output Times / Sec)");
 
-  speed_ = new IndexControlGroup({prefix, QStringLiteral("Speed"), QStringLiteral("S")}, tenths, speedTitle, nullptr,
-                                 this);
+  speed_ = new IndexControlGroup({prefix, QStringLiteral("Speed"), QStringLiteral("S")},
+                                 tenths ? tredbox::SettingNumber::ContinuousSpeedIndex : tredbox::SettingNumber::SpeedIndex,
+                                 speedTitle, nullptr, this);
 
   accelerated_ = new QCheckBox(QStringLiteral("Accelerated"));
   accelerated_->setObjectName(prefix + "checkboxAccelerated");
-  acceleration_ = new IndexControlGroup({prefix, QStringLiteral("Acceleration"), QStringLiteral("A")}, false,
-                                        QStringLiteral("Acceleration"), accelerated_, this);
+  acceleration_ = new IndexControlGroup({prefix, QStringLiteral("Acceleration"), QStringLiteral("A")},
+                                        tredbox::SettingNumber::AccelerationIndex, QStringLiteral("Acceleration"),
+                                        accelerated_, this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

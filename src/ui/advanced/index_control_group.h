@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "model/rate_setting.h"
+#include "model/setting_ranges.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -32,11 +33,13 @@ class IndexControlGroup : public QWidget {
   };
   static constexpr int kScaleLabelCount = 5;
 
-  // `tenths`: the index runs 1..5000 and the up-down (named ...IndexDivided) shows it
-  // divided by ten with one decimal. `leading` (optional) stands left of the title and is
-  // not one of the group's controls: SetControlsEnabled leaves it alone.
-  IndexControlGroup(const Names& names, bool tenths, const QString& designerTitle, QWidget* leading,
-                    QWidget* parent = nullptr);
+  // `number` is the setting number the group sets; its row of the range table gives the
+  // up-down's limits. The continuous speed index is shown in tenths: the up-down (named
+  // ...IndexDivided) shows it divided by ten with one decimal. `leading` (optional) stands
+  // left of the title and is not one of the group's controls: SetControlsEnabled leaves it
+  // alone.
+  IndexControlGroup(const Names& names, tredbox::SettingNumber number, const QString& designerTitle,
+                    QWidget* leading, QWidget* parent = nullptr);
 
   bool InTenths() const { return tenths_; }
   // The index field: always what the up-down shows.

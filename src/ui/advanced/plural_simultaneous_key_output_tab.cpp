@@ -16,6 +16,7 @@
 
 #include "model/key_catalogue.h"
 #include "model/plural_key_output_setting.h"
+#include "model/setting_ranges.h"
 
 namespace {
 
@@ -103,22 +104,26 @@ void PluralSimultaneousKeyOutputTab::BuildOutputList() {
 
 void PluralSimultaneousKeyOutputTab::BuildTimes() {
   // Upper right: the two times, then the repeat group.
+  constexpr const tredbox::SettingRange& kOnTime = tredbox::RangeOf(tredbox::SettingNumber::OnTime);
+  constexpr const tredbox::SettingRange& kIntervalTime = tredbox::RangeOf(tredbox::SettingNumber::IntervalTime);
   PSKO_labelOnTime = Named(new QLabel("On Time", this), "PSKO_labelOnTime");
-  PSKO_numericupdownOnTime = NewUpDown("PSKO_numericupdownOnTime", 1, tredbox::kMaxTime12, 10, this);
+  PSKO_numericupdownOnTime = NewUpDown("PSKO_numericupdownOnTime", kOnTime.low, kOnTime.high, 10, this);
   PSKO_labelIntervalTime = Named(new QLabel("Interval Time", this), "PSKO_labelIntervalTime");
-  PSKO_numericupdownIntervalTime = NewUpDown("PSKO_numericupdownIntervalTime", 1, tredbox::kMaxTime12, 10, this);
+  PSKO_numericupdownIntervalTime =
+      NewUpDown("PSKO_numericupdownIntervalTime", kIntervalTime.low, kIntervalTime.high, 10, this);
   PSKO_labelTimeUnit = Named(new QLabel("[msec]", this), "PSKO_labelTimeUnit");
   PSKO_labelOnTime->setBuddy(PSKO_numericupdownOnTime);
   PSKO_labelIntervalTime->setBuddy(PSKO_numericupdownIntervalTime);
 }
 
 void PluralSimultaneousKeyOutputTab::BuildRepeatGroup() {
+  constexpr const tredbox::SettingRange& kRepeats = tredbox::RangeOf(tredbox::SettingNumber::NumberOfRepeats);
   PSKO_groupboxRepeat = Named(new QGroupBox("Repeat", this), "PSKO_groupboxRepeat");
   PSKO_radiobuttonUntilRelease =
       Named(new QRadioButton("Until Release of the Pedal", PSKO_groupboxRepeat), "PSKO_radiobuttonUntilRelease");
   PSKO_radiobuttonSetNumber =
       Named(new QRadioButton("Set Number of Repeats", PSKO_groupboxRepeat), "PSKO_radiobuttonSetNumber");
-  PSKO_numericupdownNumberOfRepeats = NewUpDown("PSKO_numericupdownNumberOfRepeats", 1, 65535, 1, PSKO_groupboxRepeat);
+  PSKO_numericupdownNumberOfRepeats = NewUpDown("PSKO_numericupdownNumberOfRepeats", kRepeats.low, kRepeats.high, 1, PSKO_groupboxRepeat);
   PSKO_groupboxUnit = Named(new QGroupBox("Unit", PSKO_groupboxRepeat), "PSKO_groupboxUnit");
   PSKO_radiobuttonOutput = Named(new QRadioButton("Output", PSKO_groupboxUnit), "PSKO_radiobuttonOutput");
   PSKO_radiobuttonSeries = Named(new QRadioButton("Series", PSKO_groupboxUnit), "PSKO_radiobuttonSeries");

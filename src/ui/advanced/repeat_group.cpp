@@ -5,6 +5,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "model/setting_ranges.h"
+
 RepeatGroup::RepeatGroup(const QString& prefix, const QString& designerTitle, const QString& japaneseTitle,
                          QWidget* parent)
     : QGroupBox(designerTitle, parent), japaneseTitle_(japaneseTitle) {
@@ -15,7 +17,8 @@ RepeatGroup::RepeatGroup(const QString& prefix, const QString& designerTitle, co
   setNumber_->setObjectName(prefix + "radiobuttonSetNumber");
   count_ = new QSpinBox(this);
   count_->setObjectName(prefix + "numericupdownNumberOfRepeats");
-  count_->setRange(1, 65535);
+  count_->setRange(tredbox::RangeOf(tredbox::SettingNumber::NumberOfRepeats).low,
+                  tredbox::RangeOf(tredbox::SettingNumber::NumberOfRepeats).high);
   count_->setSingleStep(1);
   count_->setValue(1);
 
