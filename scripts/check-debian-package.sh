@@ -3,7 +3,7 @@
 # build-deb) and checks what a Debian user gets:
 #   1. lintian --pedantic finds no error and no warning, and no info or pedantic tag either
 #      unless debian/tredbox.lintian-overrides overrides it with a comment saying why
-#      (none is overridden now);
+#      (one is: a misspelling lintian finds in the machine code);
 #   2. the package holds every file, with the manual pages compressed, the copyright and
 #      the changelog; no file names a made-up address (example.org and the like);
 #   3. the menu entry and metainfo it installs pass desktop-file-validate and
