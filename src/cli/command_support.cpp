@@ -28,7 +28,7 @@ std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optio
 DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch) {
   DeviceSnapshot snapshot;
   snapshot.device = footSwitch.Number();
-  snapshot.hardwareId = footSwitch.Device().hardwareId;
+  snapshot.hardwareId = footSwitch.HardwareId();
   snapshot.firmware = footSwitch.Firmware();
   snapshot.pedals = footSwitch.PedalCount();
   const int count = PedalLoopCount(footSwitch.PedalCount());

@@ -10,7 +10,7 @@
 #include "app/single_instance.h"
 #include "app/window_program.h"
 #include "simulation/hid_platform_setup.h"
-#include "ui/main_window_fixture.h"
+#include "ui/main/main_window_fixture.h"
 
 #if defined(_WIN32)
 #include <windows.h>
