@@ -59,7 +59,7 @@ void Soak::AddDevices() {
 
 // The device SelectedTredbox names, as of the last search.
 Shadow* Soak::Addressed() {
-  const int n = state_.SelectedTredbox;
+  const int n = state_.Tables.SelectedTredbox;
   if (n < 1 || n > static_cast<int>(numbered_.size())) return nullptr;
   for (Shadow& shadow : devices_)
     if (shadow.path == numbered_[static_cast<std::size_t>(n - 1)]) return &shadow;
@@ -235,7 +235,7 @@ Intent Soak::Reset() {
   Intent intent;
   intent.kind = Intent::Kind::Reset;
   intent.path = addressed->path;
-  const int n = state_.SelectedTredbox;
+  const int n = state_.Tables.SelectedTredbox;
   for (int p = 0; p < PedalLoopCount(state_.NumberOfPedals[static_cast<std::size_t>(n)]); ++p) {
     bool sent = false;
     for (const ExchangeSeen& seen : platform_.seenThisStep)

@@ -24,15 +24,12 @@ CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* re
                        bool* writeFailed)
     : platform_(options),
       failures_(err, options.waitMs),
-      link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
-      operations_(link_),
-      search_(operations_),
-      footSwitch_(operations_),
+      devices_({tables_, platform_.Platform(), log_, failures_, records_, std::chrono::milliseconds(options.waitMs)}),
       err_(err),
       writeFailed_(writeFailed) {
   // A reply that does not answer its request is a failed exchange here: it is never
   // shown, saved or sent back as if it were the foot switch's data.
-  link_.CheckReplies(true);
+  devices_.Link().CheckReplies(true);
   log_.DebugLogNeeded = options.log;
   if (options.log) log_.StartLog();
   if (SessionReplay* replay = platform_.Replay()) {
@@ -48,7 +45,7 @@ CliSession::~CliSession() { Finish(); }
 void CliSession::Finish() {
   if (finished_) return;
   finished_ = true;
-  search_.CloseHandles();
+  devices_.Search().CloseHandles();
   platform_.Finish();
   for (const std::string& problem : platform_.WriteProblems()) {
     err_ << "tredbox-cli: " << problem << '\n';

@@ -15,7 +15,9 @@
 #include "cli/terminal_exchange_report.h"
 #include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/device_stack.h"
 #include "device/foot_switch_session.h"
+#include "device/pedal_record_store.h"
 #include "services/diagnostic_log.h"
 #include "simulation/hid_platform_setup.h"
 
@@ -39,12 +41,12 @@ class CliSession {
   // (once; the destructor does it otherwise).
   void Finish();
 
-  DeviceSearch& Search() { return search_; }
+  DeviceSearch& Search() { return devices_.Search(); }
   // The foot switch SelectDevice chose, and what was read of it.
-  FootSwitchSession& FootSwitch() { return footSwitch_; }
+  FootSwitchSession& FootSwitch() { return devices_.Session(); }
   // The operations themselves, for the doctor, which surveys every interface rather than
   // one selected foot switch.
-  DeviceOperations& Operations() { return operations_; }
+  DeviceOperations& Operations() { return devices_.Operations(); }
   const DiagnosticLog& Log() const { return log_; }
   // True when a recording played back has reached the point where its program stopped
   // (a watch ended by Ctrl+C): a command that runs until stopped ends there.
@@ -60,10 +62,8 @@ class CliSession {
   DiagnosticLog log_;
   DeviceTables tables_;
   TerminalExchangeReport failures_;  // one line on standard error per failed exchange
-  DeviceLink link_;
-  DeviceOperations operations_;
-  DeviceSearch search_;
-  FootSwitchSession footSwitch_;
+  PedalRecordArray records_;         // the pedals of the foot switch the command works on
+  DeviceStack devices_;
   bool finished_ = false;
   std::ostream& err_;
   bool* writeFailed_;

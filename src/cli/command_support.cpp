@@ -21,7 +21,7 @@ PreparedCommand Refused(int exitCode) {
 DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch) {
   DeviceSnapshot snapshot;
   snapshot.device = footSwitch.Number();
-  snapshot.hardwareId = footSwitch.Device().hardwareId;
+  snapshot.hardwareId = footSwitch.HardwareId();
   snapshot.firmware = footSwitch.Firmware();
   snapshot.pedals = footSwitch.PedalCount();
   const int count = PedalLoopCount(footSwitch.PedalCount());

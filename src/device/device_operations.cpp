@@ -38,7 +38,7 @@ void ApplyReading(PedalRecord& record, const PedalReading& reading) {
 }
 
 Identification DeviceOperations::IdentifyDevice(int n) {
-  Select(n);
+  link_.Tables().SelectedTredbox = n;
   Identification result;
   result.failure = link_.Communicate(ReadFirmwareVersion, true);
   result.firmware = TakeFirmwareVersion(link_.InputPacketBuffer);
@@ -48,8 +48,7 @@ Identification DeviceOperations::IdentifyDevice(int n) {
   return result;
 }
 
-VersionCheck DeviceOperations::CheckVersion(int n) {
-  Select(n);
+VersionCheck DeviceOperations::CheckVersion() {
   VersionCheck result;
   result.failure = link_.Communicate(ReadFirmwareVersion, true);
   result.firmware = TakeFirmwareVersion(link_.InputPacketBuffer);
@@ -57,9 +56,8 @@ VersionCheck DeviceOperations::CheckVersion(int n) {
   return result;
 }
 
-PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount, ReadFailurePolicy policy,
+PedalsReading DeviceOperations::ReadPedalSettings(std::uint8_t pedalCount, ReadFailurePolicy policy,
                                                   const std::function<void(const PedalReading&)>& afterPedalRead) {
-  Select(n);
   PedalsReading result;
   const int count = PedalLoopCount(pedalCount);
   for (int p = 0; p < count; ++p) {
@@ -93,15 +91,13 @@ PedalsReading DeviceOperations::ReadPedalSettings(int n, std::uint8_t pedalCount
   return result;
 }
 
-ExchangeResult DeviceOperations::SendPedalSetting(int n, int p, const PedalRecord& record) {
-  Select(n);
+ExchangeResult DeviceOperations::SendPedalSetting(int p, const PedalRecord& record) {
   PutWritePedalSetting(link_.OutputPacketBuffer, static_cast<std::uint8_t>(p), record.OutputMode, record.CommonData);
   return link_.Communicate(WritePedalSetting, true);
 }
 
-ExchangeResult DeviceOperations::ProgramPedalSetting(int n, int p, const PedalRecord& record,
-                                                    AdditionalChunks chunks) {
-  if (ExchangeResult failed = SendPedalSetting(n, p, record); failed.Failed()) return failed;
+ExchangeResult DeviceOperations::ProgramPedalSetting(int p, const PedalRecord& record, AdditionalChunks chunks) {
+  if (ExchangeResult failed = SendPedalSetting(p, record); failed.Failed()) return failed;
   PutFinishPedalSetting(link_.OutputPacketBuffer);
   if (ExchangeResult failed = link_.Communicate(FinishPedalSetting, true); failed.Failed()) return failed;
   if (chunks == AdditionalChunks::Write && record.OutputMode == PluralSimultaneousKeyOutput) {
@@ -113,14 +109,13 @@ ExchangeResult DeviceOperations::ProgramPedalSetting(int n, int p, const PedalRe
   return {};
 }
 
-ExchangeResult DeviceOperations::SetNumberOfPedals(int n, int count) {
-  Select(n);
+ExchangeResult DeviceOperations::SetNumberOfPedals(int count) {
   PutSetPedalCount(link_.OutputPacketBuffer, static_cast<std::uint8_t>(count));
   return link_.Communicate(SetPedalCount, true);
 }
 
 std::vector<ResetStep> DeviceOperations::ReturnToInitialState(
-    int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
+    std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
     const std::function<void(int, const PedalRecord&)>& afterFactoryRecord,
     const std::function<void(int, const ExchangeFailure&)>& onSendFailed) {
   std::vector<ResetStep> steps;
@@ -129,15 +124,14 @@ std::vector<ResetStep> DeviceOperations::ReturnToInitialState(
     ResetStep step{records[static_cast<std::size_t>(p)], {}};
     PutFactorySetting(step.record, p);
     if (afterFactoryRecord) afterFactoryRecord(p, step.record);
-    step.failure = SendPedalSetting(n, p, step.record);
+    step.failure = SendPedalSetting(p, step.record);
     if (step.failure.Failed() && onSendFailed) onSendFailed(p, step.failure.Failure());
     steps.push_back(step);
   }
   return steps;
 }
 
-PollResult DeviceOperations::CheckPedal(int n) {
-  Select(n);
+PollResult DeviceOperations::CheckPedal() {
   PollResult result;
   result.failure = link_.Communicate(ReadPressedPedals, true);
   if (result.failure.Succeeded()) result.pressed = TakePressedPedals(link_.InputPacketBuffer);

@@ -1,8 +1,10 @@
 #pragma once
-// The command sequences of everything the tool does with a device. Each operation takes
-// the device number and the data it sends, and returns what it read together with the
-// failed exchange, if any (already logged and handed to the link's observer). No
-// operation keeps state: the caller decides what to keep.
+// The command sequences of everything the tool does with a device. The identification
+// addresses the device number it is given (the search and the survey number the devices
+// they find); every other operation works on the device the link addresses, which the
+// foot switch session selects. Each takes the data it sends and returns what it read
+// together with the failed exchange, if any (already logged and handed to the link's
+// observer). No operation keeps state: the caller decides what to keep.
 
 #include <array>
 #include <cstdint>
@@ -85,39 +87,36 @@ class DeviceOperations {
  public:
   explicit DeviceOperations(DeviceLink& link) : link_(link) {}
 
-  // ReadFirmwareVersion (144) and ReadNumberOfPedals (145) with device n.
+  // Addresses device n, then ReadFirmwareVersion (144) and ReadNumberOfPedals (145).
   Identification IdentifyDevice(int n);
-  // ReadFirmwareVersion (144) with device n.
-  VersionCheck CheckVersion(int n);
-  // Pedals 0..count-1 of device n: ReadPedalSetting (149) each, and for mode 9 five
+  // ReadFirmwareVersion (144).
+  VersionCheck CheckVersion();
+  // Pedals 0..count-1: ReadPedalSetting (149) each, and for mode 9 five
   // ReadAdditionalChunk (152); `policy` says which failure ends the read. `afterPedalRead`
   // runs right after each pedal read completely.
-  PedalsReading ReadPedalSettings(int n, std::uint8_t pedalCount,
+  PedalsReading ReadPedalSettings(std::uint8_t pedalCount,
                                   ReadFailurePolicy policy = ReadFailurePolicy::GoOnAfterFailedSettingRead,
                                   const std::function<void(const PedalReading&)>& afterPedalRead = {});
   // WritePedalSetting (148) for pedal p.
-  ExchangeResult SendPedalSetting(int n, int p, const PedalRecord& record);
+  ExchangeResult SendPedalSetting(int p, const PedalRecord& record);
   // WritePedalSetting (148), FinishPedalSetting (146) and, with AdditionalChunks::Write
   // in mode 9, five WriteAdditionalChunk (151); stops at the first failure.
-  ExchangeResult ProgramPedalSetting(int n, int p, const PedalRecord& record, AdditionalChunks chunks);
+  ExchangeResult ProgramPedalSetting(int p, const PedalRecord& record, AdditionalChunks chunks);
   // SetPedalCount (153).
-  ExchangeResult SetNumberOfPedals(int n, int count);
+  ExchangeResult SetNumberOfPedals(int count);
   // The factory setting of every pedal, made from `records` (the pedals' current records)
   // and sent with WritePedalSetting (148). `afterFactoryRecord(p, record)` runs before pedal p is sent,
   // `onSendFailed(p, failure)` after a failed send; every pedal is tried.
   [[nodiscard]] std::vector<ResetStep> ReturnToInitialState(
-      int n, std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
+      std::uint8_t pedalCount, const std::array<PedalRecord, kPedalSlots>& records,
       const std::function<void(int, const PedalRecord&)>& afterFactoryRecord = {},
       const std::function<void(int, const ExchangeFailure&)>& onSendFailed = {});
   // ReadPressedPedals (150).
-  PollResult CheckPedal(int n);
+  PollResult CheckPedal();
 
   DeviceLink& Link() { return link_; }
 
  private:
-  // The link exchanges with the device its tables name as selected.
-  void Select(int n) { link_.Tables().SelectedTredbox = n; }
-
   DeviceLink& link_;
 };
 

@@ -13,7 +13,7 @@
 #include "simulation/hid_platform_setup.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/standard/form_standard_setting.h"
-#include "ui/main_window_fixture.h"
+#include "ui/main/main_window_fixture.h"
 
 #if defined(_WIN32)
 #include <windows.h>

@@ -46,9 +46,9 @@ class Operations : public ::testing::Test, public testing::LinkFixture {
     return device;
   }
 
-  // Reads the pedals of device n into `records` as the main window keeps them.
-  PedalsReading ReadInto(int n, std::uint8_t pedals, const std::function<void(const PedalReading&)>& after = {}) {
-    PedalsReading reading = operations.ReadPedalSettings(n, pedals, ReadFailurePolicy::GoOnAfterFailedSettingRead, after);
+  // Reads the pedals of the addressed device into `records` as the main window keeps them.
+  PedalsReading ReadInto(std::uint8_t pedals, const std::function<void(const PedalReading&)>& after = {}) {
+    PedalsReading reading = operations.ReadPedalSettings(pedals, ReadFailurePolicy::GoOnAfterFailedSettingRead, after);
     for (const PedalReading& pedal : reading.pedals) ApplyReading(records[static_cast<std::size_t>(pedal.pedal)], pedal);
     return reading;
   }
@@ -75,7 +75,7 @@ TEST_F(Operations, VersionCheckLooksOnlyAtTheMajorVersion) {
     VirtualFootSwitchConfig config;
     config.firmware = version;
     Connect(++n, config);
-    EXPECT_EQ(operations.CheckVersion(n).accepted, accepted) << int(version.major);
+    EXPECT_EQ(operations.CheckVersion().accepted, accepted) << int(version.major);
   }
 }
 
@@ -83,8 +83,8 @@ TEST_F(Operations, VersionCheckOfASilentDeviceJudgesTheEarlierReply) {
   VirtualFootSwitchConfig config;
   config.fault = {Kind::NoReply, 1, 0, 0, {}};
   Connect(1, config);
-  EXPECT_TRUE(operations.CheckVersion(1).accepted);  // answered: version 1
-  const VersionCheck silent = operations.CheckVersion(1);
+  EXPECT_TRUE(operations.CheckVersion().accepted);  // answered: version 1
+  const VersionCheck silent = operations.CheckVersion();
   EXPECT_TRUE(silent.accepted);  // no answer: byte 3 still says 1
   ASSERT_TRUE(silent.failure.Failed());
   EXPECT_EQ(silent.failure.Failure().command, ReadFirmwareVersion);
@@ -95,7 +95,7 @@ TEST_F(Operations, ReadingAMode9PedalCostsSixExchangesOthersOne) {
   VirtualFootSwitch& device = ConnectWith(3, {ClickRecord(1), Mode9Record(), ClickRecord(2)});
   std::vector<int> described;
   records[0].AdditionalData.fill(0x55);
-  EXPECT_FALSE(ReadInto(1, 3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped.Failed());
+  EXPECT_FALSE(ReadInto(3, [&](const PedalReading& pedal) { described.push_back(pedal.pedal); }).stopped.Failed());
   EXPECT_EQ(described, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(Commands(device), (std::vector<int>{144, 145, 149, 149, 152, 152, 152, 152, 152, 149}));
   EXPECT_EQ(records[1], Mode9Record());
@@ -115,8 +115,8 @@ TEST_F(Operations, PedalLoopsStayInsideTheThreeRecords) {
     config.pedals = pedals;
     VirtualFootSwitch& device = Connect(++n, config);
     const std::uint8_t reported = operations.IdentifyDevice(n).pedals;
-    EXPECT_EQ(operations.ReadPedalSettings(n, reported).pedals.size(), reads);
-    EXPECT_EQ(operations.ReturnToInitialState(n, reported, records).size(), reads);
+    EXPECT_EQ(operations.ReadPedalSettings(reported).pedals.size(), reads);
+    EXPECT_EQ(operations.ReturnToInitialState(reported, records).size(), reads);
     EXPECT_EQ(device.Requests().size(), 2 + 2 * reads) << int(pedals);
   }
 }
@@ -125,7 +125,7 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
   // Exchange 4 is the second 152 of pedal 0.
   VirtualFootSwitch& device = ConnectWith(3, {Mode9Record(), ClickRecord(1), ClickRecord(2)}, {Kind::NoReply, 4, 1, 0, {}});
   int described = 0;
-  const PedalsReading stopped = ReadInto(1, 3, [&](const PedalReading&) { ++described; });
+  const PedalsReading stopped = ReadInto(3, [&](const PedalReading&) { ++described; });
   ASSERT_TRUE(stopped.stopped.Failed());
   EXPECT_EQ(stopped.stopped.Failure().command, ReadAdditionalChunk);
   EXPECT_EQ(described, 0);
@@ -142,7 +142,7 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
                                          0, 0, {Kind::NoReply, 2, 1, 0, {}}});
   EXPECT_TRUE(operations.IdentifyDevice(2).failure.Succeeded());
   described = 0;
-  const PedalsReading goneOn = ReadInto(2, 2, [&](const PedalReading&) { ++described; });
+  const PedalsReading goneOn = ReadInto(2, [&](const PedalReading&) { ++described; });
   EXPECT_FALSE(goneOn.stopped.Failed());
   EXPECT_TRUE(goneOn.pedals[0].failure.Failed());
   EXPECT_EQ(described, 2);
@@ -152,7 +152,7 @@ TEST_F(Operations, AFailedChunkReadStopsReadingAFailed149DoesNot) {
 
 TEST_F(Operations, ProgrammingMode9FromTheAdvancedDialogSendsSevenRequests) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  EXPECT_FALSE(operations.ProgramPedalSetting(1, 2, Mode9Record(), AdditionalChunks::Write).Failed());
+  EXPECT_FALSE(operations.ProgramPedalSetting(2, Mode9Record(), AdditionalChunks::Write).Failed());
   const auto& r = device.Requests();
   ASSERT_EQ(Commands(device), (std::vector<int>{144, 145, 148, 146, 151, 151, 151, 151, 151}));
   const Report& write = r[2];
@@ -182,7 +182,7 @@ TEST_F(Operations, ProgrammingFromTheStandardDialogOrInOtherModesSendsTwo) {
   int n = 0;
   for (const auto& [record, chunks] : cases) {
     VirtualFootSwitch& device = Connect(++n);
-    EXPECT_FALSE(operations.ProgramPedalSetting(n, 0, record, chunks).Failed());
+    EXPECT_FALSE(operations.ProgramPedalSetting(0, record, chunks).Failed());
     EXPECT_EQ(Commands(device), (std::vector<int>{148, 146}));
   }
 }
@@ -194,7 +194,7 @@ TEST_F(Operations, ProgrammingStopsAtTheFirstFailure) {
     VirtualFootSwitchConfig config;
     config.fault = {Kind::WriteError, after, 0, 31, {}};
     VirtualFootSwitch& device = Connect(++n, config);
-    EXPECT_TRUE(operations.ProgramPedalSetting(n, 1, Mode9Record(), AdditionalChunks::Write).Failed());
+    EXPECT_TRUE(operations.ProgramPedalSetting(1, Mode9Record(), AdditionalChunks::Write).Failed());
     EXPECT_EQ(device.Requests().size(), taken) << after;
   }
   EXPECT_EQ(messages.shown.size(), 3u);
@@ -204,7 +204,7 @@ TEST_F(Operations, FactoryResetSendsOne148PerPedalAndKeepsTheOtherBytes) {
   VirtualFootSwitch& device = ConnectWith(3, {});
   records = {Mode9Record(), Mode9Record(), Mode9Record()};
   std::vector<int> described;
-  const std::vector<ResetStep> steps = operations.ReturnToInitialState(1, 3, records, [&](int p, const PedalRecord& record) {
+  const std::vector<ResetStep> steps = operations.ReturnToInitialState(3, records, [&](int p, const PedalRecord& record) {
     EXPECT_EQ(record.OutputMode, p == 1 ? KeyOutput : Click);
     described.push_back(p);
     EXPECT_EQ(device.Requests().size(), 2u + static_cast<std::size_t>(p));  // described before it is sent
@@ -237,7 +237,7 @@ TEST_F(Operations, FactoryResetTriesEveryPedalWhenSendsFail) {
   ConnectWith(3, {}, {Kind::Unplug, 2, 0, 0, {}});
   std::vector<int> failed;
   const std::vector<ResetStep> steps =
-      operations.ReturnToInitialState(1, 3, records, {}, [&](int p, const ExchangeFailure&) { failed.push_back(p); });
+      operations.ReturnToInitialState(3, records, {}, [&](int p, const ExchangeFailure&) { failed.push_back(p); });
   EXPECT_EQ(failed, (std::vector<int>{0, 1, 2}));
   for (const ResetStep& step : steps) EXPECT_TRUE(step.failure.Failed());
   EXPECT_EQ(messages.shown.size(), 3u);
@@ -245,7 +245,7 @@ TEST_F(Operations, FactoryResetTriesEveryPedalWhenSendsFail) {
 
 TEST_F(Operations, PedalCountIsSentButTheTableKeepsTheOldCount) {
   VirtualFootSwitch& device = ConnectWith(3, {});
-  EXPECT_FALSE(operations.SetNumberOfPedals(1, 2).Failed());
+  EXPECT_FALSE(operations.SetNumberOfPedals(2).Failed());
   EXPECT_EQ(device.Requests().back()[2], 2);
   EXPECT_EQ(device.PedalCount(), 2);
 }
@@ -253,11 +253,11 @@ TEST_F(Operations, PedalCountIsSentButTheTableKeepsTheOldCount) {
 TEST_F(Operations, PollDropsBitsAboveThePedals) {
   VirtualFootSwitch& device = ConnectWith(3, {});
   device.SetPressedPedals(0b11111010);
-  const PollResult poll = operations.CheckPedal(1);
+  const PollResult poll = operations.CheckPedal();
   EXPECT_FALSE(poll.failure.Failed());
   EXPECT_EQ(poll.pressed, 0b010);
   device.Unplug();
-  EXPECT_TRUE(operations.CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations.CheckPedal().failure.Failed());
 }
 
 }  // namespace

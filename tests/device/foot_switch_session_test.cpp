@@ -14,7 +14,16 @@ using testing::Conversation;
 using testing::KeySeries;
 
 struct Session : testing::ConversationFixture {
-  FootSwitchSession session{operations};
+  PedalRecordArray records;
+  FootSwitchSession session{operations, records};
+
+  void SetUp() override {
+    ConversationFixture::SetUp();
+    tables.SelectedTredbox = 0;  // nothing addressed until the session picks the foot switch
+  }
+  void Hold(const PedalRecord& record) {
+    for (int p = 0; p < kPedalSlots; ++p) records.StoreRecord(p, record);
+  }
 
   // Selects foot switch No.1 with `pedals` pedals; its version check answers 1.2.3.
   void SelectWith(std::uint8_t pedals) {
@@ -50,7 +59,17 @@ TEST_F(Session, SelectingChecksTheVersionAndKeepsTheDeviceAsFound) {
   EXPECT_EQ(tables.SelectedTredbox, 1);  // every exchange now addresses it
   EXPECT_EQ(session.PedalCount(), 3);
   EXPECT_EQ(session.Firmware(), (FirmwareVersion{1, 2, 3}));
-  EXPECT_EQ(session.Device().hardwareId, "HID\\VID_1F2C&PID_0D3E&MI_02");
+  EXPECT_EQ(session.HardwareId(), "HID\\VID_1F2C&PID_0D3E&MI_02");
+}
+
+TEST_F(Session, PickingAddressesTheDeviceAndSendsNothing) {
+  FoundDevice found;
+  found.number = 1;
+  found.pedals = 7;  // a count no front end handles: it is picked, never asked
+  session.Pick(found);  // the script holds no exchange: one would fail the test
+  EXPECT_EQ(session.Number(), 1);
+  EXPECT_EQ(tables.SelectedTredbox, 1);
+  EXPECT_EQ(session.PedalCount(), 7);
 }
 
 TEST_F(Session, AVersionOtherThanOneIsRefusedButStaysSelected) {
@@ -73,7 +92,7 @@ TEST_F(Session, ReadingStoresEveryPedalAndTellsEachAsItIsStored) {
   std::vector<std::pair<int, bool>> stored;
   const PedalsReading reading = session.ReadPedals(ReadFailurePolicy::StopAtFirstFailure, [&](int p, bool complete) {
     stored.push_back({p, complete});
-    // Stored before it is told: a front end copies it from the session at this point.
+    // Stored before it is told: a front end shows it from its store at this point.
     EXPECT_EQ(session.Record(p).OutputMode, p == 0 ? Click : p == 1 ? PluralSimultaneousKeyOutput : KeyOutput);
   });
   EXPECT_TRUE(reading.stopped.Succeeded());
@@ -113,7 +132,7 @@ TEST_P(SessionChunkFailure, EndsTheReadAndKeepsTheChunksRead) {
   SelectWith(3);
   PedalRecord held = ClickLeft();
   held.AdditionalData.fill(0x55);
-  session.UseRecords({held, held, held});
+  Hold(held);
   device.Then("00 95 00", "00 95 0e 09")
       .Then("00 98 00 00", "00 98 0d 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d")
       .ThenNoReply("00 98 00 01");
@@ -144,10 +163,24 @@ TEST_F(Session, ProgrammingKeepsTheRecordAndWritesTheChunksOnlyWhenAsked) {
       .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");
   EXPECT_TRUE(session.ProgramPedal(2, KeySeries(), AdditionalChunks::Write).Succeeded());
   EXPECT_EQ(session.Record(2), KeySeries());
+  EXPECT_EQ(records.RecordOf(2), KeySeries());  // kept in the store, the one copy
 
   device.Then("00 94 00 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
       .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92");
   EXPECT_TRUE(session.ProgramPedal(0, KeySeries(), AdditionalChunks::Keep).Succeeded());
+}
+
+TEST_F(Session, ARecordStoredByTheFrontEndIsWhatTheNextProgramSends) {
+  SelectWith(3);
+  records.StoreRecord(2, KeySeries());  // as an editor stores it, not through the session
+  device.Then("00 94 02 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
+      .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92")
+      .Then("00 97 02 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d", "00 97")
+      .Then("00 97 02 01 0e 0f 10 11 12 13 14 15 16 17 18 19 1a", "00 97")
+      .Then("00 97 02 02 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27", "00 97")
+      .Then("00 97 02 03 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34", "00 97")
+      .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");
+  EXPECT_TRUE(session.ProgramPedal(2, AdditionalChunks::Write).Succeeded());
 }
 
 TEST_F(Session, AFailedProgramStopsAndStillKeepsTheEditedRecord) {
@@ -169,7 +202,7 @@ TEST_F(Session, PedalCountIsSentAndTheSearchsCountStays) {
 
 TEST_F(Session, ResetPutsTheFactorySettingIntoTheRecordsBeforeEachSend) {
   SelectWith(3);
-  session.UseRecords({KeySeries(), KeySeries(), KeySeries()});
+  Hold(KeySeries());
   device.Then("00 94 00 01 01 64 00 02 00 00 01 04", "00 94")  // click left
       .ThenNoReply("00 94 01 00 00 28 00 02 00 00 01 04")       // Enter, no modifier
       .Then("00 94 02 01 02 64 00 02 00 00 01 04", "00 94");    // click right: still tried

@@ -191,7 +191,7 @@ struct Removal : ::testing::Test {
     search = std::make_unique<DeviceSearch>(*operations);
     ASSERT_EQ(search->Search().devices.size(), 1u);
     state.SelectedTredbox = 1;
-    ASSERT_FALSE(operations->CheckPedal(1).failure.Failed());  // polling works
+    ASSERT_FALSE(operations->CheckPedal().failure.Failed());  // polling works
     ASSERT_TRUE(messages.shown.empty());
   }
 
@@ -221,7 +221,7 @@ struct Removal : ::testing::Test {
     EXPECT_EQ(again.devices[0].writeOpenError, 0u);
     state.SelectedTredbox = 1;
     const std::size_t shown = messages.shown.size();
-    EXPECT_FALSE(operations->CheckPedal(1).failure.Failed());
+    EXPECT_FALSE(operations->CheckPedal().failure.Failed());
     EXPECT_EQ(messages.shown.size(), shown);
     EXPECT_EQ(platform->OpenHandleCount(), 2);
   }
@@ -230,7 +230,7 @@ struct Removal : ::testing::Test {
 TEST_F(Removal, DeviceGoneMidPollFailsAtOnceLaterOpensFailAndTheNextSearchFindsNothing) {
   backend->Remove();
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   EXPECT_LT(Since(start), kLimit);  // a dead handle fails, it does not time out
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], ExchangeErrorMessage());
@@ -256,7 +256,7 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
     backend->Remove();
   });
   const auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   unplug.join();
   EXPECT_LT(Since(start), kLimit);
   ASSERT_EQ(messages.shown.size(), 1u);
@@ -269,7 +269,7 @@ TEST_F(Removal, DeviceGoneAfterTheRequestBeforeTheReplyFailsInTheReadPhase) {
 TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
   backend->holdWrites = true;
   auto start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   EXPECT_GE(Since(start), kLimit);
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "WAIT_TIMEOUT at WriteFile(...) for Command 150");
@@ -277,7 +277,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
   backend->Remove();  // the kernel lets go of the write with an error
   start = Clock::now();
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   EXPECT_LT(Since(start), kLimit + kSlack);
   EXPECT_EQ(LastLogged(), "Undefined Error at WriteFile(...) for Command 150");
   ASSERT_EQ(messages.shown.size(), 2u);
@@ -291,7 +291,7 @@ TEST_F(Removal, WriteBlockedBeyondTheLimitThenDeviceGone) {
 
 TEST_F(Removal, ANewSearchWhileAWriteIsStillBlockedWaitsNoLongerThanTheLimits) {
   backend->holdWrites = true;
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   // The same node is searched again: its identification queues behind the blocked write
   // and gives up in its turn (two exchanges, one limit each).
@@ -330,7 +330,7 @@ struct SafetyRelease {
 
 TEST_F(Removal, ClosingWhileAWriteIsBlockedWaitsOnlyTheCloseLimit) {
   backend->holdWrites = true;
-  EXPECT_TRUE(operations->CheckPedal(1).failure.Failed());
+  EXPECT_TRUE(operations->CheckPedal().failure.Failed());
   ASSERT_TRUE(backend->WaitForBlockedWrite());
   SafetyRelease safety(*backend);
 

@@ -25,6 +25,7 @@ struct ConversationFixture : ::testing::Test, ConversationInFolder, ProgramLink 
   void SetUp() override {
     tables.WriteHandle[1] = Conversation::kWrite;
     tables.ReadHandle[1] = Conversation::kRead;
+    tables.SelectedTredbox = 1;
   }
 };
 

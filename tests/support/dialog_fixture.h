@@ -25,6 +25,7 @@
 #include "support/temp_dir.h"
 #include "support/tredbox_state_builder.h"
 #include "ui/advanced/form_advanced_setting.h"
+#include "ui/common/edited_pedal.h"
 #include "ui/common/tredbox_state.h"
 #include "ui/standard/form_standard_setting.h"
 
@@ -41,7 +42,7 @@ class DialogFixture : public ::testing::Test {
   formAdvancedSettingC& OpenAdvanced(int pedal) {
     Given().HandedOver(pedal);
     auto& kept = keptAdvanced[static_cast<std::size_t>(pedal)];
-    if (!state.AdvancedSettingExisting(pedal) || !kept) kept = std::make_unique<formAdvancedSettingC>(state, log, messages);
+    if (!state.AdvancedSettingExisting(pedal) || !kept) kept = std::make_unique<formAdvancedSettingC>(EditedPedal(state), log, messages);
     kept->show();
     advancedDialog = kept.get();
     shown = advancedDialog;
@@ -50,7 +51,7 @@ class DialogFixture : public ::testing::Test {
   // A new standard dialog on the pedal, not yet shown; its questions go to `shownBy`.
   formStandardSettingC& CreateStandard(int pedal, UserMessages& shownBy) {
     Given().HandedOver(pedal);
-    standardDialog = std::make_unique<formStandardSettingC>(state, log, shownBy);
+    standardDialog = std::make_unique<formStandardSettingC>(EditedPedal(state), log, shownBy);
     shown = standardDialog.get();
     return *standardDialog;
   }

@@ -20,8 +20,8 @@ class TredboxStateBuilder {
 
   // `count` foot switches found, `selected` the addressed one, with `pedals` pedals.
   TredboxStateBuilder& FootSwitches(std::int32_t count, std::int32_t selected, std::uint8_t pedals) {
-    state_.NumberOfTredboxes = count;
-    state_.SelectedTredbox = selected;
+    state_.Tables.NumberOfTredboxes = count;
+    state_.Tables.SelectedTredbox = selected;
     state_.NumberOfPedals[static_cast<std::size_t>(selected)] = pedals;
     return *this;
   }

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 #include <string>
 
-#include "ui/common/tredbox_state.h"
 #include "services/advanced_dialog_caption.h"
 #include "services/diagnostic_log.h"
 #include "ui/advanced/advanced_tab.h"
@@ -43,9 +42,9 @@ constexpr TabPageSpec kTabPages[formAdvancedSettingC::kTabCount] = {
 
 }  // namespace
 
-formAdvancedSettingC::formAdvancedSettingC(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log,
+formAdvancedSettingC::formAdvancedSettingC(tredbox::EditedPedal pedal, const tredbox::DiagnosticLog& log,
                                            tredbox::UserMessages& messages, QWidget* parent)
-    : QDialog(parent), state_(state), log_(log), messages_(messages) {
+    : QDialog(parent), pedal_(pedal), log_(log), messages_(messages) {
   BuildWindow();
 }
 
@@ -120,12 +119,11 @@ void formAdvancedSettingC::setVisible(bool visible) {
 }
 
 void formAdvancedSettingC::formAdvancedSettingC_Load() {
-  const std::int32_t pedal = state_.SelectedPedalNo;
-  const bool pedalValid = tredbox::TredboxState::IsPedalIndex(pedal);
+  const bool pedalValid = pedal_.HasRecord();
 
   // A kept instance shows exactly what it held when it was hidden.
   if (pedalValid) {
-    bool& existing = state_.AdvancedSettingExisting(pedal);
+    bool& existing = pedal_.Reused();
     if (existing) return;
     existing = true;
   }
@@ -136,7 +134,7 @@ void formAdvancedSettingC::formAdvancedSettingC_Load() {
 
   // An invalid pedal index has no record: every tab shows its defaults and nothing is
   // written back.
-  tredbox::PedalRecord record = pedalValid ? state_.RecordOf(pedal) : tredbox::PedalRecord{};
+  tredbox::PedalRecord record = pedal_.Record();
   for (int i = 0; i < kTabCount; ++i) {
     AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
     tab->FillLists();
@@ -148,19 +146,16 @@ void formAdvancedSettingC::formAdvancedSettingC_Load() {
     }
   }
   // The decoding's repairs go into the record now, whether or not the user programs.
-  if (pedalValid) state_.StoreRecord(pedal, record);
+  pedal_.Store(record);
 
   pluralTab_->SelectFirstOutputAndRefresh();
   Change_buttonProgramTredbox_Enabled();
 }
 
 QString formAdvancedSettingC::Caption() const {
-  const std::int32_t device = state_.SelectedTredbox;
-  const int pedalCount = tredbox::TredboxState::IsDeviceNumber(device)
-                             ? state_.NumberOfPedals[static_cast<std::size_t>(device)]
-                             : 0;
-  return QString::fromStdString(
-      tredbox::AdvancedDialogCaption(state_.NumberOfTredboxes, device, pedalCount, state_.SelectedPedalNo));
+  const tredbox::PedalTitleInputs& title = pedal_.Title();
+  return QString::fromStdString(tredbox::AdvancedDialogCaption(title.numberOfTredboxes, title.selectedTredbox,
+                                                               title.pedalCount, title.selectedPedalNo));
 }
 
 void formAdvancedSettingC::SetJapaneseTexts() {
@@ -178,14 +173,14 @@ void formAdvancedSettingC::Change_buttonProgramTredbox_Enabled() {
 }
 
 void formAdvancedSettingC::buttonProgramTredbox_Click() {
-  const std::int32_t pedal = state_.SelectedPedalNo;
+  const std::int32_t pedal = pedal_.Index();
   buttonProgramTredbox->setEnabled(false);
-  if (tredbox::TredboxState::IsPedalIndex(pedal)) {
+  if (pedal_.HasRecord()) {
     // Only the selected tab writes, and only its mode and its own bytes.
-    tredbox::PedalRecord record = state_.RecordOf(pedal);
+    tredbox::PedalRecord record = pedal_.Record();
     if (AdvancedTab* tab = Tab(tabcontrolOutputMode->currentIndex())) tab->Encode(record);
-    state_.StoreRecord(pedal, record);
-    state_.SettingEnabled = true;
+    pedal_.Store(record);
+    pedal_.MarkProgrammed();
   }
   buttonProgramTredbox->setEnabled(true);
   setResult(QDialog::Accepted);
@@ -197,7 +192,7 @@ void formAdvancedSettingC::buttonProgramTredbox_Click() {
 void formAdvancedSettingC::buttonCancel_Click() {
   setResult(QDialog::Rejected);
   hide();
-  WriteLog("Cancel button on Advanced setting for Pedal " + std::to_string(state_.SelectedPedalNo) +
+  WriteLog("Cancel button on Advanced setting for Pedal " + std::to_string(pedal_.Index()) +
            " was clicked and the form is hiding.");
 }
 

@@ -8,8 +8,9 @@
 #include <array>
 #include <string_view>
 
+#include "ui/common/edited_pedal.h"
+
 namespace tredbox {
-struct TredboxState;
 class DiagnosticLog;
 class UserMessages;
 }  // namespace tredbox
@@ -38,8 +39,8 @@ class formAdvancedSettingC : public QDialog {
   };
   static constexpr int kTabCount = 8;
 
-  // Builds the window with its designer texts; reads no shared state.
-  formAdvancedSettingC(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log,
+  // Builds the window with its designer texts for the pedal `pedal` names; reads nothing of it.
+  formAdvancedSettingC(tredbox::EditedPedal pedal, const tredbox::DiagnosticLog& log,
                        tredbox::UserMessages& messages, QWidget* parent = nullptr);
 
   // The one-time initialisation; runs by itself on the first showing of the instance.
@@ -79,7 +80,7 @@ class formAdvancedSettingC : public QDialog {
   QString Caption() const;
   bool ProgramEnabledOf(int index) const;
 
-  tredbox::TredboxState& state_;
+  tredbox::EditedPedal pedal_;
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
 

@@ -1,19 +1,24 @@
 #pragma once
 // The device and pedal state the main window and the dialogs hand to each other. The
-// main window writes it from what the device operations return; the dialogs read and
-// edit the selected pedal's record in it. One object, created by its owner (the program
-// or a test) and passed by reference.
+// main window's device link addresses devices through its tables, its foot switch session
+// stores the pedals' records in it, and the main window writes the rest from what the
+// search returns; each dialog sees only the pedal it edits (ui/common/edited_pedal.h).
+// One object, created by its owner (the program or a test) and passed by reference.
 
 #include <array>
 #include <cstdint>
 
 #include "device/device_tables.h"
+#include "device/pedal_record_store.h"
 #include "model/pedal_record.h"
 
 namespace tredbox {
 
-// The handle tables, NumberOfTredboxes and SelectedTredbox come from DeviceTables.
-struct TredboxState : DeviceTables {
+// The records are the store of the window's foot switch session: what it reads lands here.
+struct TredboxState final : PedalRecordStore {
+  // The link's tables: the handles, NumberOfTredboxes and SelectedTredbox.
+  DeviceTables Tables;
+
   // Per-device tables, indexed by device number, filled from the search's result.
   std::array<std::uint8_t, kDeviceTableSize> VersionNumberMajor{};
   std::array<std::uint8_t, kDeviceTableSize> VersionNumberMinor{};
@@ -51,11 +56,11 @@ struct TredboxState : DeviceTables {
   }
 
   // Pedal p's record as a value, and back. p must satisfy IsPedalIndex.
-  PedalRecord RecordOf(int p) const {
+  PedalRecord RecordOf(int p) const override {
     const auto i = static_cast<std::size_t>(p);
     return PedalRecord{OutputMode[i], CommonData[i], AdditionalData[i]};
   }
-  void StoreRecord(int p, const PedalRecord& record) {
+  void StoreRecord(int p, const PedalRecord& record) override {
     const auto i = static_cast<std::size_t>(p);
     OutputMode[i] = record.OutputMode;
     CommonData[i] = record.CommonData;

@@ -14,6 +14,7 @@
 
 #include "model/setting_description.h"
 #include "ui/advanced/form_advanced_setting.h"
+#include "ui/common/edited_pedal.h"
 #include "services/main_window_texts.h"
 #include "ui/main/pedal_control_name.h"
 #include "ui/standard/form_standard_setting.h"
@@ -25,10 +26,9 @@ formMain::formMain(tredbox::TredboxState& state, const tredbox::DiagnosticLog& l
       log_(log),
       messages_(messages),
       exchangeMessageBox_(messages),
-      link_(state, platform, log, exchangeMessageBox_, exchangeWaitLimit),
-      operations_(link_),
-      search_(operations_),
-      session_(operations_) {
+      devices_({state.Tables, platform, log, exchangeMessageBox_, state, exchangeWaitLimit}),
+      search_(devices_.Search()),
+      session_(devices_.Session()) {
   ConnectHandlers();
 }
 
@@ -117,7 +117,7 @@ void formMain::buttonSearch_Click() {
     return;
   }
 
-  const int found = state_.NumberOfTredboxes;
+  const int found = state_.Tables.NumberOfTredboxes;
   if (found == 0) {
     messages_.Show(tredbox::NoDeviceFoundMessage());
   } else if (found == 1) {
@@ -147,7 +147,7 @@ int formMain::SelectedListRow() const {
 std::optional<tredbox::FoundDevice> formMain::ListedFootSwitch(int row) const {
   // The list holds the devices of the last search that presented its result, device n in
   // row n - 1; the search filled the tables of exactly those.
-  if (row < 0 || row >= state_.NumberOfTredboxes) return std::nullopt;
+  if (row < 0 || row >= state_.Tables.NumberOfTredboxes) return std::nullopt;
   const int number = row + 1;
   const auto n = static_cast<std::size_t>(number);
   tredbox::FoundDevice device;
@@ -170,7 +170,7 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   const tredbox::FoundDevice& chosen = *listed;
 
   timerCheckPedal->stop();
-  state_.SelectedTredbox = chosen.number;
+  session_.Pick(chosen);
 
   if (chosen.InUse()) {
     ShowDeviceInUse(*chosen.inUseBy);
@@ -182,27 +182,26 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
     return;
   }
 
-  // A read changes only the bytes it reads; the rest keep what the state holds.
-  session_.UseRecords(StateRecords());
-  if (!session_.Select(chosen).accepted) {
+  if (!session_.CheckVersion().accepted) {
     InitializeControls();
     richtextboxMessage->clear();
     messages_.Show(tredbox::UnsupportedDeviceMessage());
-    SetMessageArea(tredbox::RejectedVersionGuidance(state_.NumberOfTredboxes));
+    SetMessageArea(tredbox::RejectedVersionGuidance(state_.Tables.NumberOfTredboxes));
     listboxTredboxes->setEnabled(true);
     timerCheckPedal->start();
     return;
   }
 
   NamePedals(pedalCount);
-  if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.NumberOfTredboxes, pedalCount))
+  if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.Tables.NumberOfTredboxes, pedalCount))
     SetMessageArea(*guidance);
 
-  // Each pedal is shown as soon as it is read; the pedal whose chunk read failed keeps
-  // what was read of it, unshown.
+  // The read stores into the state; a read changes only the bytes it reads. Each pedal is
+  // shown as soon as it is read; the pedal whose chunk read failed keeps what was read of
+  // it, unshown.
   const tredbox::PedalsReading reading =
       session_.ReadPedals(tredbox::ReadFailurePolicy::GoOnAfterFailedSettingRead, [this](int p, bool complete) {
-        CopyPedalIntoState(p);
+        AfterPedalStored(p);
         if (complete) AfterPedalRead(p);
       });
   if (reading.stopped.Failed()) {
@@ -226,7 +225,7 @@ void formMain::ShowNoFootSwitchPicked() {
   // addresses a foot switch until the user picks one.
   timerCheckPedal->stop();
   InitializeControls();
-  SetMessageArea(tredbox::SeveralDevicesFoundText(state_.NumberOfTredboxes));
+  SetMessageArea(tredbox::SeveralDevicesFoundText(state_.Tables.NumberOfTredboxes));
   listboxTredboxes->setEnabled(true);
 }
 
@@ -234,7 +233,7 @@ void formMain::ShowUnhandledPedalCount(std::uint8_t pedalCount) {
   // The window has columns for 1 to 3 pedals only; a foot switch that reports another
   // count is told nothing: no version check, no reading, no polling, no writing.
   InitializeControls();
-  SetMessageArea(tredbox::UnhandledPedalCountText(state_.NumberOfTredboxes, pedalCount));
+  SetMessageArea(tredbox::UnhandledPedalCountText(state_.Tables.NumberOfTredboxes, pedalCount));
   // With several listed the user may pick another; a single one stays as the search left it.
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
@@ -249,21 +248,16 @@ void formMain::ShowDeviceInUse(const tredbox::DeviceHolder& holder) {
   // Another program exchanges reports with it: anything sent would cross its replies.
   InitializeControls();
   ClearFirmwareVersion();
-  SetMessageArea(tredbox::DeviceInUseText(state_.NumberOfTredboxes, holder));
+  SetMessageArea(tredbox::DeviceInUseText(state_.Tables.NumberOfTredboxes, holder));
   messages_.Show(tredbox::DeviceInUseMessage(holder));
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
 
-void formMain::CopyPedalIntoState(int p) {
+void formMain::AfterPedalStored(int p) {
   state_.SelectedPedalNo = p;
-  state_.StoreRecord(p, session_.Record(p));
   // The pedal's kept advanced dialog still shows the record as it was: shown again, its
   // Program would write that back. The next opening builds a dialog on the record as it is.
   state_.AdvancedSettingExisting(p) = false;
-}
-
-tredbox::PedalRecords formMain::StateRecords() const {
-  return {state_.RecordOf(0), state_.RecordOf(1), state_.RecordOf(2)};
 }
 
 void formMain::AfterPedalRead(int p) {
@@ -279,7 +273,7 @@ void formMain::AfterPedalRead(int p) {
 
 bool formMain::PickedFootSwitchHandled() const {
   if (SelectedListRow() < 0) return false;
-  return tredbox::PedalCountHandled(state_.NumberOfPedals[static_cast<std::size_t>(state_.SelectedTredbox)]);
+  return tredbox::PedalCountHandled(state_.NumberOfPedals[static_cast<std::size_t>(session_.Number())]);
 }
 
 void formMain::SetNumberOfPedals(int n) {
@@ -288,7 +282,7 @@ void formMain::SetNumberOfPedals(int n) {
   // several are listed and none is picked, not one a failed search numbered but never
   // listed, not one that reports a pedal count the window has no columns for. Before any
   // search (or after one that found none) no foot switch is open, and the exchange says so.
-  if (state_.NumberOfTredboxes > 0 && !PickedFootSwitchHandled()) {
+  if (state_.Tables.NumberOfTredboxes > 0 && !PickedFootSwitchHandled()) {
     // Nothing is sent; a foot switch another program holds says so again.
     const std::optional<tredbox::FoundDevice> picked = ListedFootSwitch(SelectedListRow());
     if (picked && picked->InUse()) ShowDeviceInUse(*picked->inUseBy);
@@ -307,10 +301,9 @@ void formMain::InitialStateToolStripMenuItem_Click() {
   timerCheckPedal->stop();
   // The factory setting changes a byte or two of each record; the rest is sent as the
   // state holds it. Each failed send has shown its message; the loop goes on.
-  session_.UseRecords(StateRecords());
   session_.Reset(
       [this](int p) {
-        CopyPedalIntoState(p);
+        AfterPedalStored(p);
         WritePedalContents();
       },
       [this](int) { InitializeControls(); });
@@ -351,7 +344,8 @@ void formMain::buttonSetPedalStandard_Click(QPushButton* clicked) {
         // The standard dialog may change the record; the advanced dialog kept for the
         // pedal would show it as it was, so the next one is built anew.
         state_.AdvancedSettingExisting(p) = false;
-        StandardDialogSlot(p) = std::make_unique<formStandardSettingC>(state_, log_, messages_, this);
+        StandardDialogSlot(p) =
+            std::make_unique<formStandardSettingC>(tredbox::EditedPedal(state_), log_, messages_, this);
         return *StandardDialogSlot(p);
       },
       tredbox::AdditionalChunks::Keep, PollingDuringSuccessMessage::Off);
@@ -364,7 +358,7 @@ void formMain::buttonSetPedalAdvanced_Click(QPushButton* clicked) {
         // Shown again as the user left it, unless something changed the record since.
         std::unique_ptr<formAdvancedSettingC>& dialog = AdvancedDialogSlot(p);
         if (!state_.AdvancedSettingExisting(p) || !dialog)
-          dialog = std::make_unique<formAdvancedSettingC>(state_, log_, messages_, this);
+          dialog = std::make_unique<formAdvancedSettingC>(tredbox::EditedPedal(state_), log_, messages_, this);
         return *dialog;
       },
       tredbox::AdditionalChunks::Write, PollingDuringSuccessMessage::On);
@@ -392,7 +386,8 @@ void formMain::EditPedal(QPushButton* clicked, const PedalDialogFor& dialogFor, 
   state_.SelectedPedalNo = p;
   WritePedalContents();
   timerCheckPedal->stop();
-  if (session_.ProgramPedal(p, state_.RecordOf(p), chunks).Failed()) {
+  // The dialog stored the pedal's record in the state, which the session sends.
+  if (session_.ProgramPedal(p, chunks).Failed()) {
     InitializeControls();
     timerCheckPedal->start();
     return;

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's flows, over its view (main_window_view.h): the search, the device
 // selection, the pedal buttons' dialogs and write-back, the pedal count buttons, the
-// factory reset and the pedal-pressed indicator. Owns the device link of the program.
+// factory reset and the pedal-pressed indicator. Owns the device stack of the program
+// (link, operations, search and session; the session stores into the state).
 
 #include <chrono>
 #include <functional>
@@ -10,8 +11,8 @@
 #include <vector>
 
 #include "device/device_link.h"
-#include "device/device_operations.h"
 #include "device/device_search.h"
+#include "device/device_stack.h"
 #include "device/foot_switch_session.h"
 #include "device/hid_platform.h"
 #include "ui/common/tredbox_state.h"
@@ -71,12 +72,10 @@ class formMain : public MainWindowView {
   // and on Program the window describes it and sends it with `chunks`.
   void EditPedal(QPushButton* clicked, const PedalDialogFor& dialogFor, tredbox::AdditionalChunks chunks,
                  PollingDuringSuccessMessage polling);
-  // The one point where a flow copies a pedal the session holds into the windows' state:
-  // its record, and it becomes the selected pedal. The pedal's record has then changed
-  // outside its advanced dialog, so the dialog kept for it is not reused.
-  void CopyPedalIntoState(int p);
-  // The records of the windows' state, which the dialogs edit, for the session to work on.
-  tredbox::PedalRecords StateRecords() const;
+  // Runs once the session has stored pedal p's record in the state (a read or a reset):
+  // p becomes the selected pedal. The pedal's record has changed outside its advanced
+  // dialog, so the dialog kept for it is not reused.
+  void AfterPedalStored(int p);
   void AfterPedalRead(int p);
   void SetNumberOfPedals(int n);
   // The window's state once the user has taken the selection away: as after a search with
@@ -100,10 +99,9 @@ class formMain : public MainWindowView {
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
   tredbox::ExchangeMessageBox exchangeMessageBox_;
-  tredbox::DeviceLink link_;
-  tredbox::DeviceOperations operations_;
-  tredbox::DeviceSearch search_;
-  tredbox::FootSwitchSession session_;
+  tredbox::DeviceStack devices_;
+  tredbox::DeviceSearch& search_;
+  tredbox::FootSwitchSession& session_;
   // Who held each device of the last search (by device number), where another program did;
   // the state has no table for it.
   std::vector<std::optional<tredbox::DeviceHolder>> heldBy_;

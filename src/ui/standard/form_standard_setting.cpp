@@ -1,167 +1,32 @@
 #include "ui/standard/form_standard_setting.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
-#include "ui/common/tredbox_state.h"
 #include "model/pedal_setting.h"
 #include "model/standard_setting.h"
 #include "services/diagnostic_log.h"
 #include "services/user_messages.h"
-#include "ui/common/ui_font.h"
 
 namespace {
-
-constexpr double kFontPointSize = 9.75;
-constexpr int kCancelWidth = 120;  // Program is twice as wide
 
 const char* const kOutOfStandardText =
     "このペダルに設定されている内容は，標準設定の範囲を超えています．\r\n"
     "標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] "
     "をクリックして下さい．";
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
-formStandardSettingC::formStandardSettingC(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log,
+formStandardSettingC::formStandardSettingC(tredbox::EditedPedal pedal, const tredbox::DiagnosticLog& log,
                                            tredbox::UserMessages& messages, QWidget* parent)
-    : QDialog(parent), state_(state), log_(log), messages_(messages) {
-  setObjectName("formStandardSetting");
-  // Fixed single border, close box only.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-  setModal(true);
-  ApplyTredboxFont(this, kFontPointSize);
-  BuildControls();
-  SetCreationTexts();
+    : StandardSettingView(parent), pedal_(pedal), log_(log), messages_(messages) {
   ConnectHandlers();
-}
-
-void formStandardSettingC::BuildControls() {
-  tabcontrolOutputMode = new QTabWidget(this);
-  tabcontrolOutputMode->setObjectName("tabcontrolOutputMode");
-
-  // Keyboard tab.
-  tabpageKeyboard = new QWidget;
-  tabpageKeyboard->setObjectName("tabpageKeyboard");
-  listboxKeys = new QListWidget(tabpageKeyboard);
-  listboxKeys->setObjectName("listboxKeys");
-  listboxKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-  listboxKeys->setMinimumHeight(220);
-  labelExplanation = new QLabel(tabpageKeyboard);
-  labelExplanation->setObjectName("labelExplanation");
-  textboxExplanation = new QPlainTextEdit(tabpageKeyboard);
-  textboxExplanation->setObjectName("textboxExplanation");
-  textboxExplanation->setReadOnly(true);
-  textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  textboxExplanation->setFocusPolicy(Qt::ClickFocus);  // not reached with Tab
-  textboxExplanation->setFixedHeight(56);
-  radiobuttonNoModifiers = new QRadioButton(tabpageKeyboard);
-  radiobuttonNoModifiers->setObjectName("radiobuttonNoModifiers");
-  radiobuttonWithModifiers = new QRadioButton(tabpageKeyboard);
-  radiobuttonWithModifiers->setObjectName("radiobuttonWithModifiers");
-  radiobuttonOnlyModifiers = new QRadioButton(tabpageKeyboard);
-  radiobuttonOnlyModifiers->setObjectName("radiobuttonOnlyModifiers");
-  checkboxCtrl = new QCheckBox(tabpageKeyboard);
-  checkboxCtrl->setObjectName("checkboxCtrl");
-  checkboxShift = new QCheckBox(tabpageKeyboard);
-  checkboxShift->setObjectName("checkboxShift");
-  checkboxAlt = new QCheckBox(tabpageKeyboard);
-  checkboxAlt->setObjectName("checkboxAlt");
-  checkboxWindowsKey = new QCheckBox(tabpageKeyboard);
-  checkboxWindowsKey->setObjectName("checkboxWindowsKey");
-  for (QCheckBox* box : {checkboxCtrl, checkboxShift, checkboxAlt, checkboxWindowsKey}) box->setEnabled(false);
-
-  auto* keyboardLayout = new QVBoxLayout(tabpageKeyboard);
-  keyboardLayout->addWidget(listboxKeys);
-  keyboardLayout->addWidget(labelExplanation);
-  keyboardLayout->addWidget(textboxExplanation);
-  keyboardLayout->addWidget(radiobuttonNoModifiers);
-  keyboardLayout->addWidget(radiobuttonWithModifiers);
-  keyboardLayout->addWidget(radiobuttonOnlyModifiers);
-  auto* modifierRow = new QHBoxLayout;
-  for (QCheckBox* box : {checkboxCtrl, checkboxShift, checkboxAlt, checkboxWindowsKey}) modifierRow->addWidget(box);
-  modifierRow->addStretch();
-  keyboardLayout->addLayout(modifierRow);
-
-  // Mouse tab.
-  tabpageMouse = new QWidget;
-  tabpageMouse->setObjectName("tabpageMouse");
-  radiobuttonLeftClick = new QRadioButton(tabpageMouse);
-  radiobuttonLeftClick->setObjectName("radiobuttonLeftClick");
-  radiobuttonRightClick = new QRadioButton(tabpageMouse);
-  radiobuttonRightClick->setObjectName("radiobuttonRightClick");
-  radiobuttonCenterClick = new QRadioButton(tabpageMouse);
-  radiobuttonCenterClick->setObjectName("radiobuttonCenterClick");
-  radiobuttonDoubleClick = new QRadioButton(tabpageMouse);
-  radiobuttonDoubleClick->setObjectName("radiobuttonDoubleClick");
-  auto* mouseLayout = new QVBoxLayout(tabpageMouse);
-  for (QRadioButton* radio : {radiobuttonLeftClick, radiobuttonRightClick, radiobuttonCenterClick, radiobuttonDoubleClick})
-    mouseLayout->addWidget(radio);
-  mouseLayout->addStretch();
-
-  tabcontrolOutputMode->addTab(tabpageKeyboard, QString());
-  tabcontrolOutputMode->addTab(tabpageMouse, QString());
-  tabcontrolOutputMode->setCurrentWidget(tabpageKeyboard);
-
-  // Program on the left, Cancel on the right; neither is a default button.
-  buttonProgramTredbox = new QPushButton(this);
-  buttonProgramTredbox->setObjectName("buttonProgramTredbox");
-  buttonProgramTredbox->setFixedWidth(2 * kCancelWidth);
-  buttonProgramTredbox->setEnabled(false);
-  buttonCancel = new QPushButton(this);
-  buttonCancel->setObjectName("buttonCancel");
-  buttonCancel->setFixedWidth(kCancelWidth);
-  for (QPushButton* button : {buttonProgramTredbox, buttonCancel}) {
-    button->setAutoDefault(false);
-    button->setDefault(false);
-  }
-  auto* buttonRow = new QHBoxLayout;
-  buttonRow->addWidget(buttonProgramTredbox);
-  buttonRow->addStretch();
-  buttonRow->addWidget(buttonCancel);
-
-  auto* dialogLayout = new QVBoxLayout(this);
-  dialogLayout->addWidget(tabcontrolOutputMode);
-  dialogLayout->addLayout(buttonRow);
-  dialogLayout->setSizeConstraint(QLayout::SetFixedSize);
-
-  // Keyboard tab navigation: the list, the three radio buttons, the check boxes in row order.
-  QWidget* order[] = {listboxKeys,  radiobuttonNoModifiers, radiobuttonWithModifiers, radiobuttonOnlyModifiers,
-                      checkboxCtrl, checkboxShift,          checkboxAlt,              checkboxWindowsKey};
-  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
-}
-
-void formStandardSettingC::SetCreationTexts() {
-  setWindowTitle("formStandardSetting");
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageKeyboard), "Keyboard");
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageMouse), "Mouse");
-  labelExplanation->setText("Explanation");
-  radiobuttonNoModifiers->setText("No Ctrl, Shift, Alt, Windows Keys");
-  radiobuttonWithModifiers->setText("With Ctrl, Shift, Alt, Windows Keys");
-  radiobuttonOnlyModifiers->setText("Only Ctrl, Shift, Alt, Windows Keys");
-  checkboxCtrl->setText("Ctrl");
-  checkboxShift->setText("Shift");
-  checkboxAlt->setText("Alt");
-  checkboxWindowsKey->setText("Windows Key");
-  radiobuttonLeftClick->setText("Left Button Click");
-  radiobuttonRightClick->setText("Right Button Click");
-  radiobuttonCenterClick->setText("Center Button Click");
-  radiobuttonDoubleClick->setText("Double Click");
-  buttonProgramTredbox->setText("Program Tredbox");
-  buttonCancel->setText("Cancel");
 }
 
 void formStandardSettingC::ConnectHandlers() {
@@ -188,21 +53,10 @@ void formStandardSettingC::setVisible(bool visible) {
   QDialog::setVisible(visible);
 }
 
-void formStandardSettingC::keyPressEvent(QKeyEvent* event) {
-  // No cancel key: Esc does not close the dialog.
-  if (event->key() == Qt::Key_Escape) {
-    event->accept();
-    return;
-  }
-  QDialog::keyPressEvent(event);
-}
-
 std::string formStandardSettingC::Title() const {
-  const int device = state_.SelectedTredbox;
-  const int pedals = tredbox::TredboxState::IsDeviceNumber(device)
-                         ? state_.NumberOfPedals[static_cast<std::size_t>(device)]
-                         : 0;
-  return tredbox::StandardSettingTitle(state_.NumberOfTredboxes, device, pedals, state_.SelectedPedalNo);
+  const tredbox::PedalTitleInputs& title = pedal_.Title();
+  return tredbox::StandardSettingTitle(title.numberOfTredboxes, title.selectedTredbox, title.pedalCount,
+                                       title.selectedPedalNo);
 }
 
 void formStandardSettingC::formStandardSettingC_Load() {
@@ -212,18 +66,7 @@ void formStandardSettingC::formStandardSettingC_Load() {
 
   // 2. Title and Japanese texts.
   setWindowTitle(QString::fromStdString(Title()));
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageKeyboard), Text("キーボード"));
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageMouse), Text("マウス"));
-  labelExplanation->setText(Text("説明"));
-  radiobuttonNoModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
-  radiobuttonWithModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
-  radiobuttonOnlyModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
-  radiobuttonLeftClick->setText(Text("左ボタンクリック"));
-  radiobuttonRightClick->setText(Text("右ボタンクリック"));
-  radiobuttonCenterClick->setText(Text("中央ボタンクリック"));
-  radiobuttonDoubleClick->setText(Text("ダブルクリック"));
-  buttonProgramTredbox->setText(Text("フットスイッチに書き込む"));
-  buttonCancel->setText(Text("キャンセル"));
+  SetJapaneseTexts();
 
   // 3.
   WithinStandard = false;
@@ -237,8 +80,8 @@ void formStandardSettingC::formStandardSettingC_Load() {
   listboxKeys->clearSelection();
 
   // 5. and 6. Decode the record into the controls; each change runs its handler.
-  const bool hasPedal = tredbox::TredboxState::IsPedalIndex(state_.SelectedPedalNo);
-  const tredbox::PedalRecord record = hasPedal ? state_.RecordOf(state_.SelectedPedalNo) : tredbox::PedalRecord{};
+  const bool hasPedal = pedal_.HasRecord();
+  const tredbox::PedalRecord record = pedal_.Record();
   const tredbox::StandardSettingView view = hasPedal ? tredbox::DecodeStandardSetting(record)
                                                      : tredbox::StandardSettingView{};
   bool keyShown = !view.key.has_value();
@@ -254,25 +97,11 @@ void formStandardSettingC::formStandardSettingC_Load() {
         }
       }
     }
-    checkboxCtrl->setChecked((view.checkedModifiers & 1) != 0);
-    checkboxShift->setChecked((view.checkedModifiers & 2) != 0);
-    checkboxAlt->setChecked((view.checkedModifiers & 4) != 0);
-    checkboxWindowsKey->setChecked((view.checkedModifiers & 8) != 0);
+    ShowCheckedModifiers(view.checkedModifiers);
   }
-  switch (view.modifierChoice) {
-    case tredbox::ModifierChoice::NoModifiers: radiobuttonNoModifiers->setChecked(true); break;
-    case tredbox::ModifierChoice::WithModifiers: radiobuttonWithModifiers->setChecked(true); break;
-    case tredbox::ModifierChoice::OnlyModifiers: radiobuttonOnlyModifiers->setChecked(true); break;
-    case tredbox::ModifierChoice::None: break;
-  }
+  ShowModifierChoice(view.modifierChoice);
   if (view.mouseTab) tabcontrolOutputMode->setCurrentWidget(tabpageMouse);
-  switch (view.mouseChoice) {
-    case tredbox::MouseChoice::LeftClick: radiobuttonLeftClick->setChecked(true); break;
-    case tredbox::MouseChoice::RightClick: radiobuttonRightClick->setChecked(true); break;
-    case tredbox::MouseChoice::CenterClick: radiobuttonCenterClick->setChecked(true); break;
-    case tredbox::MouseChoice::DoubleClick: radiobuttonDoubleClick->setChecked(true); break;
-    case tredbox::MouseChoice::None: break;  // a button code this dialog cannot show
-  }
+  ShowMouseChoice(view.mouseChoice);  // None: a button code this dialog cannot show
   WithinStandard = hasPedal && view.withinStandard && keyShown;
 
   // 7. The mouse tab may program once a click is chosen. Only a Click or DoubleClick
@@ -291,7 +120,7 @@ void formStandardSettingC::formStandardSettingC_Load() {
     question.icon = tredbox::MessageIcon::Question;
     question.buttons = tredbox::MessageButtons::OkCancel;
     question.cancelIsDefault = true;
-    const std::string pedal = std::to_string(state_.SelectedPedalNo);
+    const std::string pedal = std::to_string(pedal_.Index());
     if (messages_.Show(question) == tredbox::MessageResult::Ok) {
       log_.WriteLog("Setting in Pedal " + pedal + " is out of the Standard, but the user selected setting by the Standard.");
     } else {
@@ -333,30 +162,18 @@ void formStandardSettingC::radiobuttonMouse_CheckedChanged() {
 }
 
 void formStandardSettingC::Change_K_Controls_Enabled() {
-  bool listEnabled = false;
-  bool modifiersEnabled = false;
-  if (radiobuttonNoModifiers->isChecked()) {
-    listEnabled = true;
-  } else if (radiobuttonWithModifiers->isChecked()) {
-    listEnabled = modifiersEnabled = true;
-  } else if (radiobuttonOnlyModifiers->isChecked()) {
-    modifiersEnabled = true;
-  } else {
-    return;
+  // The key list with its explanation, and the modifier check boxes, as the choice allows.
+  switch (ModifierChoiceShown()) {
+    case tredbox::ModifierChoice::NoModifiers: EnableKeyboardControls(true, false); break;
+    case tredbox::ModifierChoice::WithModifiers: EnableKeyboardControls(true, true); break;
+    case tredbox::ModifierChoice::OnlyModifiers: EnableKeyboardControls(false, true); break;
+    case tredbox::ModifierChoice::None: break;
   }
-  for (QWidget* control : std::initializer_list<QWidget*>{listboxKeys, labelExplanation, textboxExplanation})
-    control->setEnabled(listEnabled);
-  for (QCheckBox* box : {checkboxCtrl, checkboxShift, checkboxAlt, checkboxWindowsKey})
-    box->setEnabled(modifiersEnabled);  // a disabled box keeps its mark
 }
 
 void formStandardSettingC::Change_K_buttonProgramTredbox_Enabled() {
-  tredbox::ModifierChoice choice = tredbox::ModifierChoice::None;
-  if (radiobuttonNoModifiers->isChecked()) choice = tredbox::ModifierChoice::NoModifiers;
-  if (radiobuttonWithModifiers->isChecked()) choice = tredbox::ModifierChoice::WithModifiers;
-  if (radiobuttonOnlyModifiers->isChecked()) choice = tredbox::ModifierChoice::OnlyModifiers;
   const std::optional<bool> allowed =
-      tredbox::KeyboardProgramAllowed(choice, SelectedKeyIndex() >= 0, AnyModifierChecked());
+      tredbox::KeyboardProgramAllowed(ModifierChoiceShown(), SelectedKeyIndex() >= 0, AnyModifierChecked());
   if (!allowed) return;
   K_buttonProgramTredbox_Enabled = *allowed;
   buttonProgramTredbox->setEnabled(K_buttonProgramTredbox_Enabled);
@@ -374,46 +191,33 @@ void formStandardSettingC::Change_buttonProgramTredbox_Enabled() {
 
 void formStandardSettingC::buttonProgramTredbox_Click() {
   buttonProgramTredbox->setEnabled(false);
-  const int pedalNo = state_.SelectedPedalNo;
-  if (!tredbox::TredboxState::IsPedalIndex(pedalNo)) {
+  const int pedalNo = pedal_.Index();
+  if (!pedal_.HasRecord()) {
     Change_buttonProgramTredbox_Enabled();
     return;
   }
   std::optional<tredbox::PedalSetting> setting;
   if (tabcontrolOutputMode->currentWidget() == tabpageKeyboard) {
     tredbox::StandardKeyboardValues values;
-    values.choice = radiobuttonNoModifiers->isChecked()     ? tredbox::ModifierChoice::NoModifiers
-                    : radiobuttonWithModifiers->isChecked() ? tredbox::ModifierChoice::WithModifiers
-                    : radiobuttonOnlyModifiers->isChecked() ? tredbox::ModifierChoice::OnlyModifiers
-                                                            : tredbox::ModifierChoice::None;
-    values.checkedModifiers = static_cast<std::uint8_t>((checkboxCtrl->isChecked() ? 1 : 0) +
-                                                        (checkboxShift->isChecked() ? 2 : 0) +
-                                                        (checkboxAlt->isChecked() ? 4 : 0) +
-                                                        (checkboxWindowsKey->isChecked() ? 8 : 0));
+    values.choice = ModifierChoiceShown();
+    values.checkedModifiers = CheckedModifiersShown();
     const int position = SelectedKeyIndex();
     if (position >= 0) values.key = IndexToUsageID[static_cast<std::size_t>(position)];
     if (const auto key = tredbox::StandardKeyboardSetting(values)) setting = *key;
   } else {
-    tredbox::MouseChoice choice = tredbox::MouseChoice::None;
-    if (radiobuttonLeftClick->isChecked()) choice = tredbox::MouseChoice::LeftClick;
-    if (radiobuttonRightClick->isChecked()) choice = tredbox::MouseChoice::RightClick;
-    if (radiobuttonCenterClick->isChecked()) choice = tredbox::MouseChoice::CenterClick;
-    if (radiobuttonDoubleClick->isChecked()) choice = tredbox::MouseChoice::DoubleClick;
-    setting = tredbox::StandardMouseSetting(choice);
+    setting = tredbox::StandardMouseSetting(MouseChoiceShown());
   }
   if (!setting) {
     // Nothing complete to write: stay open rather than report an unchanged setting.
     Change_buttonProgramTredbox_Enabled();
     return;
   }
-  tredbox::PedalRecord record = state_.RecordOf(pedalNo);
+  // The setting's mode and parameter bytes; the extension block is not this dialog's
+  // and keeps what the record held.
+  tredbox::PedalRecord record = pedal_.Record();
   tredbox::Encode(record, *setting);
-  // Only the mode and the parameter bytes; the extension block is not this dialog's.
-  const auto p = static_cast<std::size_t>(pedalNo);
-  state_.OutputMode[p] = record.OutputMode;
-  state_.CommonData[p] = record.CommonData;
-
-  state_.SettingEnabled = true;
+  pedal_.Store(record);
+  pedal_.MarkProgrammed();
   buttonProgramTredbox->setEnabled(true);
   log_.WriteLog("Program button on Stadard setting for Pedal " + std::to_string(pedalNo) +
                 " was clicked and the form is closing.");
@@ -421,7 +225,7 @@ void formStandardSettingC::buttonProgramTredbox_Click() {
 }
 
 void formStandardSettingC::buttonCancel_Click() {
-  log_.WriteLog("Cancel button on Stadard setting for Pedal " + std::to_string(state_.SelectedPedalNo) +
+  log_.WriteLog("Cancel button on Stadard setting for Pedal " + std::to_string(pedal_.Index()) +
                 " was clicked and the form is closing.");
   reject();
 }
@@ -431,14 +235,4 @@ int formStandardSettingC::SelectedKeyIndex() const {
   if (selected.isEmpty()) return -1;
   const int row = listboxKeys->row(selected.front());
   return row < filledPositions_ ? row : -1;
-}
-
-bool formStandardSettingC::AnyModifierChecked() const {
-  return checkboxCtrl->isChecked() || checkboxShift->isChecked() || checkboxAlt->isChecked() ||
-         checkboxWindowsKey->isChecked();
-}
-
-bool formStandardSettingC::AnyMouseButtonChecked() const {
-  return radiobuttonLeftClick->isChecked() || radiobuttonRightClick->isChecked() ||
-         radiobuttonCenterClick->isChecked() || radiobuttonDoubleClick->isChecked();
 }

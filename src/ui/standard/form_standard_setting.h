@@ -1,37 +1,27 @@
 #pragma once
-// The standard settings dialog: the simple editor for one pedal (a standard key with
-// left-hand modifiers, or a single click / left double click). Created for one use:
-// it loads the selected pedal's record when first shown, and on Program writes the
-// record in place, sets SettingEnabled and closes.
+// The standard settings dialog's flows, over its view (standard_setting_view.h): the
+// simple editor for one pedal (a standard key with left-hand modifiers, or a single click
+// / left double click). Created for one use: it loads the pedal's record when first
+// shown, and on Program stores the record, sets SettingEnabled and closes.
 
-#include <QDialog>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "model/key_catalogue.h"
-
-class QCheckBox;
-class QKeyEvent;
-class QLabel;
-class QListWidget;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QTabWidget;
-class QWidget;
+#include "ui/common/edited_pedal.h"
+#include "ui/standard/standard_setting_view.h"
 
 namespace tredbox {
-struct TredboxState;
 class DiagnosticLog;
 class UserMessages;
 }  // namespace tredbox
 
-class formStandardSettingC : public QDialog {
+class formStandardSettingC : public StandardSettingView {
   Q_OBJECT
 
  public:
-  formStandardSettingC(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log,
+  formStandardSettingC(tredbox::EditedPedal pedal, const tredbox::DiagnosticLog& log,
                        tredbox::UserMessages& messages, QWidget* parent = nullptr);
 
   // What the load found and decided, for the caller's and the tests' inspection.
@@ -43,12 +33,7 @@ class formStandardSettingC : public QDialog {
   // Runs the load on the first showing, before the window appears.
   void setVisible(bool visible) override;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void BuildControls();
-  void SetCreationTexts();
   void ConnectHandlers();
 
   // Event handlers.
@@ -68,11 +53,9 @@ class formStandardSettingC : public QDialog {
 
   // Position of the selected key in listboxKeys, or -1 when none is selected.
   int SelectedKeyIndex() const;
-  bool AnyModifierChecked() const;
-  bool AnyMouseButtonChecked() const;
   std::string Title() const;
 
-  tredbox::TredboxState& state_;
+  tredbox::EditedPedal pedal_;
   const tredbox::DiagnosticLog& log_;
   tredbox::UserMessages& messages_;
   bool loaded_ = false;
@@ -84,24 +67,4 @@ class formStandardSettingC : public QDialog {
   bool WithinStandard = false;
   bool K_buttonProgramTredbox_Enabled = false;
   bool M_buttonProgramTredbox_Enabled = false;
-
-  QTabWidget* tabcontrolOutputMode = nullptr;
-  QWidget* tabpageKeyboard = nullptr;
-  QWidget* tabpageMouse = nullptr;
-  QListWidget* listboxKeys = nullptr;
-  QLabel* labelExplanation = nullptr;
-  QPlainTextEdit* textboxExplanation = nullptr;
-  QRadioButton* radiobuttonNoModifiers = nullptr;
-  QRadioButton* radiobuttonWithModifiers = nullptr;
-  QRadioButton* radiobuttonOnlyModifiers = nullptr;
-  QCheckBox* checkboxCtrl = nullptr;
-  QCheckBox* checkboxShift = nullptr;
-  QCheckBox* checkboxAlt = nullptr;
-  QCheckBox* checkboxWindowsKey = nullptr;
-  QRadioButton* radiobuttonLeftClick = nullptr;
-  QRadioButton* radiobuttonRightClick = nullptr;
-  QRadioButton* radiobuttonCenterClick = nullptr;
-  QRadioButton* radiobuttonDoubleClick = nullptr;
-  QPushButton* buttonProgramTredbox = nullptr;
-  QPushButton* buttonCancel = nullptr;
 };

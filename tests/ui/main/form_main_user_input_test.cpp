@@ -101,7 +101,7 @@ TEST_F(UserInputTest, FocusAndActivationSelectNoDeviceAndAClickOnAnEntryDoes) {
   EXPECT_FALSE(window->timerCheckPedal->isActive());
 
   ClickEntry(1);
-  EXPECT_EQ(state.SelectedTredbox, 2);
+  EXPECT_EQ(state.Tables.SelectedTredbox, 2);
   EXPECT_EQ(first.Requests().size(), firstBefore);
   EXPECT_EQ(CommandsSince(second, secondBefore).front(), ReadFirmwareVersion);
   EXPECT_EQ(Text(Name(0)->text()), "右ペダル");
@@ -110,7 +110,7 @@ TEST_F(UserInputTest, FocusAndActivationSelectNoDeviceAndAClickOnAnEntryDoes) {
   // The arrow key picks the other entry as a click would.
   window->listboxTredboxes->setFocus();
   QTest::keyClick(window->listboxTredboxes, Qt::Key_Up);
-  EXPECT_EQ(state.SelectedTredbox, 1);
+  EXPECT_EQ(state.Tables.SelectedTredbox, 1);
   EXPECT_EQ(Text(Name(2)->text()), "右ペダル");
 }
 

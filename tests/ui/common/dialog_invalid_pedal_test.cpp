@@ -73,7 +73,7 @@ TEST_P(AdvancedDialogInvalidPedal, ShowsDefaultsAndProgramWritesNothing) {
   const AdvancedCase c = GetParam();
   const Written before = WrittenIn(state);
   Given().HandedOver(c.pedal);
-  formAdvancedSettingC dialog(state, log, messages);
+  formAdvancedSettingC dialog(EditedPedal(state), log, messages);
   shown = &dialog;
   ShowActive(dialog);
 
@@ -127,7 +127,7 @@ TEST_P(StandardDialogInvalidPedal, ShowsDefaultsAndProgramWritesNothing) {
   const StandardCase c = GetParam();
   const Written before = WrittenIn(state);
   Given().HandedOver(c.pedal);
-  formStandardSettingC dialog(state, log, messages);
+  formStandardSettingC dialog(EditedPedal(state), log, messages);
   shown = &dialog;
   ShowActive(dialog);
   QApplication::processEvents();

@@ -17,7 +17,7 @@ TEST_F(MainWindowTest, SearchWithoutFootSwitchWarnsAndKeepsTheMessageArea) {
   EXPECT_EQ(shown.caption, "VELKIN Tredbox");
   EXPECT_EQ(shown.icon, MessageIcon::Warning);
   EXPECT_EQ(shown.buttons, MessageButtons::Ok);
-  EXPECT_EQ(state.NumberOfTredboxes, 0);
+  EXPECT_EQ(state.Tables.NumberOfTredboxes, 0);
   EXPECT_EQ(window->listboxTredboxes->count(), 0);
   EXPECT_EQ(window->richtextboxMessage->toPlainText(), before);
   EXPECT_TRUE(window->buttonSearch->isEnabled());
@@ -37,7 +37,7 @@ TEST_F(MainWindowTest, OneFootSwitchIsSelectedByItselfAndShown) {
   EXPECT_EQ(Text(window->listboxTredboxes->item(0)->text()), "フットスイッチ No.1 （ペダル数 3）");
   EXPECT_EQ(window->listboxTredboxes->currentRow(), 0);
   EXPECT_FALSE(window->listboxTredboxes->isEnabled());
-  EXPECT_EQ(state.SelectedTredbox, 1);
+  EXPECT_EQ(state.Tables.SelectedTredbox, 1);
   EXPECT_EQ(Text(window->labelFirmwareVersion->text()), "Firmware Version: 1.2.3");
   EXPECT_EQ(Contents(1)->toPlainText(),
             Widget("[設定されている機能] キー出力\r\n[キー] Enter (Return)\r\n[モディファイア] なし"));
@@ -67,7 +67,7 @@ TEST_F(MainWindowTest, SeveralFootSwitchesWaitForTheUsersChoice) {
 
   const std::size_t secondBefore = second.Requests().size();
   window->listboxTredboxes->setCurrentRow(1);
-  EXPECT_EQ(state.SelectedTredbox, 2);
+  EXPECT_EQ(state.Tables.SelectedTredbox, 2);
   EXPECT_GT(second.Requests().size(), secondBefore);
   EXPECT_EQ(Text(Name(0)->text()), "右ペダル");
   EXPECT_EQ(window->richtextboxMessage->toPlainText().section('\n', 0, 0),

@@ -74,7 +74,7 @@ TEST_F(AdvancedDialog, TabsStandInPageOrderUnderTheirNamesWithJapaneseTitles) {
 
 TEST_F(AdvancedDialog, NothingIsReadBeforeTheFirstShowing) {
   Given().Record(0, 0, {0, 0});
-  formAdvancedSettingC dialog(state, log, messages);
+  formAdvancedSettingC dialog(EditedPedal(state), log, messages);
   EXPECT_EQ(dialog.windowTitle(), "formAdvancedSettingC");
   EXPECT_FALSE(state.AdvancedSettingExisting0);
   EXPECT_EQ(state.CommonData[0][1], 0);  // not yet repaired
@@ -243,7 +243,7 @@ TEST_F(AdvancedDialog, NoButtonAnswersEnter) {
 
 TEST_F(AdvancedDialog, HidingEndsTheModalShowing) {
   Given().Record(0, 1, {2}).HandedOver(0);
-  formAdvancedSettingC dialog(state, log, messages);
+  formAdvancedSettingC dialog(EditedPedal(state), log, messages);
   shown = &dialog;
   bool timedOut = false;
   QTimer::singleShot(0, &dialog, [&] { Press("buttonProgramTredbox"); });
