@@ -14,17 +14,17 @@ std::string MisplacedOptionError(const std::vector<std::string>& arguments, std:
   const std::string& argument = arguments[at];
   std::string name = argument.substr(2);
   name = name.substr(0, name.find('='));
-  const CommandSpec* owner = nullptr;
+  const CommandEntry* owner = nullptr;
   std::size_t commandAt = arguments.size();
   for (std::size_t i = at + 1; i < arguments.size() && !owner; ++i) {
     owner = FindCommand(arguments[i]);
     commandAt = i;
   }
-  const auto takes = [&](const CommandSpec& command) {
+  const auto takes = [&](const CommandEntry& command) {
     return command.ValueOptions().count(name) > 0 || command.flagOptions.count(name) > 0;
   };
   bool known = false;
-  for (const CommandSpec& command : CommandTable()) known = known || takes(command);
+  for (const CommandEntry& command : CommandTable()) known = known || takes(command);
   if (!known) return "unknown option " + argument + " (see tredbox-cli --help)";
   if (!owner) return argument + " is an option of a command; put it after the command (see tredbox-cli --help)";
   if (!takes(*owner))

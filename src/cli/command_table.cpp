@@ -2,15 +2,15 @@
 
 namespace tredbox::cli {
 
-std::set<std::string> CommandSpec::ValueOptions() const {
+std::set<std::string> CommandEntry::ValueOptions() const {
   std::set<std::string> options = valueOptions;
   if (NeedsDevice()) options.insert("device");
   return options;
 }
 
-const std::vector<CommandSpec>& CommandTable() {
+const std::vector<CommandEntry>& CommandTable() {
   using N = CommandNeeds;
-  static const std::vector<CommandSpec> table{
+  static const std::vector<CommandEntry> table{
       {"list", "tredbox-cli list [--json]", {}, {"json"}, false, N::FootSwitches, {}, {}, PrepareList},
       {"show", "tredbox-cli show [--device N] [--json]", {}, {"json"}, false, N::PedalsRead, {}, {}, PrepareShow},
       {"describe", "tredbox-cli describe MODE COMMON_HEX [ADDITIONAL_HEX] [--exact | --json]", {}, {"exact", "json"},
@@ -33,8 +33,8 @@ const std::vector<CommandSpec>& CommandTable() {
   return table;
 }
 
-const CommandSpec* FindCommand(const std::string& name) {
-  for (const CommandSpec& command : CommandTable())
+const CommandEntry* FindCommand(const std::string& name) {
+  for (const CommandEntry& command : CommandTable())
     if (command.name == name) return &command;
   return nullptr;
 }

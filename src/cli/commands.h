@@ -76,7 +76,7 @@ PreparedCommand Refused(int exitCode);
 
 using PrepareFunction = PreparedCommand (*)(const CommandContext& context, const CommandArguments& arguments);
 
-struct CommandSpec {
+struct CommandEntry {
   std::string name;
   std::string usage;  // the first line of the command's help
   std::set<std::string> valueOptions;
@@ -95,9 +95,9 @@ struct CommandSpec {
   std::set<std::string> ValueOptions() const;
 };
 
-const std::vector<CommandSpec>& CommandTable();
+const std::vector<CommandEntry>& CommandTable();
 // nullptr for an unknown name.
-const CommandSpec* FindCommand(const std::string& name);
+const CommandEntry* FindCommand(const std::string& name);
 
 PreparedCommand PrepareList(const CommandContext& context, const CommandArguments& arguments);
 PreparedCommand PrepareShow(const CommandContext& context, const CommandArguments& arguments);

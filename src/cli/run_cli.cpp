@@ -20,7 +20,7 @@ struct CheckedWords {
   int code = kExitDone;       // kExitBadInput after the usage error
   std::optional<int> device;  // --device N
 };
-CheckedWords CheckWords(const CommandContext& context, const CommandSpec& command, const CommandArguments& arguments) {
+CheckedWords CheckWords(const CommandContext& context, const CommandEntry& command, const CommandArguments& arguments) {
   const auto refuse = [&](const std::string& problem) {
     return CheckedWords{UsageError(context, command.name, problem), std::nullopt};
   };
@@ -45,7 +45,7 @@ CheckedWords CheckWords(const CommandContext& context, const CommandSpec& comman
 // What the entry needs, then the command's work: the session, the selected foot switch
 // and its pedals read, as far as the entry says. The session ends (and says what it could
 // not write) before the run's exit code is taken.
-int RunCommand(const CommandContext& context, const CommandSpec& command, const CommandArguments& arguments) {
+int RunCommand(const CommandContext& context, const CommandEntry& command, const CommandArguments& arguments) {
   const CheckedWords words = CheckWords(context, command, arguments);
   if (words.code != kExitDone) return words.code;
   const PreparedCommand prepared = command.prepare(context, arguments);
@@ -82,7 +82,7 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
     err << "tredbox-cli: " << line.error << '\n';
     return kExitBadInput;
   }
-  const CommandSpec& command = *FindCommand(line.command);
+  const CommandEntry& command = *FindCommand(line.command);
   bool replayStopped = false;
   bool writeFailed = false;
   // The replay's stop message goes to `err` itself; the command's words after it are dropped.

@@ -10,7 +10,7 @@ namespace tredbox::cli {
 namespace {
 
 TEST(CommandTable, EachCommandsHelpBeginsWithItsUsageLine) {
-  for (const CommandSpec& command : CommandTable()) {
+  for (const CommandEntry& command : CommandTable()) {
     EXPECT_EQ(CommandHelp(command.name).rfind("Usage: " + command.usage + "\n", 0), 0u) << command.name;
     EXPECT_TRUE(IsCommandName(command.name));
     // Only a command that works on one foot switch takes --device.

@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 namespace {
-struct ControlSpec {
+struct ControlTexts {
   const char* objectName;
   const char* designerText;
   const char* japaneseText;
 };
 
-constexpr ControlSpec kRadios[6] = {
+constexpr ControlTexts kRadios[6] = {
     {"C_radiobuttonLeftClick", "Left Button Click", "左ボタン クリック"},
     {"C_radiobuttonRightClick", "Right Button Click", "右ボタン クリック"},
     {"C_radiobuttonCenterClick", "Center Button Click", "中央ボタン クリック"},
@@ -22,13 +22,13 @@ constexpr ControlSpec kRadios[6] = {
     {"C_radiobuttonCenterDoubleClick", "Center Button Double Click", "中央ボタン ダブルクリック"},
 };
 
-constexpr ControlSpec kButtonBoxes[3] = {
+constexpr ControlTexts kButtonBoxes[3] = {
     {"C_checkboxLeftClick", "Left Button Click", "左ボタン クリック"},
     {"C_checkboxRightClick", "Right Button Click", "右ボタン クリック"},
     {"C_checkboxCenterClick", "Center Button Click", "中央ボタン クリック"},
 };
 
-constexpr ControlSpec kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "Plural Button Simultaneous Click",
+constexpr ControlTexts kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "Plural Button Simultaneous Click",
                                     "複数ボタン同時クリック"};
 
 constexpr std::size_t kSingleClicks = 3;

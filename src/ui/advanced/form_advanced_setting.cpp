@@ -23,13 +23,13 @@
 
 namespace {
 
-struct TabPageSpec {
+struct TabPageTexts {
   const char* objectName;
   const char* designerText;
   const char* japaneseText;
 };
 
-constexpr TabPageSpec kTabPages[formAdvancedSettingC::kTabCount] = {
+constexpr TabPageTexts kTabPages[formAdvancedSettingC::kTabCount] = {
     {"tabpageKeyOutput", "Key Output", "キー出力"},
     {"tabpageClick", "Click", "クリック"},
     {"tabpagePointerMove", "Mouse Pointer Move", "マウスポインタ移動"},

@@ -5,14 +5,14 @@
 #include <QString>
 
 namespace {
-struct ModifierBoxSpec {
+struct ModifierBoxTexts {
   const char* nameSuffix;
   const char* designerText;
   const char* japaneseText;
 };
 
 // Bit 0 to 7 of the modifier byte.
-constexpr ModifierBoxSpec kModifierBoxes[ModifierCheckBoxes::kCount] = {
+constexpr ModifierBoxTexts kModifierBoxes[ModifierCheckBoxes::kCount] = {
     {"checkboxLeftCtrl", "(Left) Ctrl", "(左) Ctrl"},
     {"checkboxLeftShift", "(Left) Shift", "(左) Shift"},
     {"checkboxLeftAlt", "(Left) Alt", "(左) Alt"},

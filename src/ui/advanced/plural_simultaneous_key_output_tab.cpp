@@ -20,13 +20,13 @@
 
 namespace {
 
-struct ModifierBoxSpec {
+struct ModifierBoxTexts {
   const char* name;
   const char* text;
 };
 
 // Bit 0 to 7 of the modifier byte; the column labels say left or right.
-constexpr ModifierBoxSpec kModifierBoxes[8] = {
+constexpr ModifierBoxTexts kModifierBoxes[8] = {
     {"PSKO_checkboxLeftCtrl", "Ctrl"},   {"PSKO_checkboxLeftShift", "Shift"},
     {"PSKO_checkboxLeftAlt", "Alt"},     {"PSKO_checkboxLeftWindowsKey", "Windows Key"},
     {"PSKO_checkboxRightCtrl", "Ctrl"},  {"PSKO_checkboxRightShift", "Shift"},
