@@ -57,12 +57,12 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (auto v = OptionValue(argument, "--node")) options.node = *v;
-    else if (auto v = OptionValue(argument, "--scenario")) options.scenario = *v;
-    else if (auto v = OptionValue(argument, "--trace")) options.trace = *v;
-    else if (auto v = OptionValue(argument, "--udc")) options.udc = *v;
-    else if (auto v = OptionValue(argument, "--ready")) options.ready = *v;
-    else if (auto v = OptionValue(argument, "--device")) options.device = std::atoi(v->c_str());
+    if (auto v = OptionValue(argument, "node")) options.node = *v;
+    else if (auto v = OptionValue(argument, "scenario")) options.scenario = *v;
+    else if (auto v = OptionValue(argument, "trace")) options.trace = *v;
+    else if (auto v = OptionValue(argument, "udc")) options.udc = *v;
+    else if (auto v = OptionValue(argument, "ready")) options.ready = *v;
+    else if (auto v = OptionValue(argument, "device")) options.device = std::atoi(v->c_str());
     else {
       std::cerr << "gadget_responder: unknown argument " << argument << "\n";
       return std::nullopt;

@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
   int select = 1;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (auto v = OptionValue(argument, "--simulate")) scenarioFile = *v;
-    else if (auto v = OptionValue(argument, "--trace")) traceFile = *v;
-    else if (auto v = OptionValue(argument, "--select")) select = std::atoi(v->c_str());
+    if (auto v = OptionValue(argument, "simulate")) scenarioFile = *v;
+    else if (auto v = OptionValue(argument, "trace")) traceFile = *v;
+    else if (auto v = OptionValue(argument, "select")) select = std::atoi(v->c_str());
     else {
       std::cerr << "window_on_kernel: unknown argument " << argument << "\n";
       return 2;
