@@ -4,6 +4,8 @@
 //   --simulate          the built-in demo device
 //   --simulate=FILE     the devices of a scenario file
 //   --trace=FILE        every request the virtual devices receive, one JSON line each
+//   --record=FILE       every call at the HID seam, one JSON line each; --force lets it
+//                       replace an existing file
 //   --help, --version   print and end, without a window
 // Hidden helpers for the screenshot and benchmark scripts:
 //   --search            clicks the search button once the window is shown

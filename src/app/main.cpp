@@ -21,6 +21,7 @@
 
 #include "app/launch_options.h"
 #include "app/replay_stop_messages.h"
+#include "app/replayed_window.h"
 #include "app/window_program.h"
 #include "services/diagnostic_log.h"
 #include "services/program_arguments.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr int kUnusableArguments = kPlatformUnusable;
 // Exit code when there is no display for the window.
 constexpr int kNoDisplay = 1;
+// Exit code when the recording or the trace could not be written whole.
+constexpr int kWriteFailed = 1;
 
 // Qt aborts when it cannot reach a display; say so plainly instead. A display or platform
 // chosen explicitly (QT_QPA_PLATFORM, -platform, -display) is left to Qt.
@@ -137,6 +140,14 @@ int main(int argc, char** argv) {
     std::cout << "tredbox " << TREDBOX_VERSION << "\n";
     return 0;
   }
+  // The run's files are checked first, with or without a display: a recording that would
+  // replace a file, or a scenario or recording that cannot be used, ends the run here.
+  try {
+    tredbox::CheckDemoFiles(options);
+  } catch (const std::exception& error) {
+    std::cerr << "tredbox: " << error.what() << "\n";
+    return kUnusableArguments;
+  }
   if (!DisplayAvailable(options)) {
     std::cerr << "tredbox: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                  "Start it from a desktop session, or use tredbox-cli in a terminal.\n";
@@ -152,21 +163,30 @@ int main(int argc, char** argv) {
   // must not truncate the running copy's trace. A demo file that cannot be used is still
   // refused before any window opens.
   std::unique_ptr<tredbox::HidPlatformSetup> platform;
-  const PlatformMaker makePlatform = [&options, &platform, &messages]() -> tredbox::HidPlatform* {
+  const PlatformMaker makePlatform = [&options, &platform, &boxes]() -> tredbox::HidPlatform* {
     try {
       platform = std::make_unique<tredbox::HidPlatformSetup>(options);
     } catch (const std::exception& error) {
       std::cerr << "tredbox: " << error.what() << "\n";
       return nullptr;
     }
-    messages.Watch(platform->Replay());
+    // Said once per file, as soon as the window's loop runs, not inside the exchange that
+    // met it.
+    platform->OnWriteFailure([&boxes](const std::string& problem) {
+      QTimer::singleShot(0, [&boxes, problem] {
+        tredbox::UserMessage message;
+        message.text = problem;
+        boxes.Show(message);
+      });
+    });
     return &platform->Platform();
   };
   WindowProgramSetup setup;
   setup.beforeRefusal = [&options] {
     if (options.quitAfterMs) QTimer::singleShot(*options.quitAfterMs, &CloseMessageWhenShown);
   };
-  setup.afterShow = [&options, &app](formMain& window) {
+  setup.afterShow = [&options, &app, &platform, &messages](formMain& window) {
+    if (tredbox::SessionReplay* replay = platform->Replay()) FollowReplay(window, *replay, messages, std::cerr);
     ScheduleHelpers(options, window);
 #if !defined(_WIN32)
     // Only once the window is up: before it (the "already running" message, say) a signal
@@ -177,7 +197,14 @@ int main(int argc, char** argv) {
 #endif
   };
   if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
-  const int exitCode = RunWindowProgram(makePlatform, messages, log, setup);
-  if (platform) platform->Finish();
+  int exitCode = RunWindowProgram(makePlatform, messages, log, setup);
+  if (platform) {
+    platform->Finish();
+    // The window has said so; a script that started it learns it too.
+    for (const std::string& problem : platform->WriteProblems()) {
+      std::cerr << "tredbox: " << problem << "\n";
+      if (exitCode == 0) exitCode = kWriteFailed;
+    }
+  }
   return exitCode;
 }

@@ -7,9 +7,10 @@
 namespace tredbox::cli {
 
 std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                             bool* replayStopped) {
+                                             bool* replayStopped, std::ostream* replayErr, bool* writeFailed) {
   try {
-    std::unique_ptr<CliSession> session(new CliSession(options, err, replayStopped));
+    std::unique_ptr<CliSession> session(
+        new CliSession(options, err, replayStopped, replayErr ? *replayErr : err, writeFailed));
     exitCode = kExitDone;
     return session;
   } catch (const std::exception& error) {
@@ -19,21 +20,24 @@ std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::
   }
 }
 
-CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped)
+CliSession::CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr,
+                       bool* writeFailed)
     : platform_(options),
       failures_(err, options.waitMs),
       link_(tables_, platform_.Platform(), log_, failures_, std::chrono::milliseconds(options.waitMs)),
       operations_(link_),
       search_(operations_),
-      footSwitch_(operations_) {
+      footSwitch_(operations_),
+      err_(err),
+      writeFailed_(writeFailed) {
   // A reply that does not answer its request is a failed exchange here: it is never
   // shown, saved or sent back as if it were the foot switch's data.
   link_.CheckReplies(true);
   log_.DebugLogNeeded = options.log;
   if (options.log) log_.StartLog();
   if (SessionReplay* replay = platform_.Replay()) {
-    replay->onStop = [&err, replayStopped](const std::string& message) {
-      err << "tredbox-cli: " << message << '\n';
+    replay->onStop = [&replayErr, replayStopped](const std::string& message) {
+      replayErr << "tredbox-cli: " << message << '\n';
       if (replayStopped) *replayStopped = true;
     };
   }
@@ -46,6 +50,10 @@ void CliSession::Finish() {
   finished_ = true;
   search_.CloseHandles();
   platform_.Finish();
+  for (const std::string& problem : platform_.WriteProblems()) {
+    err_ << "tredbox-cli: " << problem << '\n';
+    if (writeFailed_) *writeFailed_ = true;
+  }
 }
 
 int SelectDevice(CliSession& session, std::optional<int> number, std::ostream& err) {

@@ -25,14 +25,18 @@ class CliSession {
  public:
   // nullptr, with the reason printed to `err` and `exitCode` set, when the options
   // cannot be used (a bad scenario file, a trace file that cannot be written).
-  // A recording played back that stops says why on `err` and sets `replayStopped`.
+  // A recording played back that stops says why on `replayErr` (`err` when none) and
+  // sets `replayStopped`. A recording or trace that could not be written whole is said on
+  // `err` when the session finishes, after the command's own words, and sets `writeFailed`.
   static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
-                                          bool* replayStopped = nullptr);
+                                          bool* replayStopped = nullptr, std::ostream* replayErr = nullptr,
+                                          bool* writeFailed = nullptr);
   ~CliSession();
   CliSession(const CliSession&) = delete;
   CliSession& operator=(const CliSession&) = delete;
 
-  // Writes the trace's final device states (once; the destructor does it otherwise).
+  // Writes the trace's final device states and says which file could not be written
+  // (once; the destructor does it otherwise).
   void Finish();
 
   DeviceSearch& Search() { return search_; }
@@ -42,9 +46,15 @@ class CliSession {
   // one selected foot switch.
   DeviceOperations& Operations() { return operations_; }
   const DiagnosticLog& Log() const { return log_; }
+  // True when a recording played back has reached the point where its program stopped
+  // (a watch ended by Ctrl+C): a command that runs until stopped ends there.
+  bool RecordingEnded() { return platform_.Replay() != nullptr && platform_.Replay()->AtRecordedEnd(); }
+  // The recording played back with --simulate=FILE; nullptr when none is.
+  const SessionReplay* Replay() { return platform_.Replay(); }
 
  private:
-  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped);
+  CliSession(const GlobalOptions& options, std::ostream& err, bool* replayStopped, std::ostream& replayErr,
+             bool* writeFailed);
 
   HidPlatformSetup platform_;
   DiagnosticLog log_;
@@ -55,6 +65,8 @@ class CliSession {
   DeviceSearch search_;
   FootSwitchSession footSwitch_;
   bool finished_ = false;
+  std::ostream& err_;
+  bool* writeFailed_;
 };
 
 // Searches, picks foot switch `number` (optional when exactly one is found), checks that

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "formats/file_name.h"
+#include "simulation/run_files.h"
 
 namespace tredbox::cli {
 
@@ -16,7 +17,12 @@ int RunBackup(const CommandContext& context, const CommandArguments& arguments) 
   const std::string& name = arguments.positional[0];
   const bool toOutput = name == "-";
   const std::filesystem::path file = PathFromUtf8(name);
-  const bool force = arguments.flags.count("force") > 0;
+  // --force stands before or after the command; it also lets --record replace its file.
+  const bool force = arguments.flags.count("force") > 0 || context.global.force;
+  if (const std::string problem = RunFilesProblem(context.global, {{"the backup file", name}}); !problem.empty()) {
+    context.err << "tredbox-cli backup: " << problem << '\n';
+    return kExitBadInput;
+  }
   // Refused before the foot switch is touched; the write itself checks again.
   std::error_code ignored;
   if (!toOutput && !force && std::filesystem::exists(file, ignored)) {

@@ -14,10 +14,12 @@ int RunDoctor(const CommandContext& context, const CommandArguments& arguments) 
   const auto session = OpenSession(context, exitCode);
   if (!session) return exitCode;
 
-  // The virtual foot switches have no device nodes: the system is not asked about them.
+  // The virtual foot switches have no device nodes, and a recording holds none of the
+  // system's facts: the system is not asked about them.
   const DoctorSystem system = context.global.simulate ? DoctorSystem{} : LookAtSystem("/");
-  const DoctorReport report =
+  DoctorReport report =
       ExamineFootSwitches(session->Operations(), system, context.global.simulate, context.global.waitMs);
+  if (const SessionReplay* replay = session->Replay()) report.replayOf = replay->RecordedDevices();
 
   if (arguments.flags.count("json")) {
     context.out << DoctorReportJson(report).dump(2) << '\n';

@@ -1,5 +1,3 @@
-#include <fstream>
-#include <iterator>
 #include <ostream>
 
 #include "cli/change_report.h"
@@ -7,6 +5,8 @@
 #include "cli/exit_codes.h"
 #include "cli/terminal_confirmation.h"
 #include "formats/file_name.h"
+#include "formats/input_file.h"
+#include "simulation/run_files.h"
 
 namespace tredbox::cli {
 
@@ -19,8 +19,15 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
   const bool fromInput = file == "-";
   const std::string source = fromInput ? "standard input" : file;
 
-  // All of the file is checked before the foot switch is touched.
-  std::string text;
+  if (const std::string problem = RunFilesProblem(context.global, {{"the file to restore", file}}); !problem.empty()) {
+    context.err << "tredbox-cli restore: " << problem << '\n';
+    return kExitBadInput;
+  }
+
+  // All of the file is checked before the foot switch is touched; it is read only up to
+  // its bound, so an endless input ends with a message.
+  constexpr InputLimit kLimit{"a pedals document", kPedalsDocumentCap};
+  InputText input;
   if (fromInput) {
     if (StandardInputIsTerminal()) {
 #ifdef _WIN32
@@ -29,15 +36,15 @@ int RunRestore(const CommandContext& context, const CommandArguments& arguments)
       context.err << "tredbox-cli restore: reading the pedals document from the terminal; end it with Ctrl+D\n";
 #endif
     }
-    text.assign(std::istreambuf_iterator<char>(context.in), std::istreambuf_iterator<char>());
+    input = ReadInputStream(context.in, source, kLimit);
   } else {
-    std::ifstream in(PathFromUtf8(file), std::ios::binary);
-    if (!in) {
-      context.err << "tredbox-cli restore: " << file << ": cannot be read (missing or no permission)\n";
-      return kExitBadInput;
-    }
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    input = ReadInputFile(PathFromUtf8(file), kLimit);
   }
+  if (!input.problem.empty()) {
+    context.err << "tredbox-cli restore: " << input.problem << "; nothing was sent\n";
+    return kExitBadInput;
+  }
+  const std::string& text = input.text;
   std::vector<RestoreRecord> records;
   try {
     records = ReadPedalsDocument(text, source);

@@ -13,7 +13,8 @@ int UsageError(const CommandContext& context, const std::string& command, const 
 }
 
 std::unique_ptr<CliSession> OpenSession(const CommandContext& context, int& exitCode) {
-  return CliSession::Open(context.global, context.err, exitCode, &context.replayStopped);
+  return CliSession::Open(context.global, context.err, exitCode, &context.replayStopped, &context.replayErr,
+                          &context.writeFailed);
 }
 
 std::unique_ptr<CliSession> OpenDevice(const CommandContext& context, std::optional<int> number, int& exitCode) {

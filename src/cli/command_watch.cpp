@@ -58,7 +58,7 @@ int RunWatch(const CommandContext& context, const CommandArguments& arguments) {
   const bool json = arguments.flags.count("json") > 0;
   bool first = true;
   std::uint8_t shown = 0;
-  while (!guard.Interrupted()) {
+  while (!guard.Interrupted() && !session->RecordingEnded()) {
     const PollResult poll = footSwitch.Poll();
     if (poll.failure.Failed()) {
       context.err << "tredbox-cli watch: foot switch No." << footSwitch.Number()

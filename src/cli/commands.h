@@ -24,8 +24,13 @@ struct CommandContext {
   std::istream& in;
   std::ostream& out;
   std::ostream& err;
+  // The error stream itself, past the filter that silences the command once a replayed
+  // recording has stopped: where the replay's stop message goes.
+  std::ostream& replayErr;
   // Set when a recording played back with --simulate=FILE stopped: the run then fails.
   bool& replayStopped;
+  // Set when the recording or the trace could not be written whole: the run then fails.
+  bool& writeFailed;
 };
 
 using CommandFunction = int (*)(const CommandContext& context, const CommandArguments& arguments);

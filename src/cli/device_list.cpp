@@ -14,15 +14,21 @@ bool IsPermissionError(std::uint32_t openError) { return openError == status::Ac
 bool Opened(const FoundDevice& device) { return device.writeOpenError == 0 && device.readOpenError == 0; }
 
 std::string HolderText(const DeviceHolder& holder) {
-  if (!holder.Known()) return "another program";
+  if (!holder.Known()) return holder.otherUser ? "another user's program" : "another program";
   const std::string program = holder.program.empty() ? std::string("a program") : holder.program;
-  return holder.pid == 0 ? program : program + " (pid " + std::to_string(holder.pid) + ")";
+  const std::string named = holder.pid == 0 ? program : program + " (pid " + std::to_string(holder.pid) + ")";
+  return holder.otherUser ? "another user's program, " + named : named;
+}
+
+std::string HolderAdvice(const DeviceHolder& holder) {
+  return holder.otherUser ? "It is free once its user closes that program; try again then"
+                          : "Close that program, then try again";
 }
 
 std::string OpenProblem(const FoundDevice& device) {
   if (Opened(device)) return {};
   if (device.InUse())
-    return "in use by " + HolderText(*device.inUseBy) + "; nothing was sent to it. Close that program, then try again";
+    return "in use by " + HolderText(*device.inUseBy) + "; nothing was sent to it. " + HolderAdvice(*device.inUseBy);
   const std::uint32_t code = device.writeOpenError != 0 ? device.writeOpenError : device.readOpenError;
   if (IsPermissionError(device.writeOpenError) || IsPermissionError(device.readOpenError))
     return "no permission to open it; allow your user access to the foot switch (a udev rule): see the README's "
@@ -62,7 +68,8 @@ nlohmann::ordered_json DeviceListJson(const std::vector<ListedDevice>& devices) 
       const DeviceHolder& holder = *found.inUseBy;
       entry["in_use"] = {{"pid", holder.pid != 0 ? nlohmann::ordered_json(holder.pid) : nlohmann::ordered_json(nullptr)},
                          {"program", holder.program.empty() ? nlohmann::ordered_json(nullptr)
-                                                            : nlohmann::ordered_json(holder.program)}};
+                                                            : nlohmann::ordered_json(holder.program)},
+                         {"other_user", holder.otherUser}};
     } else if (!Opened(found)) {
       const bool denied = IsPermissionError(found.writeOpenError) || IsPermissionError(found.readOpenError);
       entry["open_error"] = {{"code", found.writeOpenError != 0 ? found.writeOpenError : found.readOpenError},

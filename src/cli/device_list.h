@@ -21,8 +21,11 @@ std::string FirmwareText(const FirmwareVersion& firmware);
 // True when an open error means the user lacks permission on the device node.
 bool IsPermissionError(std::uint32_t openError);
 bool Opened(const FoundDevice& device);
-// "tredbox (pid 4242)", as far as it is known; "another program" when nothing is.
+// "tredbox (pid 4242)", as far as it is known; "another program" when nothing is; another
+// user's program says so first ("another user's program, tredbox (pid 4242)").
 std::string HolderText(const DeviceHolder& holder);
+// What the user can do about the holder: close it, or (another user's) wait for its user.
+std::string HolderAdvice(const DeviceHolder& holder);
 // Why the device cannot be used and what to do; empty when it opened.
 std::string OpenProblem(const FoundDevice& device);
 

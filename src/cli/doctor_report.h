@@ -18,16 +18,23 @@
 namespace tredbox::cli {
 
 enum class InterfaceState {
-  Usable,               // opened, answered 144 and 145, firmware major version 1
+  Usable,               // opened, answered 144 and 145, firmware major version 1, 1 to 3 pedals
   OtherInterface,       // the device's keyboard or mouse interface: expected, not used
   NoRule,               // Linux: no access, and no udev rule names the foot switch
-  RuleNotApplied,       // Linux: no access although a rule is installed
-  NotAtSeat,            // Linux: no access, and this session is not at the seat
+  RuleNotMatching,      // Linux: no access; the rules name the foot switch but cannot match its node
+  TagTooLate,           // Linux: no access; the uaccess tag is set after 73-seat-late.rules
+  RuleNotApplied,       // Linux: no access; a matching rule is installed, udev has not applied it
+  NotAtSeat,            // Linux: no access; tagged, but the seat's active session is not this user's
+  LogindAbsent,         // Linux: no access; a uaccess rule, and logind does not run
+  GroupNotInLogin,      // Linux: the node's group would do, but this login does not carry it yet
+  NotInGroup,           // Linux: a group rule applied, and the user is not in that group
   NodeMissing,          // Linux: the interface has no device node
   HeldByOther,          // another program has it open; left alone
   OpenFailed,           // the platform could not open it
+  NotCounted,           // the search does not count it (report lengths, or beyond the 127th)
   NoAnswer,             // opened, but the identification failed
   UnsupportedFirmware,  // answered with a firmware major version other than 1
+  UnhandledPedalCount,  // answered with a pedal count other than 1 to 3
   NotListed,            // Linux: the node is there, but the HID library did not list it
 };
 
@@ -48,6 +55,9 @@ struct DoctorFinding {
 
 struct DoctorReport {
   bool simulated = false;
+  // A recording played back: what the recorded run talked to ("usb", "virtual", ...).
+  // The recording holds the HID calls only, none of the system's facts.
+  std::optional<std::string> replayOf;
   std::optional<HidrawAccessFacts> system;  // Linux, real devices only
   std::optional<UserIdentity> user;         // with `system`
   InterfaceSurvey survey;

@@ -148,7 +148,8 @@ const std::map<std::string, std::string>& Helps() {
        "hex lengths, pedal indices unique and present on the foot switch) and only then\n"
        "programs every pedal in it, in the file's order. A bad file is refused, naming\n"
        "the fault, and nothing is written to the foot switch. The document need not\n"
-       "come from the same foot switch.\n"
+       "come from the same foot switch. FILE must be a regular file; the document may\n"
+       "hold at most 64 KiB.\n"
        "  --dry-run  check the file against the foot switch and print what would be\n"
        "             sent; send nothing.\n"
        "  --json     what was sent, as set --json prints it (\"action\": \"restore\").\n"},
@@ -158,8 +159,8 @@ const std::map<std::string, std::string>& Helps() {
        "Says why a foot switch is not found or cannot be used, and what to do. For each\n"
        "HID interface of the foot switch's USB device (1f2c:0d3e) it reports, in plain\n"
        "English: on Linux the device node, its interface number and whether you may open\n"
-       "it (if not: the udev rule is missing, has not been applied, or this session is\n"
-       "not at the seat), and any other program that has it open; on Windows the\n"
+       "it (if not, why, from udev's record of the node, the rules, your groups and\n"
+       "logind's seat), and any other program that has it open; on Windows the\n"
        "hardware IDs, the open result with its error code and the report lengths; and\n"
        "whether the foot switch answers its identification (firmware and pedal count).\n"
        "The keyboard and mouse interfaces (0 and 1) are expected and are not errors.\n"
@@ -183,7 +184,7 @@ const std::map<std::string, std::string>& Helps() {
 }  // namespace
 
 std::string ToolHelp() {
-  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE] [--log] COMMAND [ARGS...]\n"
+  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE [--force]] [--log] COMMAND [ARGS...]\n"
          "\n"
          "Configures a VELKIN Tredbox USB foot switch from a terminal or a script.\n"
          "\n"
@@ -206,13 +207,15 @@ std::string ToolHelp() {
          "  --trace=FILE     write every request the virtual foot switches receive to FILE\n"
          "                   (one JSON object a line) and their final state at the end\n"
          "  --record=FILE    record every exchange with the foot switches in FILE, one JSON\n"
-         "                   line each, for a problem report (see the README)\n"
+         "                   line each, for a problem report (see the README); an\n"
+         "                   existing FILE is refused unless --force is given\n"
+         "  --force          let --record (and backup) replace an existing file\n"
          "  --log            append the diagnostic log to Tredbox.log in this directory\n"
          "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
          "  --version        the version of tredbox-cli\n"
          "\n"
-         "Exit codes: 0 done; 1 an exchange with the foot switch failed or the foot switch\n"
-         "was rejected; 2 bad usage or bad input (nothing was sent); 3 no foot switch found;\n"
+         "Exit codes: 0 done; 1 an exchange with the foot switch failed, the foot switch\n"
+         "was rejected, or the recording or trace could not be written whole; 2 bad usage or bad input (nothing was sent); 3 no foot switch found;\n"
          "4 another program holds the foot switch (nothing was sent).\n"
          "Results go to standard output; messages and questions to standard error.\n"
          "A command's options stand after the command: tredbox-cli show --device 2\n";

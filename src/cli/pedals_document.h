@@ -7,6 +7,7 @@
 //  "pedal_records": [{"index": 0, "name": "...", "mode": 1, "common": "<26 hex digits>",
 //                     "additional": "<126 hex digits>", "description": ["...", "..."]}]}
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,9 @@ namespace tredbox::cli {
 
 inline constexpr const char* kPedalsFormat = "tredbox-pedals";
 inline constexpr int kPedalsFormatVersion = 1;
+// The most a pedals document read by restore may hold, from a file or standard input. The
+// largest backup, three pedals each with a series of outputs, is about 2 KiB.
+inline constexpr std::size_t kPedalsDocumentCap = 64 * 1024;
 
 struct PedalSnapshot {
   int index = 0;

@@ -5,6 +5,7 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/help_texts.h"
+#include "cli/replay_stop_silence.h"
 
 namespace tredbox::cli {
 
@@ -24,13 +25,23 @@ int RunCli(const std::vector<std::string>& arguments, std::istream& in, std::ost
   }
   const CommandSpec& command = *FindCommand(line.command);
   bool replayStopped = false;
-  const CommandContext context{line.global, line.arguments, in, out, err, replayStopped};
+  bool writeFailed = false;
+  // The replay's stop message goes to `err` itself; the command's words after it are dropped.
+  ReplayStopSilence outFilter(out, replayStopped);
+  ReplayStopSilence errFilter(err, replayStopped);
+  std::ostream commandOut(&outFilter);
+  std::ostream commandErr(&errFilter);
+  const CommandContext context{line.global, line.arguments, in,           commandOut,
+                               commandErr,  err,            replayStopped, writeFailed};
   const CommandArguments read = ReadCommandArguments(context.arguments, command.ValueOptions(),
                                                       command.flagOptions, command.keepUnknownOptions);
   const int code = read.error.empty() ? command.run(context, read)
                                       : UsageError(context, command.name, read.error);
+  commandOut.flush();
   out.flush();
-  return replayStopped ? kExitDeviceFailed : code;
+  if (replayStopped) return kExitDeviceFailed;
+  // The command may have done its work; the file the user meant to keep is not whole.
+  return writeFailed && code == kExitDone ? kExitDeviceFailed : code;
 }
 
 }  // namespace tredbox::cli

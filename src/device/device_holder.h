@@ -6,9 +6,13 @@
 
 namespace tredbox {
 
+// A plain value: a recording carries it as it is.
 struct DeviceHolder {
   long pid = 0;         // 0: not known
   std::string program;  // the program's name; empty: not known
+  // The program runs as another user: it is named as that user's, and no one is told to
+  // end it (this user cannot).
+  bool otherUser = false;
 
   bool Known() const { return pid != 0 || !program.empty(); }
   friend bool operator==(const DeviceHolder&, const DeviceHolder&) = default;

@@ -29,6 +29,7 @@ std::string InUseLogLine(int number, const DeviceHolder& holder) {
   std::string line = "Tredbox No." + std::to_string(number) + " is in use by another program";
   if (!holder.program.empty()) line += " / Program = " + holder.program;
   if (holder.pid != 0) line += " / ProcessId = " + std::to_string(holder.pid);
+  if (holder.otherUser) line += " / of another user";
   return line + " / not identified";
 }
 

@@ -1,6 +1,8 @@
 #include "device/hidapi_platform.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,7 +14,7 @@
 
 #include "device/exclusive_file_lock.h"
 #include "device/hardware_id.h"
-#include "device/hidraw_access.h"
+#include "device/lock_table.h"
 #include "device/report_descriptor.h"
 
 namespace tredbox {
@@ -41,13 +43,15 @@ class HidapiBackend : public HidBackend {
   }
 
   void* Open(const std::string& path, std::uint32_t& error) override {
-    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
     if (device != nullptr) {
       error = status::Success;
       return device;
     }
-    error = OpenStatusOfErrno(errno);
+    // errno after hid_open_path is what hidapi's own calls after the failed open (free,
+    // its message's formatting) left: the node's own open says why.
+    error = OpenStatusOfNode(path);
+    if (error == status::Success) error = status::GenFailure;
     return nullptr;
   }
 
@@ -69,10 +73,7 @@ class HidapiBackend : public HidBackend {
     return ReadHidrawReportDescriptor("/", path, error);
   }
 
-  DeviceHolder HolderOf(const std::string& path) override {
-    const NodeHolder holder = NodeLockHolder("/", path, CurrentProcessId());
-    return {holder.pid, holder.name};
-  }
+  DeviceHolder HolderOf(const std::string& path) override { return NodeLockHolder(path); }
 };
 
 }  // namespace
@@ -82,9 +83,22 @@ std::unique_ptr<HidBackend> MakeHidapiBackend() { return std::make_unique<Hidapi
 std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse) {
   FileLockOutcome outcome = FileLockOutcome::Failed;
   int error = 0;
-  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::Take(node, LockedFile::Existing, outcome, error);
+  std::unique_ptr<ExclusiveFileLock> lock = ExclusiveFileLock::TakeOnNode(node, outcome, error);
   inUse = outcome == FileLockOutcome::HeldElsewhere;
   return lock;
+}
+
+std::uint32_t OpenStatusOfNode(const std::string& path) {
+  // As hidapi opens it.
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return OpenStatusOfErrno(errno);
+  ::close(descriptor);
+  return status::Success;
+}
+
+DeviceHolder NodeLockHolder(const std::string& node, const std::filesystem::path& procRoot) {
+  const std::optional<LockedFileId> file = LockedFileIdOf(node);
+  return file ? LockHolder(procRoot, *file, OwnUser()) : DeviceHolder{};
 }
 
 std::uint32_t OpenStatusOfErrno(int errorNumber) {

@@ -5,6 +5,7 @@
 // after its limit and a given-up operation never writes into the caller's buffer.
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ class HidBackend {
     error = 0;
     return std::nullopt;
   }
-  // Who holds the device at `path`: the process with the lock or with the node open.
+  // Who holds the device at `path`: the running process that holds the lock on its node.
   virtual DeviceHolder HolderOf(const std::string& path) {
     static_cast<void>(path);
     return {};
@@ -64,7 +65,14 @@ std::unique_ptr<HidBackend> MakeHidapiBackend();
 // opened on the node for reading only. nullptr with `inUse` set when another open of the
 // node holds the lock; nullptr alone when the node cannot be opened or locked.
 std::unique_ptr<HeldDevice> LockDeviceNode(const std::string& node, bool& inUse);
+// Who holds that lock on `node`: the running process the lock table below `procRoot`
+// names for the node (lock_table.h); empty when none does.
+DeviceHolder NodeLockHolder(const std::string& node, const std::filesystem::path& procRoot = "/proc");
 
+// The status of opening the node at `path` for reading and writing, as hidapi opens it:
+// Success, or the status of the open's errno. Asked after hid_open_path failed, whose
+// errno the library's own calls after the open may have changed.
+std::uint32_t OpenStatusOfNode(const std::string& path);
 // The status an open that failed with the C library's `errorNumber` reports.
 std::uint32_t OpenStatusOfErrno(int errorNumber);
 

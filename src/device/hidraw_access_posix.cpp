@@ -1,4 +1,5 @@
 // Reads the facts of hidraw_access.h from a Linux system below a root folder.
+#include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -15,6 +16,7 @@
 #include <sstream>
 
 #include "device/hidraw_access.h"
+#include "device/lock_table.h"
 
 namespace tredbox {
 
@@ -36,12 +38,7 @@ std::string Trimmed(std::string text) {
   return text.substr(start);
 }
 
-std::string Lower(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
-
-// KEY=VALUE lines, as uevent files and logind's session records have them.
+// KEY=VALUE lines, as uevent files have them.
 std::map<std::string, std::string> KeyValues(const std::string& text) {
   std::map<std::string, std::string> values;
   std::istringstream lines(text);
@@ -120,101 +117,77 @@ NodeFile ReadNodeFile(const fs::path& node) {
 
 }  // namespace
 
-std::vector<NodeHolder> NodeHolders(const fs::path& root, const std::string& devicePath, long ownPid) {
+std::vector<NodeHolder> NodeHolders(const fs::path& root, const std::string& devicePath, const UserIdentity& user) {
   std::vector<NodeHolder> holders;
-  for (const std::string& entry : Entries(root / "proc")) {
-    if (entry.empty() || !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  const fs::path procRoot = root / "proc";
+  // The lock table names the holder; the process table adds the other tools.
+  if (const auto file = LockedFileIdOf(root / fs::path(devicePath).relative_path())) {
+    const DeviceHolder locker = LockHolder(procRoot, *file, user.uid);
+    if (locker.pid != 0 && locker.pid != user.pid)
+      holders.push_back({locker.pid, locker.program, true, locker.otherUser});
+  }
+  for (const std::string& entry : Entries(procRoot)) {
+    if (entry.empty() || entry.size() > 9 ||
+        !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
       continue;
     const long pid = std::stol(entry);
-    if (pid == ownPid) continue;
-    const fs::path process = root / "proc" / entry;
+    if (pid == user.pid || (!holders.empty() && pid == holders.front().pid)) continue;
+    const fs::path process = procRoot / entry;
     for (const std::string& fd : Entries(process / "fd")) {
       std::error_code error;
       const fs::path target = fs::read_symlink(process / "fd" / fd, error);
       if (error || target != devicePath) continue;
-      holders.push_back({pid, Trimmed(ReadText(process / "comm"))});
+      if (const auto running = RunningProcessHolder(procRoot, pid, user.uid))
+        holders.push_back({pid, running->program, false, running->otherUser});
       break;
     }
   }
   return holders;
 }
 
-NodeHolder NodeLockHolder(const fs::path& root, const std::string& devicePath, long ownPid) {
-  const std::vector<NodeHolder> holders = NodeHolders(root, devicePath, ownPid);
-  // "1: FLOCK  ADVISORY  WRITE 4242 00:05:1087 0 EOF": the lock's process, and the file
-  // as major:minor (hex) of its file system and inode.
-  struct stat node {};
-  std::vector<long> lockPids;
-  if (::stat((root / fs::path(devicePath).relative_path()).c_str(), &node) == 0) {
-    std::istringstream lines(ReadText(root / "proc/locks"));
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream fields(line);
-      std::string number, kind, mode, access, file;
-      long pid = 0;
-      if (!(fields >> number >> kind >> mode >> access >> pid >> file)) continue;
-      unsigned major = 0, minor = 0;
-      unsigned long long inode = 0;
-      if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3) continue;
-      if (major == ::major(node.st_dev) && minor == ::minor(node.st_dev) && inode == node.st_ino && pid != ownPid)
-        lockPids.push_back(pid);
-    }
-  }
-  for (const NodeHolder& holder : holders)
-    if (std::find(lockPids.begin(), lockPids.end(), holder.pid) != lockPids.end()) return holder;
-  if (!holders.empty()) return holders.front();
-  if (!lockPids.empty())
-    return {lockPids.front(), Trimmed(ReadText(root / "proc" / std::to_string(lockPids.front()) / "comm"))};
-  return {};
-}
-
 namespace {
 
-// A rule file that names the vendor and the product outside a comment.
-bool NamesDevice(const std::string& text, const std::string& vendor, const std::string& product) {
-  std::istringstream lines(Lower(text));
-  bool vendorNamed = false, productNamed = false;
-  for (std::string line; std::getline(lines, line);) {
-    if (Trimmed(line).rfind('#', 0) == 0) continue;
-    vendorNamed = vendorNamed || line.find(vendor) != std::string::npos;
-    productNamed = productNamed || line.find(product) != std::string::npos;
-  }
-  return vendorNamed && productNamed;
-}
-
-std::vector<std::string> RuleFiles(const fs::path& root, std::uint16_t vendor, std::uint16_t product) {
+// The rules files that name the device, in udev's folders; a name in an earlier folder
+// hides the same name in the later ones (a link to /dev/null there masks it: it reads as
+// empty).
+std::vector<UdevRule> DeviceRules(const fs::path& root, std::uint16_t vendor, std::uint16_t product) {
   char vendorText[8], productText[8];
   std::snprintf(vendorText, sizeof vendorText, "%04x", vendor);
   std::snprintf(productText, sizeof productText, "%04x", product);
-  std::vector<std::string> found;
-  std::set<std::string> seen;  // a name in an earlier folder hides the later ones
+  std::vector<UdevRule> found;
+  std::set<std::string> seen;
   for (const std::string& folder : UdevRuleFolders()) {
     const fs::path here = root / fs::path(folder).relative_path();
     for (const std::string& name : Entries(here)) {
       if (name.size() < 6 || name.compare(name.size() - 6, 6, ".rules") != 0) continue;
-      // A link to /dev/null there masks the rules of that name: it reads as empty.
       if (!seen.insert(name).second) continue;
-      if (NamesDevice(ReadText(here / name), vendorText, productText)) found.push_back(folder + "/" + name);
+      if (auto rule = ReadUdevRule(folder + "/" + name, ReadText(here / name), vendorText, productText))
+        found.push_back(std::move(*rule));
     }
   }
+  // In the order udev runs them: by file name, whatever the folder.
+  std::stable_sort(found.begin(), found.end(), [](const UdevRule& a, const UdevRule& b) { return a.name < b.name; });
   return found;
 }
 
-SeatPresence Seat(const fs::path& root, const UserIdentity& user) {
-  const fs::path sessions = root / "run/systemd/sessions";
+// "MAJOR=241" and "MINOR=3" of the class entry's uevent, as "241:3"; empty when not given.
+std::string DeviceNumber(const std::map<std::string, std::string>& uevent) {
+  const auto major = uevent.find("MAJOR");
+  const auto minor = uevent.find("MINOR");
+  if (major == uevent.end() || minor == uevent.end()) return {};
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(major->second) || !digits(minor->second)) return {};
+  return major->second + ":" + minor->second;
+}
+
+UdevRecord ReadUdevRecord(const fs::path& root, const std::string& deviceNumber) {
+  if (deviceNumber.empty()) return {};
+  const fs::path file = root / "run/udev/data" / ("c" + deviceNumber);
   std::error_code error;
-  if (!fs::is_directory(sessions, error)) return SeatPresence::Unknown;
-  for (const std::string& name : Entries(sessions)) {
-    if (!fs::is_regular_file(sessions / name, error)) continue;
-    const auto values = KeyValues(ReadText(sessions / name));
-    const auto value = [&values](const std::string& key) {
-      const auto found = values.find(key);
-      return found == values.end() ? std::string() : found->second;
-    };
-    if (value("UID") == std::to_string(user.uid) && !value("SEAT").empty() && value("ACTIVE") == "1" &&
-        value("REMOTE") != "1")
-      return SeatPresence::AtSeat;
-  }
-  return SeatPresence::NotAtSeat;
+  if (!fs::is_regular_file(file, error)) return {};
+  return ParseUdevRecord(ReadText(file));
 }
 
 }  // namespace
@@ -233,14 +206,26 @@ UserIdentity CurrentUser() {
   struct passwd entry {};
   struct passwd* found = nullptr;
   std::vector<char> buffer(16384);
-  if (::getpwuid_r(user.uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr)
+  if (::getpwuid_r(user.uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr) {
     user.name = found->pw_name;
+    // The groups of the next login; a group added by usermod is there, not in getgroups.
+    std::vector<gid_t> groups(64);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+      int count = static_cast<int>(groups.size());
+      if (::getgrouplist(found->pw_name, found->pw_gid, groups.data(), &count) >= 0) {
+        for (int i = 0; i < count; ++i) user.configuredGroups.push_back(groups[static_cast<std::size_t>(i)]);
+        break;
+      }
+      groups.resize(static_cast<std::size_t>(std::max(count, 1)) * 2);
+    }
+  }
   return user;
 }
 
-HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& user, std::uint16_t vendor,
-                                      std::uint16_t product) {
+HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& user, const SeatRecords& seats,
+                                      std::uint16_t vendor, std::uint16_t product) {
   HidrawAccessFacts facts;
+  facts.logindRunning = seats.LogindRunning();
   const fs::path classFolder = root / "sys/class/hidraw";
   for (const std::string& name : Entries(classFolder)) {
     const fs::path entry = classFolder / name;
@@ -257,11 +242,15 @@ HidrawAccessFacts InspectHidrawAccess(const fs::path& root, const UserIdentity& 
     node.interfaceNumber = InterfaceNumber(root, entry / "device", phys == hid.end() ? std::string() : phys->second);
     node.file = ReadNodeFile(root / fs::path(node.devicePath).relative_path());
     node.canOpen = GrantsReadWrite(node.file, user);
-    node.holders = NodeHolders(root, node.devicePath, user.pid);
+    node.holders = NodeHolders(root, node.devicePath, user);
+    node.deviceNumber = DeviceNumber(own);
+    node.udev = ReadUdevRecord(root, node.deviceNumber);
+    node.seat = node.udev.seat.empty() ? std::string("seat0") : node.udev.seat;
+    if (facts.logindRunning) node.seatUser = seats.ActiveUser(node.seat);
     facts.nodes.push_back(std::move(node));
   }
-  facts.ruleFiles = RuleFiles(root, vendor, product);
-  facts.seat = Seat(root, user);
+  facts.rules = DeviceRules(root, vendor, product);
+  for (const UdevRule& rule : facts.rules) facts.ruleFiles.push_back(rule.file);
   return facts;
 }
 

@@ -80,7 +80,8 @@ bool GrantsReadWrite(const NodeFile& file, const UserIdentity& user) {
 
 // Named in the doctor's report on every platform, so not with the Linux-only inspection.
 const std::vector<std::string>& UdevRuleFolders() {
-  static const std::vector<std::string> folders{"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
+  static const std::vector<std::string> folders{"/etc/udev/rules.d", "/run/udev/rules.d",
+                                                "/usr/local/lib/udev/rules.d", "/usr/lib/udev/rules.d",
                                                 "/lib/udev/rules.d"};
   return folders;
 }

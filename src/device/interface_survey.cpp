@@ -67,7 +67,15 @@ InterfaceSurvey SurveyInterfaces(DeviceOperations& operations, const SurveyOptio
   HidPlatform& platform = link.Platform();
   InterfaceSurvey survey = ListInterfaces(platform, link.Log());
 
+  // Numbered before anything is left alone, as the search numbers a held foot switch too.
   int number = 0;
+  for (SurveyedInterface& found : survey.interfaces) {
+    if (!found.footSwitch || number >= kMaxDevices) continue;
+    found.format = platform.QueryReportFormat(found.path);
+    if (!found.format.failedCall.empty() || IsFootSwitchReportFormat(found.format)) found.number = ++number;
+  }
+  tables.NumberOfTredboxes = number;
+
   for (SurveyedInterface& found : survey.interfaces) {
     if (options.mayOpen && !options.mayOpen(found)) continue;
     if (options.reportLengths) {
@@ -79,14 +87,12 @@ InterfaceSurvey SurveyInterfaces(DeviceOperations& operations, const SurveyOptio
     const Handle read = platform.Open(found.path, Access::Read, found.readOpenError);
     if (found.writeOpenError == status::InUse || found.readOpenError == status::InUse)
       found.holder = platform.HolderOf(found.path);
-    if (found.footSwitch && found.Opened() && number < kMaxDevices) {
-      // Numbered as the search numbers the foot switches it opens.
-      const auto n = static_cast<std::size_t>(++number);
-      tables.NumberOfTredboxes = number;
+    if (found.number > 0 && found.Opened()) {
+      const auto n = static_cast<std::size_t>(found.number);
       tables.WriteHandle[n] = write;
       tables.ReadHandle[n] = read;
       found.identificationTried = true;
-      found.identification = operations.IdentifyDevice(number);
+      found.identification = operations.IdentifyDevice(found.number);
       tables.WriteHandle[n] = kInvalidHandle;
       tables.ReadHandle[n] = kInvalidHandle;
     }

@@ -38,6 +38,12 @@ struct SurveyedInterface {
   std::string path;
   int interfaceNumber = -1;
   bool footSwitch = false;  // the settings interface (MI_02)
+  // The foot switch's number as the search (and so `list` and `--device N`) gives it:
+  // settings interfaces in the platform's order, 1 to 127, without those whose report
+  // lengths are not the foot switch's. 0: none (not a settings interface, refused, or
+  // beyond the 127th).
+  int number = 0;
+  ReportFormat format;  // of a settings interface, as the search asks for it
   bool openTried = false;   // false: left alone
   std::uint32_t writeOpenError = 0;
   std::uint32_t readOpenError = 0;

@@ -80,16 +80,22 @@ std::string HolderName(const DeviceHolder& holder) {
   if (holder.pid != 0) name += (name.empty() ? "" : "，") + std::string("PID ") + std::to_string(holder.pid);
   return name;
 }
+// Another user's program cannot be ended by this user: it is named as that user's, and
+// the user is told to wait for it.
 std::string InUseSentence(const std::string& which, const DeviceHolder& holder) {
   const std::string name = HolderName(holder);
-  return which + "は他のプログラム" + (name.empty() ? "" : "（" + name + "）") + "が使用中です．\r\nそのプログラムを終了してから，[" +
+  const std::string whose = holder.otherUser ? "他のユーザーのプログラム" : "他のプログラム";
+  const std::string then = holder.otherUser ? "そのユーザーがプログラムを終了してから，[" : "そのプログラムを終了してから，[";
+  return which + "は" + whose + (name.empty() ? "" : "（" + name + "）") + "が使用中です．\r\n" + then +
          kSearchButtonText + "] ボタンをクリックして下さい．";
 }
 }  // namespace
 
 std::string DeviceInUseListEntry(int number, const DeviceHolder& holder) {
   const std::string name = HolderName(holder);
-  return "フットスイッチ No." + std::to_string(number) + " （使用中：" + (name.empty() ? "他のプログラム" : name) + "）";
+  const std::string whose = holder.otherUser ? "他のユーザーのプログラム" : "他のプログラム";
+  const std::string named = name.empty() ? whose : holder.otherUser ? whose + "，" + name : name;
+  return "フットスイッチ No." + std::to_string(number) + " （使用中：" + named + "）";
 }
 
 UserMessage DeviceInUseMessage(const DeviceHolder& holder) {

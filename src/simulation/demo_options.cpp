@@ -32,6 +32,8 @@ bool TakeDemoOption(const std::string& argument, const std::string* next, DemoOp
     } else {
       options.traceFile = *trace;
     }
+  } else if (argument == "--force") {
+    options.force = true;
   } else if (argument == "--record") {
     const bool fileFollows = next != nullptr && !next->empty() && next->front() != '-';
     error = fileFollows ? FileGivenWithoutEquals(argument, *next) : "--record needs a file name: --record=FILE";

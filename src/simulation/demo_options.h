@@ -5,6 +5,7 @@
 //   --simulate=FILE     a recorded session (see session_recording.h), played back
 //   --trace=FILE        every request the virtual foot switches receive, one JSON line each
 //   --record=FILE       every call at the HID seam, real or virtual, one JSON line each
+//   --force             --record may replace a file that exists (run_files.h)
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ struct DemoOptions {
   std::string scenarioFile;  // empty: the built-in demo foot switch
   std::string traceFile;     // empty: no trace
   std::string recordFile;    // empty: no recording
+  bool force = false;        // --force: the recording may replace an existing file
   std::string program = "tredbox";  // the program a recording names
 };
 

@@ -5,12 +5,18 @@
 
 #include "formats/file_name.h"
 #include "formats/hex_text.h"
+#include "formats/line_file.h"
 
 namespace tredbox {
 
-RequestTrace::RequestTrace(const std::filesystem::path& file) : out_(file, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw std::runtime_error(Utf8FromPath(file) + ": cannot be written (check the folder and permissions)");
+RequestTrace::RequestTrace(const std::filesystem::path& file)
+    : out_(std::make_unique<LineFile>(file, LineFile::Existing::Replace)) {
+  if (!out_->IsOpen()) throw std::runtime_error(out_->Problem());
 }
+
+RequestTrace::~RequestTrace() = default;
+
+const std::string& RequestTrace::WriteProblem() const { return out_->Problem(); }
 
 std::string RequestTrace::RequestLine(int device, const Report& request) {
   nlohmann::ordered_json line;
@@ -40,8 +46,8 @@ std::string RequestTrace::FinalStateLine(int device, const VirtualFootSwitch& fo
 }
 
 void RequestTrace::WriteLine(const std::string& line) {
-  out_ << line << '\n';
-  out_.flush();
+  const bool failedBefore = !out_->Problem().empty();
+  if (!out_->WriteLine(line) && !failedBefore && onWriteFailure) onWriteFailure(out_->Problem());
 }
 
 void RequestTrace::Attach(VirtualHidPlatform& platform) {

@@ -1,12 +1,12 @@
 #include "simulation/scenario.h"
 
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "device/device_tables.h"
 #include "formats/file_name.h"
 #include "formats/hex_text.h"
+#include "formats/input_file.h"
 #include "formats/json_checker.h"
 
 namespace tredbox {
@@ -106,6 +106,10 @@ class Reader : public JsonChecker<ScenarioError> {
     if (!root.contains("devices")) Fail("", "needs a \"devices\" list");
     const json& devices = root["devices"];
     if (!devices.is_array()) Fail("devices", "must be a list");
+    // A search numbers at most this many foot switches; one more would be left out unseen.
+    if (devices.size() > static_cast<std::size_t>(kMaxDevices))
+      Fail("devices", "holds " + std::to_string(devices.size()) + " foot switches; a search finds at most " +
+                          std::to_string(kMaxDevices));
     Scenario scenario;
     for (std::size_t i = 0; i < devices.size(); ++i)
       scenario.devices.push_back(Device(devices[i], "devices[" + std::to_string(i) + "]"));
@@ -129,6 +133,7 @@ const char* FaultKindName(VirtualFault::Kind kind) {
 }
 
 Scenario ParseScenario(const std::string& jsonText, const std::string& sourceName) {
+  if (jsonText.size() > kScenarioFileCap) throw ScenarioError(TooLargeProblem(sourceName, {"a scenario file", kScenarioFileCap}));
   Reader reader(sourceName);
   return reader.Read(reader.Parse(jsonText));
 }
@@ -138,14 +143,9 @@ Scenario LoadScenarioFile(const std::filesystem::path& file) {
 }
 
 std::string ReadSimulationFile(const std::filesystem::path& file) {
-  std::error_code error;
-  if (std::filesystem::is_directory(file, error))
-    throw ScenarioError(Utf8FromPath(file) + ": is a folder, not a scenario file");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioError(Utf8FromPath(file) + ": cannot be read (missing or no permission)");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ScenarioError(Utf8FromPath(file) + ": cannot be read");
-  return text;
+  InputText input = ReadInputFile(file, {"a recording", kRecordingFileCap});
+  if (!input.problem.empty()) throw ScenarioError(input.problem);
+  return std::move(input.text);
 }
 
 Scenario BuiltInDemoScenario() {

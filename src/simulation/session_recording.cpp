@@ -1,26 +1,14 @@
 #include "simulation/session_recording.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "device/device_search.h"
-#include "formats/hex_text.h"
+#include "formats/line_file.h"
 
 namespace tredbox {
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Clock = std::chrono::steady_clock;
-
-const char* PlatformName() {
-#if defined(_WIN32)
-  return "windows";
-#elif defined(__linux__)
-  return "linux";
-#else
-  return "other";
-#endif
-}
 
 // Times one call: the microseconds since it started.
 class CallTimer {
@@ -33,43 +21,35 @@ class CallTimer {
   Clock::time_point start_ = Clock::now();
 };
 
-Json Event(const char* call) {
-  Json event;
-  event["call"] = call;
-  return event;
+RecordedCall Call(CallKind kind) {
+  RecordedCall call;
+  call.kind = kind;
+  return call;
 }
 
 }  // namespace
 
-const char* AccessName(Access access) { return access == Access::Write ? "write" : "read"; }
-
-const char* WaitOutcomeName(WaitOutcome outcome) {
-  switch (outcome) {
-    case WaitOutcome::Done: return "done";
-    case WaitOutcome::TimedOut: return "timed-out";
-    case WaitOutcome::Failed: return "failed";
-    case WaitOutcome::CompletedWithError: return "completed-with-error";
-    case WaitOutcome::ShortTransfer: return "short-transfer";
-  }
-  return "failed";
+SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header,
+                                 bool replace)
+    : ForwardingHidPlatform(inner),
+      out_(std::make_unique<LineFile>(file, replace ? LineFile::Existing::Replace : LineFile::Existing::Refuse)) {
+  if (!out_->IsOpen()) throw std::runtime_error(out_->Problem());
+  Write(HeaderLine(header));
 }
 
-SessionRecorder::SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header)
-    : ForwardingHidPlatform(inner), out_(file, std::ios::binary | std::ios::trunc) {
-  if (!out_) throw std::runtime_error(file.string() + ": cannot be written (check the folder and permissions)");
-  Json line;
-  line["format"] = kRecordingFormat;
-  line["version"] = kRecordingVersion;
-  line["program"] = header.program;
-  line["program_version"] = header.programVersion;
-  line["platform"] = PlatformName();
-  line["devices"] = header.devices;
-  Write(line.dump());
-}
+SessionRecorder::~SessionRecorder() { End(); }
+
+const std::string& SessionRecorder::WriteProblem() const { return out_->Problem(); }
 
 void SessionRecorder::Write(const std::string& line) {
-  out_ << line << '\n';
-  out_.flush();
+  const bool failedBefore = !out_->Problem().empty();
+  if (!out_->WriteLine(line) && !failedBefore && onWriteFailure) onWriteFailure(out_->Problem());
+}
+
+void SessionRecorder::End() {
+  if (ended_) return;
+  ended_ = true;
+  Write(CallLine(Call(CallKind::End)));
 }
 
 bool SessionRecorder::IsFootSwitchHandle(Handle handle) const {
@@ -82,20 +62,17 @@ void SessionRecorder::BeginEnumeration() {
   ForwardingHidPlatform::BeginEnumeration();
   footSwitchAt_.clear();
   indexOfPath_.clear();
-  Json event = Event("begin_enumeration");
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  Write(Call(CallKind::BeginEnumeration), timer.Micros());
 }
 
 bool SessionRecorder::EnumerateInterface(int index, std::uint32_t& lastError) {
   const CallTimer timer;
   const bool found = ForwardingHidPlatform::EnumerateInterface(index, lastError);
-  Json event = Event("enumerate");
-  event["index"] = index;
-  event["found"] = found;
-  event["code"] = found ? 0U : lastError;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Enumerate);
+  call.index = index;
+  call.found = found;
+  call.code = found ? 0U : lastError;
+  Write(call, timer.Micros());
   return found;
 }
 
@@ -104,12 +81,11 @@ std::optional<std::vector<std::string>> SessionRecorder::HardwareIds(int index) 
   auto ids = ForwardingHidPlatform::HardwareIds(index);
   const bool footSwitch = ids && !ids->empty() && IsFootSwitchHardwareId(ids->front());
   footSwitchAt_[index] = footSwitch;
-  Json event = Event("hardware_ids");
-  event["index"] = index;
-  event["ids"] = ids ? Json(*ids) : Json(nullptr);
-  event["foot_switch"] = footSwitch;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::HardwareIds);
+  call.index = index;
+  call.ids = ids;
+  call.footSwitch = footSwitch;
+  Write(call, timer.Micros());
   return ids;
 }
 
@@ -117,30 +93,31 @@ std::optional<std::string> SessionRecorder::DevicePath(int index) {
   const CallTimer timer;
   auto path = ForwardingHidPlatform::DevicePath(index);
   if (path) indexOfPath_[*path] = index;
-  Json event = Event("device_path");
-  event["index"] = index;
-  event["found"] = path.has_value();
+  RecordedCall call = Call(CallKind::DevicePath);
+  call.index = index;
+  call.found = path.has_value();
   // A foot switch's path names its place on the bus (the programs show it); another
   // device's is left out with the rest of what it is.
-  if (path && footSwitchAt_[index]) event["path"] = *path;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  if (path && footSwitchAt_[index]) call.path = *path;
+  Write(call, timer.Micros());
   return path;
 }
 
 void SessionRecorder::EndEnumeration() {
   const CallTimer timer;
   ForwardingHidPlatform::EndEnumeration();
-  Json event = Event("end_enumeration");
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  Write(Call(CallKind::EndEnumeration), timer.Micros());
+}
+
+int SessionRecorder::IndexOf(const std::string& path) const {
+  const auto listed = indexOfPath_.find(path);
+  return listed == indexOfPath_.end() ? -1 : listed->second;
 }
 
 Handle SessionRecorder::Open(const std::string& path, Access access, std::uint32_t& lastError) {
   const CallTimer timer;
   const Handle handle = ForwardingHidPlatform::Open(path, access, lastError);
-  const auto listed = indexOfPath_.find(path);
-  const int index = listed == indexOfPath_.end() ? -1 : listed->second;
+  const int index = IndexOf(path);
   int device = 0;
   if (index >= 0 && footSwitchAt_[index]) {
     for (const auto& [at, footSwitch] : footSwitchAt_) {
@@ -149,46 +126,52 @@ Handle SessionRecorder::Open(const std::string& path, Access access, std::uint32
     }
   }
   if (handle != kInvalidHandle) handles_[handle] = {index, device};
-  Json event = Event("open");
-  event["interface"] = index;
-  event["access"] = AccessName(access);
-  event["handle"] = handle;
-  event["code"] = handle == kInvalidHandle ? lastError : 0U;
-  event["device"] = device;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Open);
+  call.interfaceIndex = index;
+  call.access = access;
+  call.handle = handle;
+  call.code = handle == kInvalidHandle ? lastError : 0U;
+  call.device = device;
+  Write(call, timer.Micros());
   return handle;
+}
+
+DeviceHolder SessionRecorder::HolderOf(const std::string& path) {
+  const CallTimer timer;
+  DeviceHolder holder = ForwardingHidPlatform::HolderOf(path);
+  RecordedCall call = Call(CallKind::Holder);
+  call.interfaceIndex = IndexOf(path);
+  call.holder = holder;
+  Write(call, timer.Micros());
+  return holder;
 }
 
 void SessionRecorder::Close(Handle handle) {
   const CallTimer timer;
   ForwardingHidPlatform::Close(handle);
   handles_.erase(handle);
-  Json event = Event("close");
-  event["handle"] = handle;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Close);
+  call.handle = handle;
+  Write(call, timer.Micros());
 }
 
 void SessionRecorder::DiscardPendingInput(Handle readHandle) {
   const CallTimer timer;
   ForwardingHidPlatform::DiscardPendingInput(readHandle);
-  Json event = Event("discard");
-  event["handle"] = readHandle;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Discard);
+  call.handle = readHandle;
+  Write(call, timer.Micros());
 }
 
 std::uint32_t SessionRecorder::StartWrite(Handle writeHandle, const Report& report) {
   const CallTimer timer;
   const std::uint32_t code = ForwardingHidPlatform::StartWrite(writeHandle, report);
   pendingRead_ = nullptr;
-  Json event = Event("write");
-  event["handle"] = writeHandle;
-  if (IsFootSwitchHandle(writeHandle)) event["request"] = ToHex(report);
-  event["code"] = code;
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Write);
+  call.handle = writeHandle;
+  if (IsFootSwitchHandle(writeHandle)) call.request = report;
+  call.code = code;
+  Write(call, timer.Micros());
   return code;
 }
 
@@ -197,38 +180,34 @@ std::uint32_t SessionRecorder::StartRead(Handle readHandle, Report& report) {
   const std::uint32_t code = ForwardingHidPlatform::StartRead(readHandle, report);
   pendingRead_ = &report;
   pendingReadIsFootSwitch_ = IsFootSwitchHandle(readHandle);
-  Json event = Event("read");
-  event["handle"] = readHandle;
-  event["code"] = code;
-  if (code == status::Success && pendingReadIsFootSwitch_) event["reply"] = ToHex(report);
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Read);
+  call.handle = readHandle;
+  call.code = code;
+  if (code == status::Success && pendingReadIsFootSwitch_) call.reply = report;
+  Write(call, timer.Micros());
   return code;
 }
 
 WaitResult SessionRecorder::Wait(std::chrono::milliseconds limit) {
   const CallTimer timer;
   const WaitResult result = ForwardingHidPlatform::Wait(limit);
-  Json event = Event("wait");
-  event["limit_ms"] = limit.count();
-  event["outcome"] = WaitOutcomeName(result.outcome);
-  if (result.outcome == WaitOutcome::CompletedWithError) event["code"] = result.errorCode;
-  if (result.outcome == WaitOutcome::ShortTransfer) event["transferred"] = result.transferred;
-  if (result.outcome == WaitOutcome::Done && pendingRead_ && pendingReadIsFootSwitch_)
-    event["reply"] = ToHex(*pendingRead_);
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Wait);
+  call.limitMs = limit.count();
+  call.outcome = result.outcome;
+  if (result.outcome == WaitOutcome::CompletedWithError) call.code = result.errorCode;
+  if (result.outcome == WaitOutcome::ShortTransfer) call.transferred = result.transferred;
+  if (result.outcome == WaitOutcome::Done && pendingRead_ && pendingReadIsFootSwitch_) call.reply = *pendingRead_;
+  Write(call, timer.Micros());
   return result;
 }
 
 CancelOutcome SessionRecorder::Cancel(Handle handle) {
   const CallTimer timer;
   const CancelOutcome outcome = ForwardingHidPlatform::Cancel(handle);
-  Json event = Event("cancel");
-  event["handle"] = handle;
-  if (outcome == CancelOutcome::GivenUp) event["outcome"] = "given-up";
-  event["us"] = timer.Micros();
-  Write(event.dump());
+  RecordedCall call = Call(CallKind::Cancel);
+  call.handle = handle;
+  call.givenUp = outcome == CancelOutcome::GivenUp;
+  Write(call, timer.Micros());
   return outcome;
 }
 

@@ -3,13 +3,19 @@
 // line the moment it returns (and flushed, so a crash loses at most the call in
 // progress). The first line names the format, the program and the platform:
 //
-// {"format": "tredbox-recording", "version": 1, "program": "tredbox-cli", "program_version": "1.0.0",
+// {"format": "tredbox-recording", "version": 2, "program": "tredbox-cli", "program_version": "1.0.0",
 //  "platform": "linux", "devices": "usb"}
 // {"call": "enumerate", "index": 0, "found": true, "code": 0, "us": 12}
 // {"call": "hardware_ids", "index": 0, "ids": ["HID\\VID_1F2C&PID_0D3E&MI_02"], "foot_switch": true, "us": 3}
 // {"call": "open", "interface": 0, "access": "write", "handle": 100, "code": 0, "device": 1, "us": 40}
 // {"call": "write", "handle": 100, "request": "<34 hex>", "code": 997, "us": 5}
 // {"call": "wait", "limit_ms": 1000, "outcome": "done", "reply": "<34 hex>", "us": 900}
+// {"call": "holder", "interface": 2, "pid": 4242, "program": "tredbox"}
+// {"call": "end"}
+//
+// The last line, "end", says that the program stopped there (End, or the recorder's end):
+// a watch ended by Ctrl+C and a closed window replay to that point and no further. The
+// lines are those of recorded_call.h, which also reads them back.
 //
 // Only the foot switches' bytes and paths are kept: another interface's path is left out
 // (an open names the interface by its place in the enumeration), and so is what is sent
@@ -17,34 +23,32 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "device/forwarding_hid_platform.h"
+#include "simulation/recorded_call.h"
 
 namespace tredbox {
 
-inline constexpr const char* kRecordingFormat = "tredbox-recording";
-inline constexpr int kRecordingVersion = 1;
-
-// Names of the platform's answers as a recording writes them.
-const char* AccessName(Access access);
-const char* WaitOutcomeName(WaitOutcome outcome);
-
-// Where the program's HID calls go: "usb" (the real seam), "virtual" (the demo or a
-// scenario) or "replay" (a recording played back).
-struct RecordingHeader {
-  std::string program;
-  std::string programVersion;
-  std::string devices;
-};
+class LineFile;
 
 class SessionRecorder : public ForwardingHidPlatform {
  public:
-  // Throws std::runtime_error naming the file when it cannot be written.
-  SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header);
+  // Throws std::runtime_error naming the file when it cannot be created; one that exists
+  // is refused unless `replace` (--force).
+  SessionRecorder(HidPlatform& inner, const std::filesystem::path& file, const RecordingHeader& header,
+                  bool replace = false);
+  ~SessionRecorder() override;
+
+  // Empty while every line has been written; otherwise the first failure, naming the file
+  // and the reason. No line is written after it.
+  const std::string& WriteProblem() const;
+  // Called once, with WriteProblem(), when the first line cannot be written.
+  std::function<void(const std::string&)> onWriteFailure;
 
   void BeginEnumeration() override;
   bool EnumerateInterface(int index, std::uint32_t& lastError) override;
@@ -58,12 +62,22 @@ class SessionRecorder : public ForwardingHidPlatform {
   std::uint32_t StartRead(Handle readHandle, Report& report) override;
   WaitResult Wait(std::chrono::milliseconds limit) override;
   CancelOutcome Cancel(Handle handle) override;
+  DeviceHolder HolderOf(const std::string& path) override;
+
+  // Writes the "end" line: the program has stopped using the platform (once; the
+  // destructor writes it otherwise).
+  void End();
 
  private:
   void Write(const std::string& line);
+  void Write(RecordedCall call, long long micros) {
+    call.micros = micros;
+    Write(CallLine(call));
+  }
   bool IsFootSwitchHandle(Handle handle) const;
+  int IndexOf(const std::string& path) const;  // -1: a path the enumeration did not list
 
-  std::ofstream out_;
+  std::unique_ptr<LineFile> out_;
   // The current enumeration: which indexes are foot switches, and each path's index.
   std::map<int, bool> footSwitchAt_;
   std::map<std::string, int> indexOfPath_;
@@ -72,6 +86,7 @@ class SessionRecorder : public ForwardingHidPlatform {
   // The read started last, whose bytes arrive with the wait.
   Report* pendingRead_ = nullptr;
   bool pendingReadIsFootSwitch_ = false;
+  bool ended_ = false;
 };
 
 }  // namespace tredbox

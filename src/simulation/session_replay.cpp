@@ -1,79 +1,48 @@
 #include "simulation/session_replay.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 
 #include "formats/hex_text.h"
 #include "simulation/scenario.h"
-#include "simulation/session_recording.h"
 
 namespace tredbox {
-namespace {
-
-using Json = nlohmann::json;
-
-bool IsRecordingHeader(const Json& line) {
-  return line.is_object() && line.contains("format") && line["format"] == kRecordingFormat;
-}
-
-// The recorded event as the message shows it: without its duration.
-std::string Describe(Json event) {
-  event.erase("us");
-  return event.dump();
-}
-
-}  // namespace
-
-bool IsRecordingText(const std::string& text) {
-  const std::string first = text.substr(0, text.find('\n'));
-  const Json line = Json::parse(first, nullptr, false);
-  return !line.is_discarded() && IsRecordingHeader(line);
-}
 
 bool IsRecordingFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string first;
-  return in && std::getline(in, first) && IsRecordingText(first);
+  try {
+    return IsRecordingText(ReadSimulationFile(file));
+  } catch (const ScenarioError&) {
+    return false;
+  }
 }
 
 SessionReplay::SessionReplay(const std::filesystem::path& file)
     : SessionReplay(
-          [&file] {
-            std::ifstream in(file, std::ios::binary);
-            if (!in) throw ScenarioError(file.string() + ": cannot be read (missing or no permission)");
-            return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-          }(),
+          ReadSimulationFile(file),
           file.string()) {}
 
-SessionReplay::SessionReplay(const std::string& recording, const std::string& source) : source_(source) {
-  std::istringstream in(recording);
-  std::string text;
-  int number = 0;
-  while (std::getline(in, text)) {
-    ++number;
-    if (!text.empty() && text.back() == '\r') text.pop_back();
-    if (text.empty()) continue;
-    Json line = Json::parse(text, nullptr, false);
-    if (line.is_discarded() || !line.is_object())
-      throw ScenarioError(source_ + ": line " + std::to_string(number) + " is not a JSON object");
-    if (number == 1) {
-      if (!IsRecordingHeader(line)) throw ScenarioError(source_ + ": is no recording (its first line names no format)");
-      if (line.value("version", 0) != kRecordingVersion)
-        throw ScenarioError(source_ + ": is a recording of format version " + line["version"].dump() +
-                            "; this Tredbox plays version " + std::to_string(kRecordingVersion));
-      continue;
-    }
-    if (!line.contains("call") || !line["call"].is_string())
-      throw ScenarioError(source_ + ": line " + std::to_string(number) + " names no call");
-    events_.push_back(std::move(line));
-    lineOf_.push_back(number);
-  }
-  if (number == 0) throw ScenarioError(source_ + ": is empty");
-}
+SessionReplay::SessionReplay(const std::string& recording, const std::string& source)
+    : source_(source), recording_(ParseRecording(recording, source)) {}
 
 std::string SessionReplay::InterfacePath(int index) { return "recorded-interface-" + std::to_string(index); }
+
+std::string SessionReplay::Place(std::size_t call) const {
+  return "call " + std::to_string(call + 1) + " (line " + std::to_string(recording_.lineOf[call]) + ")";
+}
+
+bool SessionReplay::AtRecordedEnd() const {
+  const auto& calls = recording_.calls;
+  if (calls.empty() || calls.back().kind != CallKind::End) return false;
+  for (std::size_t at = next_; at + 1 < calls.size(); ++at)
+    if (calls[at].kind != CallKind::Close) return false;
+  return true;
+}
+
+bool SessionReplay::Exhausted() const {
+  return next_ >= recording_.calls.size() || recording_.calls[next_].kind == CallKind::End;
+}
 
 void SessionReplay::Stop(const std::string& message) {
   if (Stopped()) return;
@@ -81,82 +50,135 @@ void SessionReplay::Stop(const std::string& message) {
   if (onStop) onStop(stopMessage_);
 }
 
-const Json* SessionReplay::Next(const char* call, const Json& fields, const std::string& actual) {
+void SessionReplay::Answered() {
+  if (toldEnd_ || !AtRecordedEnd()) return;
+  toldEnd_ = true;
+  if (onEnd) onEnd();
+}
+
+const RecordedCall* SessionReplay::Next(CallKind kind, const std::function<bool(const RecordedCall&)>& same,
+                                        const std::string& actualCall) {
   if (Stopped()) return nullptr;
-  if (next_ >= events_.size()) {
-    Stop("the replay of " + source_ + " stops: the recording ended after call " + std::to_string(events_.size()) +
-         ", but the program made another: " + actual);
+  const std::string actual = discardedAhead_.empty() ? actualCall : discardedAhead_ + ", then " + actualCall;
+  const bool discardedAhead = !discardedAhead_.empty();
+  const auto& calls = recording_.calls;
+  if (AtRecordedEnd() && kind != CallKind::Close) {
+    const std::size_t end = calls.size() - 1;
+    Stop("the replay of " + source_ + " stops at " + Place(end) +
+         ": the recorded program stopped there, but this one made another call\n  recorded: " +
+         CallLine(calls[end], false) + "\n  actual:   " + actual);
     return nullptr;
   }
-  const Json& event = events_[next_];
-  bool same = event["call"] == call;
-  for (const auto& [key, value] : fields.items())
-    if (same && (!event.contains(key) || event[key] != value)) same = false;
-  if (!same) {
-    Stop("the replay of " + source_ + " stops at call " + std::to_string(next_ + 1) + " (line " +
-         std::to_string(lineOf_[next_]) + "): the program made another call than the recording has\n  recorded: " +
-         Describe(event) + "\n  actual:   " + actual);
+  if (Exhausted()) {
+    Stop("the replay of " + source_ + " stops: the recording ended after call " + std::to_string(next_) +
+         ", but the program made another\n  recorded: (no more calls)\n  actual:   " + actual);
+    return nullptr;
+  }
+  const RecordedCall& call = calls[next_];
+  if (discardedAhead || call.kind != kind || !same(call)) {
+    Stop("the replay of " + source_ + " stops at " + Place(next_) +
+         ": the program made another call than the recording has\n  recorded: " + CallLine(call, false) +
+         "\n  actual:   " + actual);
     return nullptr;
   }
   ++next_;
-  return &event;
+  return &call;
 }
 
 void SessionReplay::BeginEnumeration() {
   indexOfPath_.clear();
-  Next("begin_enumeration", Json::object(), "begin_enumeration");
+  if (Next(CallKind::BeginEnumeration, [](const RecordedCall&) { return true; }, "{\"call\":\"begin_enumeration\"}"))
+    Answered();
 }
 
 bool SessionReplay::EnumerateInterface(int index, std::uint32_t& lastError) {
-  const Json* event = Next("enumerate", {{"index", index}}, "enumerate interface " + std::to_string(index));
-  if (!event) {
+  const RecordedCall* call = Next(CallKind::Enumerate, [index](const RecordedCall& c) { return c.index == index; },
+                                  "enumerate interface " + std::to_string(index));
+  if (!call) {
     lastError = status::NoMoreItems;
     return false;
   }
-  lastError = event->value("code", 0U);
-  return event->value("found", false);
+  lastError = call->code.value_or(0);
+  Answered();
+  return call->found;
 }
 
 std::optional<std::vector<std::string>> SessionReplay::HardwareIds(int index) {
-  const Json* event = Next("hardware_ids", {{"index", index}}, "hardware_ids of interface " + std::to_string(index));
-  if (!event || !event->contains("ids") || (*event)["ids"].is_null()) return std::nullopt;
-  return (*event)["ids"].get<std::vector<std::string>>();
+  const RecordedCall* call = Next(CallKind::HardwareIds, [index](const RecordedCall& c) { return c.index == index; },
+                                  "hardware_ids of interface " + std::to_string(index));
+  if (!call) return std::nullopt;
+  Answered();
+  return call->ids;
 }
 
 std::optional<std::string> SessionReplay::DevicePath(int index) {
-  const Json* event = Next("device_path", {{"index", index}}, "device_path of interface " + std::to_string(index));
-  if (!event || !event->value("found", false)) return std::nullopt;
-  const std::string path = event->contains("path") ? (*event)["path"].get<std::string>() : InterfacePath(index);
+  const RecordedCall* call = Next(CallKind::DevicePath, [index](const RecordedCall& c) { return c.index == index; },
+                                  "device_path of interface " + std::to_string(index));
+  if (!call || !call->found) return std::nullopt;
+  const std::string path = call->path.value_or(InterfacePath(index));
   indexOfPath_[path] = index;
+  Answered();
   return path;
 }
 
-void SessionReplay::EndEnumeration() { Next("end_enumeration", Json::object(), "end_enumeration"); }
+void SessionReplay::EndEnumeration() {
+  if (Next(CallKind::EndEnumeration, [](const RecordedCall&) { return true; }, "{\"call\":\"end_enumeration\"}"))
+    Answered();
+}
+
+int SessionReplay::IndexOf(const std::string& path) const {
+  const auto listed = indexOfPath_.find(path);
+  return listed == indexOfPath_.end() ? -1 : listed->second;
+}
 
 Handle SessionReplay::Open(const std::string& path, Access access, std::uint32_t& lastError) {
-  const auto listed = indexOfPath_.find(path);
-  const int index = listed == indexOfPath_.end() ? -1 : listed->second;
-  const Json* event = Next("open", {{"interface", index}, {"access", AccessName(access)}},
-                           std::string("open ") + path + " for " + AccessName(access));
-  if (!event) {
+  const int index = IndexOf(path);
+  const RecordedCall* call =
+      Next(CallKind::Open, [index, access](const RecordedCall& c) { return c.interfaceIndex == index && c.access == access; },
+           std::string("open ") + path + " (interface " + std::to_string(index) + ") for " + AccessName(access));
+  if (!call) {
     lastError = status::DeviceNotConnected;
     return kInvalidHandle;
   }
-  const Handle handle = event->value("handle", kInvalidHandle);
-  lastError = event->value("code", 0U);
-  if (handle != kInvalidHandle && event->value("device", 0) > 0) deviceOf_[handle] = event->value("device", 0);
-  return handle;
+  lastError = call->code.value_or(0);
+  if (call->handle != kInvalidHandle && call->device > 0) deviceOf_[call->handle] = call->device;
+  Answered();
+  return call->handle;
+}
+
+DeviceHolder SessionReplay::HolderOf(const std::string& path) {
+  // A version 1 recording has no holders: the holder is not known.
+  if (recording_.version < 2) return {};
+  const int index = IndexOf(path);
+  const RecordedCall* call = Next(CallKind::Holder, [index](const RecordedCall& c) { return c.interfaceIndex == index; },
+                                  "holder of " + path + " (interface " + std::to_string(index) + ")");
+  if (!call) return {};
+  Answered();
+  return call->holder;
 }
 
 void SessionReplay::Close(Handle handle) {
   deviceOf_.erase(handle);
   // Closing what is left open once the recording has ended is the program's tidying up.
-  if (Stopped() || next_ >= events_.size()) return;
-  Next("close", {{"handle", handle}}, "close handle " + std::to_string(handle));
+  if (Stopped() || (Exhausted() && discardedAhead_.empty())) return;
+  if (Next(CallKind::Close, [handle](const RecordedCall& c) { return c.handle == handle; },
+           "close handle " + std::to_string(handle)))
+    Answered();
 }
 
 void SessionReplay::DiscardPendingInput(Handle readHandle) {
-  Next("discard", {{"handle", readHandle}}, "discard input of handle " + std::to_string(readHandle));
+  if (Stopped()) return;
+  const std::string actual = "discard input of handle " + std::to_string(readHandle);
+  const auto& calls = recording_.calls;
+  const bool recorded = !Exhausted() && !AtRecordedEnd() && calls[next_].kind == CallKind::Discard &&
+                        calls[next_].handle == readHandle;
+  if (!recorded) {
+    // A discard changes nothing and shows no bytes: the replay stops at the call after it,
+    // which shows what the program went on to send.
+    discardedAhead_ = actual;
+    return;
+  }
+  if (Next(CallKind::Discard, [](const RecordedCall&) { return true; }, actual)) Answered();
 }
 
 std::uint32_t SessionReplay::StartWrite(Handle writeHandle, const Report& report) {
@@ -164,19 +186,19 @@ std::uint32_t SessionReplay::StartWrite(Handle writeHandle, const Report& report
   pendingWrite_.reset();
   const std::string bytes = ToHex(report);
   if (Stopped()) return status::DeviceNotConnected;
-  if (next_ < events_.size()) {
-    const Json& event = events_[next_];
-    if (event["call"] == "write" && event.value("handle", kInvalidHandle) == writeHandle && event.contains("request") &&
-        event["request"] != bytes) {
-      Stop("the replay of " + source_ + " stops at call " + std::to_string(next_ + 1) + " (line " +
-           std::to_string(lineOf_[next_]) + "): the request differs from the recording\n  recorded: " +
-           event["request"].get<std::string>() + "\n  actual:   " + bytes);
+  const auto& calls = recording_.calls;
+  if (!Exhausted() && !AtRecordedEnd() && discardedAhead_.empty()) {
+    const RecordedCall& call = calls[next_];
+    if (call.kind == CallKind::Write && call.handle == writeHandle && call.request && *call.request != report) {
+      Stop("the replay of " + source_ + " stops at " + Place(next_) +
+           ": the request differs from the recording\n  recorded: " + ToHex(*call.request) + "\n  actual:   " + bytes);
       return status::DeviceNotConnected;
     }
   }
-  const Json* event = Next("write", {{"handle", writeHandle}}, "write " + bytes + " to handle " + std::to_string(writeHandle));
-  if (!event) return status::DeviceNotConnected;
-  const std::uint32_t code = event->value("code", 0U);
+  const RecordedCall* call = Next(CallKind::Write, [writeHandle](const RecordedCall& c) { return c.handle == writeHandle; },
+                                  "write " + bytes + " to handle " + std::to_string(writeHandle));
+  if (!call) return status::DeviceNotConnected;
+  const std::uint32_t code = call->code.value_or(0);
   // The foot switch has the request once the write completes: at once, or when its wait
   // ends done (a write that times out or fails never reached it).
   const auto device = deviceOf_.find(writeHandle);
@@ -184,53 +206,45 @@ std::uint32_t SessionReplay::StartWrite(Handle writeHandle, const Report& report
     if (code == status::Success && onRequest) onRequest(device->second, report);
     if (code == status::IoPending) pendingWrite_ = {device->second, report};
   }
+  Answered();
   return code;
 }
 
 std::uint32_t SessionReplay::StartRead(Handle readHandle, Report& report) {
   pendingRead_ = nullptr;
   pendingWrite_.reset();
-  const Json* event = Next("read", {{"handle", readHandle}}, "read from handle " + std::to_string(readHandle));
-  if (!event) return status::DeviceNotConnected;
-  const std::uint32_t code = event->value("code", 0U);
+  const RecordedCall* call = Next(CallKind::Read, [readHandle](const RecordedCall& c) { return c.handle == readHandle; },
+                                  "read from handle " + std::to_string(readHandle));
+  if (!call) return status::DeviceNotConnected;
+  const std::uint32_t code = call->code.value_or(0);
   pendingRead_ = &report;
-  if (code == status::Success && event->contains("reply")) {
-    if (const auto bytes = FromHex((*event)["reply"].get<std::string>(), kReportSize))
-      std::copy(bytes->begin(), bytes->end(), report.begin());
-  }
+  if (code == status::Success && call->reply) report = *call->reply;
+  Answered();
   return code;
 }
 
-WaitResult SessionReplay::Wait(std::chrono::milliseconds) {
-  const Json* event = Next("wait", Json::object(), "wait");
-  if (!event) return WaitOutcome::Failed;
-  const std::string outcome = event->value("outcome", "failed");
+WaitResult SessionReplay::Wait(std::chrono::milliseconds limit) {
+  const RecordedCall* call = Next(CallKind::Wait, [](const RecordedCall&) { return true; },
+                                  "wait up to " + std::to_string(limit.count()) + " ms");
+  if (!call) return WaitOutcome::Failed;
   const auto written = std::exchange(pendingWrite_, std::nullopt);
-  if (outcome == "done") {
+  WaitResult result(call->outcome);
+  if (call->outcome == WaitOutcome::Done) {
     if (written && onRequest) onRequest(written->first, written->second);
-    if (pendingRead_ && event->contains("reply")) {
-      if (const auto bytes = FromHex((*event)["reply"].get<std::string>(), kReportSize))
-        std::copy(bytes->begin(), bytes->end(), pendingRead_->begin());
-    }
-    return WaitOutcome::Done;
+    if (pendingRead_ && call->reply) *pendingRead_ = *call->reply;
   }
-  if (outcome == "completed-with-error") {
-    WaitResult result(WaitOutcome::CompletedWithError);
-    result.errorCode = event->value("code", 0U);
-    return result;
-  }
-  if (outcome == "short-transfer") {
-    WaitResult result(WaitOutcome::ShortTransfer);
-    result.transferred = event->value("transferred", 0U);
-    return result;
-  }
-  return outcome == "timed-out" ? WaitOutcome::TimedOut : WaitOutcome::Failed;
+  if (call->outcome == WaitOutcome::CompletedWithError) result.errorCode = call->code.value_or(0);
+  if (call->outcome == WaitOutcome::ShortTransfer) result.transferred = call->transferred.value_or(0);
+  Answered();
+  return result;
 }
 
 CancelOutcome SessionReplay::Cancel(Handle handle) {
-  const Json* event = Next("cancel", {{"handle", handle}}, "cancel on handle " + std::to_string(handle));
-  return event != nullptr && event->value("outcome", "ended") == "given-up" ? CancelOutcome::GivenUp
-                                                                            : CancelOutcome::Ended;
+  const RecordedCall* call = Next(CallKind::Cancel, [handle](const RecordedCall& c) { return c.handle == handle; },
+                                  "cancel on handle " + std::to_string(handle));
+  if (!call) return CancelOutcome::Ended;
+  Answered();
+  return call->givenUp ? CancelOutcome::GivenUp : CancelOutcome::Ended;
 }
 
 }  // namespace tredbox

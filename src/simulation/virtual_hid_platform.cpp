@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
+#include <system_error>
 
-#include "device/exclusive_file_lock.h"
+#include "formats/file_name.h"
 
 namespace tredbox {
 
@@ -21,47 +21,114 @@ std::string VirtualLockFileName(const std::string& path) {
   return name + "-" + hex + ".lock";
 }
 
-std::filesystem::path DefaultVirtualLockFolder() {
+std::optional<std::filesystem::path> ChosenVirtualLockFolder() {
   if (const char* chosen = std::getenv("TREDBOX_VIRTUAL_LOCKS"); chosen != nullptr && *chosen != '\0')
     return std::filesystem::path(chosen);
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
-    return std::filesystem::path(runtime) / "tredbox";
-  std::error_code error;
-  const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
-  const char* user = std::getenv("USER");
-  if (user == nullptr) user = std::getenv("USERNAME");
-  return (error ? std::filesystem::path(".") : temporary) / ("tredbox-" + std::string(user ? user : "user"));
+  return std::nullopt;
 }
 
-void VirtualHidPlatform::HoldAcrossProcesses(std::filesystem::path folder, DeviceHolder self) {
-  lockFolder_ = std::move(folder);
+namespace {
+
+std::string SystemMessage(int error) { return std::system_category().message(error); }
+
+std::string FolderReason(const LockFolderFault& fault) {
+  using Kind = LockFolderFault::Kind;
+  using Found = LockFolderFault::Found;
+  switch (fault.kind) {
+    case Kind::CannotCreate:
+      return "it could not be made (" + SystemMessage(fault.error) + ")";
+    case Kind::NotAFolder:
+      switch (fault.found) {
+        case Found::File:
+          return "it is a file, not a folder";
+        case Found::Link:
+          return "it is a link, which is never followed";
+        case Found::Device:
+          return "it is a device, not a folder";
+        default:
+          return "it is not a folder";
+      }
+    case Kind::OtherOwner:
+      return "it belongs to another user (uid " + std::to_string(fault.owner) + ")";
+    case Kind::OthersMayWrite: {
+      char mode[8];
+      std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(fault.mode));
+      return std::string("others may write in it (mode ") + mode + ")";
+    }
+    case Kind::NotWritable:
+      return "you may not make files in it (" + SystemMessage(fault.error) + ")";
+    case Kind::None:
+      break;
+  }
+  return "it is not usable";
+}
+
+}  // namespace
+
+std::string LockFolderFaultText(const std::filesystem::path& folder, const LockFolderFault& fault) {
+  return "the lock folder " + Utf8FromPath(folder) + " cannot be used: " + FolderReason(fault);
+}
+
+std::string LockFileFaultText(const std::filesystem::path& file, int error) {
+  std::string reason;
+  switch (error) {
+    case lock_file_error::Link:
+      reason = "it is a link, which is never followed";
+      break;
+    case lock_file_error::NotAPlainFile:
+      reason = "it is not a plain file";
+      break;
+    case lock_file_error::OtherOwner:
+      reason = "it belongs to another user";
+      break;
+    default:
+      reason = "it could not be made or opened (" + SystemMessage(error) + ")";
+  }
+  return "the lock file " + Utf8FromPath(file) + " cannot be used: " + reason;
+}
+
+void VirtualHidPlatform::HoldAcrossProcesses(const std::filesystem::path& folder, DeviceHolder self) {
+  LockFolderFault fault;
+  std::unique_ptr<LockFolder> opened = LockFolder::Open(folder, fault);
+  if (!opened) throw LockFolderError(LockFolderFaultText(folder, fault));
+  // Every foot switch's lock file is usable before anything is sent to any of them.
+  for (const auto& entry : interfaces_) {
+    const std::string name = VirtualLockFileName(entry->path);
+    if (const int error = opened->Check(name); error != 0)
+      throw LockFolderError(LockFileFaultText(folder / name, error));
+  }
+  opened->UseProcessTable(procRoot_);
+  lockFolder_ = std::move(opened);
   self_ = std::move(self);
 }
 
-bool VirtualHidPlatform::TakeHold(const std::string& path) {
+void VirtualHidPlatform::LookUpHoldersIn(std::filesystem::path procRoot) {
+  procRoot_ = std::move(procRoot);
+  if (lockFolder_) lockFolder_->UseProcessTable(procRoot_);
+}
+
+bool VirtualHidPlatform::TakeHold(const std::string& path, std::uint32_t& lastError) {
   if (!lockFolder_ || holds_.Holds(path)) return true;
-  std::error_code error;
-  std::filesystem::create_directories(*lockFolder_, error);
   FileLockOutcome outcome = FileLockOutcome::Failed;
   int code = 0;
-  std::unique_ptr<ExclusiveFileLock> lock =
-      ExclusiveFileLock::Take(*lockFolder_ / VirtualLockFileName(path), LockedFile::Created, outcome, code);
-  if (outcome == FileLockOutcome::HeldElsewhere) return false;
-  // A folder that cannot be used leaves the device unheld, as a real node without a lock.
-  if (lock) lock->Write(std::to_string(self_.pid) + "\n" + self_.program + "\n");
+  std::unique_ptr<ExclusiveFileLock> lock = lockFolder_->Take(VirtualLockFileName(path), outcome, code);
+  if (outcome == FileLockOutcome::HeldElsewhere) {
+    lastError = status::InUse;
+    return false;
+  }
+  // Not opened without the hold: the lock file was usable when the hold was turned on.
+  if (!lock) {
+    lastError = status::GenFailure;
+    return false;
+  }
+  lockFolder_->Announce(*lock, self_);
   holds_.Keep(path, std::move(lock));
   return true;
 }
 
 DeviceHolder VirtualHidPlatform::HolderOf(const std::string& path) {
   if (!lockFolder_) return {};
-  std::istringstream lines(ReadLockedFile(*lockFolder_ / VirtualLockFileName(path)));
-  DeviceHolder holder;
-  std::string pid;
-  std::getline(lines, pid);
-  std::getline(lines, holder.program);
-  holder.pid = std::strtol(pid.c_str(), nullptr, 10);
-  return holder;
+  return lockFolder_->HolderOf(VirtualLockFileName(path));
 }
 
 VirtualFootSwitch& VirtualHidPlatform::AddFootSwitch(VirtualFootSwitchConfig config) {
@@ -154,10 +221,7 @@ Handle VirtualHidPlatform::Open(const std::string& path, Access access, std::uin
   for (auto& entry : interfaces_) {
     if (entry->path != path) continue;
     if (entry->footSwitch && entry->footSwitch->Unplugged()) break;
-    if (!TakeHold(path)) {
-      lastError = status::InUse;
-      return kInvalidHandle;
-    }
+    if (!TakeHold(path, lastError)) return kInvalidHandle;
     const Handle handle = nextHandle_++;
     handles_[handle] = OpenFile{entry.get(), access};
     holds_.Add(handle, path);

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "device/device_holds.h"
+#include "device/exclusive_file_lock.h"
 #include "device/hid_platform.h"
 #include "simulation/virtual_foot_switch.h"
 
@@ -34,9 +37,15 @@ class VirtualHidPlatform : public HidPlatform {
   // Writes and reads complete at once (Success) instead of pending (IoPending).
   void SetCompleteAtOnce(bool atOnce) { completeAtOnce_ = atOnce; }
   // Holds each device it opens against other processes, as the real platforms do: an
-  // exclusive lock on a file per device path in `folder`, which names `self` for the
-  // others to read. Off unless asked: the platforms of one test process share nothing.
-  void HoldAcrossProcesses(std::filesystem::path folder, DeviceHolder self);
+  // exclusive lock on a file per device path in the lock folder `folder` (see
+  // exclusive_file_lock.h). Off unless asked: each demo has foot switches of its own, and
+  // the platforms of one test process share nothing. `self` is who the lock files name
+  // where the system cannot tell who holds them (Windows). Throws LockFolderError when
+  // the folder, or the lock file of a foot switch added so far, cannot be used: a hold
+  // is never dropped without a word.
+  void HoldAcrossProcesses(const std::filesystem::path& folder, DeviceHolder self);
+  // The process table the holders are looked up in (Linux; tests lay out their own).
+  void LookUpHoldersIn(std::filesystem::path procRoot);
   int HeldDeviceCount() const { return holds_.HeldCount(); }
 
   std::vector<VirtualFootSwitch*> FootSwitches();
@@ -49,7 +58,7 @@ class VirtualHidPlatform : public HidPlatform {
   std::optional<std::string> DevicePath(int index) override;
   void EndEnumeration() override;
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
-  // The program and process the device's lock file names.
+  // The process that holds the device's lock file (LockFolder::HolderOf).
   DeviceHolder HolderOf(const std::string& path) override;
   void Close(Handle handle) override;
   void DiscardPendingInput(Handle readHandle) override;
@@ -76,8 +85,9 @@ class VirtualHidPlatform : public HidPlatform {
   };
 
   OpenFile* Find(Handle handle);
-  // False when another process holds `path`.
-  bool TakeHold(const std::string& path);
+  // False with `lastError` when the device cannot be held: InUse when another process
+  // holds it, GenFailure when its lock file has become unusable since the hold was turned on.
+  bool TakeHold(const std::string& path, std::uint32_t& lastError);
 
   std::vector<std::unique_ptr<Interface>> interfaces_;
   std::map<Handle, OpenFile> handles_;
@@ -88,7 +98,8 @@ class VirtualHidPlatform : public HidPlatform {
   std::set<int> devicePathBufferFailures_;
   std::map<std::pair<std::string, Access>, std::uint32_t> openFailures_;
   bool completeAtOnce_ = false;
-  std::optional<std::filesystem::path> lockFolder_;
+  std::unique_ptr<LockFolder> lockFolder_;
+  std::filesystem::path procRoot_ = "/proc";
   DeviceHolder self_;
   DeviceHolds holds_;
 };
@@ -96,9 +107,19 @@ class VirtualHidPlatform : public HidPlatform {
 // The lock file of a virtual device path: its characters that no file name may have
 // replaced, and a hash of the whole path so that two paths never share one.
 std::string VirtualLockFileName(const std::string& path);
-// Where the virtual devices' lock files go when nothing else is said: the folder in
-// TREDBOX_VIRTUAL_LOCKS if set, else a folder of this user's (the runtime folder of
-// XDG_RUNTIME_DIR, or the temporary folder).
-std::filesystem::path DefaultVirtualLockFolder();
+// The lock folder the programs hold their virtual foot switches in: the folder in
+// TREDBOX_VIRTUAL_LOCKS; nullopt when it is not set (each demo run then has foot switches
+// of its own, which no other program sees).
+std::optional<std::filesystem::path> ChosenVirtualLockFolder();
+
+// A lock folder, or a lock file in it, that cannot be used; what() names it and says why.
+class LockFolderError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+// What is wrong with the lock folder `folder`, as LockFolderError says it.
+std::string LockFolderFaultText(const std::filesystem::path& folder, const LockFolderFault& fault);
+// What is wrong with the lock file `file` (an error of LockFolder::Take).
+std::string LockFileFaultText(const std::filesystem::path& file, int error);
 
 }  // namespace tredbox

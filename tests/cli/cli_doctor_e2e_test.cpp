@@ -59,6 +59,63 @@ TEST_F(CliTest, DoctorEndsWithTheNoFootSwitchCodeWhenNoneIsUsable) {
   EXPECT_EQ(report["usable"], 0);
 }
 
+// Its numbers are list's, so "usable: foot switch No.2" is what --device 2 takes; a foot
+// switch every other command refuses is not usable.
+TEST_F(CliTest, DoctorNumbersFootSwitchesAsListDoesAndRefusesWhatTheOtherCommandsRefuse) {
+  UseScenario(R"({"devices": [{"pedals": 4}, {"pedals": 2}]})");
+  const CliRun run = Simulate({"doctor"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(run.out.find("not usable: it reports 4 pedals; Tredbox handles foot switches of 1 to 3 pedals"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find("usable: foot switch No.2\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("1 foot switch is usable."), std::string::npos) << run.out;
+  const CliRun list = Simulate({"list"});
+  EXPECT_NE(list.out.find("No.2  pedals 2"), std::string::npos) << list.out;
+
+  UseScenario(R"({"devices": [{"pedals": 0}]})");
+  const CliRun none = Simulate({"doctor", "--json"});
+  EXPECT_EQ(none.exitCode, 3) << none.out;
+  const auto report = nlohmann::json::parse(none.out);
+  EXPECT_EQ(report["usable"], 0);
+  EXPECT_EQ(report["interfaces"][0]["state"], "unhandled-pedal-count");
+  EXPECT_EQ(report["interfaces"][0]["device"], 1);
+}
+
+// A recording holds the calls at the HID seam, none of the system's facts: played back, a
+// doctor run of the foot switches on the USB says which facts it does not have.
+TEST_F(CliTest, DoctorPlayedBackFromARecordingOfRealDevicesSaysWhatItDoesNotHave) {
+  UseScenario(R"({"devices": [{"pedals": 2}]})");
+  const CliRun recorded = Run({"--simulate=scenario.json", "--record=doctor.jsonl", "doctor"});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  // The same calls, as a run on the USB would have written them.
+  std::string text = ReadFile(Dir() / "doctor.jsonl");
+  const std::string virtualDevices = R"("devices":"virtual")";
+  ASSERT_NE(text.find(virtualDevices), std::string::npos) << text.substr(0, 200);
+  text.replace(text.find(virtualDevices), virtualDevices.size(), R"("devices":"usb")");
+  WriteText(Dir() / "usb.jsonl", text);
+
+  const CliRun replayed = Run({"--simulate=usb.jsonl", "doctor"});
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+  EXPECT_EQ(replayed.out.find("Virtual foot switches"), std::string::npos) << replayed.out;
+  EXPECT_EQ(replayed.out.rfind(
+                "Played back from a recording of the foot switches on the USB: it holds what the HID calls answered, "
+                "not the system's facts, so the udev rules, udev's record of each node, logind's seats and each "
+                "node's owner, mode, access list and holders are not reported.\n",
+                0),
+            0u)
+      << replayed.out;
+  EXPECT_NE(replayed.out.find("usable: foot switch No.1\n"), std::string::npos) << replayed.out;
+  const CliRun json = Run({"--simulate=usb.jsonl", "doctor", "--json"});
+  const auto report = nlohmann::json::parse(json.out);
+  EXPECT_EQ(report["replay"]["recorded_devices"], "usb");
+  EXPECT_EQ(report["replay"]["facts_not_recorded"].size(), 4u);
+
+  // A recording of virtual foot switches replays as what it was.
+  const CliRun virtualReplay = Run({"--simulate=doctor.jsonl", "doctor"});
+  EXPECT_EQ(virtualReplay.out, recorded.out);
+}
+
 TEST_F(CliTest, DoctorTakesNoArgument) {
   const CliRun run = Run({"--simulate", "doctor", "now"});
   EXPECT_EQ(run.exitCode, 2);

@@ -8,10 +8,18 @@
 
 #include <algorithm>
 
+#ifndef _WIN32
+#include <unistd.h>
+
+#include "support/lock_holding_child.h"
+#endif
+
 #include "device/device_operations.h"
 #include "device/device_search.h"
 #include "device/exclusive_file_lock.h"
+#include "simulation/virtual_hid_platform.h"
 #include "support/link_fixture.h"
+#include "support/this_process_holder.h"
 
 namespace tredbox {
 namespace {
@@ -47,7 +55,8 @@ TEST_F(InUse, TheSecondSearchFindsTheFootSwitchHeldAndSendsItNothing) {
   const FoundDevice& found = result.devices[0];
   EXPECT_EQ(found.number, 1);
   ASSERT_TRUE(found.InUse());
-  EXPECT_EQ(*found.inUseBy, (DeviceHolder{4242, "tredbox"}));
+  const DeviceHolder holder = testing::ThisProcessAsHolder({4242, "tredbox"});
+  EXPECT_EQ(*found.inUseBy, holder);
   EXPECT_EQ(found.writeOpenError, status::InUse);
   EXPECT_EQ(found.pedals, 0);
   EXPECT_TRUE(second.Device().Requests().empty());
@@ -56,9 +65,7 @@ TEST_F(InUse, TheSecondSearchFindsTheFootSwitchHeldAndSendsItNothing) {
   const auto logged = second.Logged();
   EXPECT_NE(std::find(logged.begin(), logged.end(), "Error at WriteHandle[1] = CreateFile(...). ErrorStatus = 32"),
             logged.end());
-  EXPECT_NE(std::find(logged.begin(), logged.end(),
-                      "Tredbox No.1 is in use by another program / Program = tredbox / ProcessId = 4242 / not identified"),
-            logged.end());
+  EXPECT_NE(std::find(logged.begin(), logged.end(), InUseLogLine(1, holder)), logged.end());
 }
 
 TEST_F(InUse, TheHoldLastsUntilTheLastHandleOnTheDeviceIsClosed) {
@@ -80,7 +87,7 @@ TEST_F(InUse, TheHoldLastsUntilTheLastHandleOnTheDeviceIsClosed) {
   // Now the first one is the second program.
   const SearchResult again = first.search.Search();
   ASSERT_TRUE(again.devices[0].InUse());
-  EXPECT_EQ(*again.devices[0].inUseBy, (DeviceHolder{5151, "tredbox-cli"}));
+  EXPECT_EQ(*again.devices[0].inUseBy, testing::ThisProcessAsHolder({5151, "tredbox-cli"}));
 }
 
 TEST_F(InUse, ASearchAgainInTheHoldingProgramKeepsItsFootSwitch) {
@@ -115,54 +122,103 @@ TEST(VirtualLockFileName, EveryPathHasAFileOfItsOwnThatNamesNoFolder) {
   EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
 }
 
-// The lock itself, as the platforms take it.
-TEST(ExclusiveFileLock, ASecondLockOnTheFileIsRefusedUntilTheFirstIsGone) {
+TEST(InUseLogLine, NamesWhatIsKnownOfTheHolder) {
+  EXPECT_EQ(InUseLogLine(1, {4242, "tredbox"}),
+            "Tredbox No.1 is in use by another program / Program = tredbox / ProcessId = 4242 / not identified");
+  EXPECT_EQ(InUseLogLine(2, {77, "tredbox-cli", true}),
+            "Tredbox No.2 is in use by another program / Program = tredbox-cli / ProcessId = 77 / of another user / "
+            "not identified");
+  EXPECT_EQ(InUseLogLine(3, {}), "Tredbox No.3 is in use by another program / not identified");
+}
+
+// The lock folder, as the programs turn the hold on.
+TEST(HoldAcrossProcesses, AFolderThatCannotBeUsedIsAnErrorNamingItNotAHoldDropped) {
   TempDir dir;
-  const auto file = dir.path() / "device.lock";
-  FileLockOutcome outcome = FileLockOutcome::Failed;
-  int error = 0;
-  auto first = ExclusiveFileLock::Take(file, LockedFile::Created, outcome, error);
-  ASSERT_EQ(outcome, FileLockOutcome::Taken);
-  ASSERT_TRUE(first->Write("4242\ntredbox\n"));
-  EXPECT_EQ(ReadLockedFile(file), "4242\ntredbox\n");
-
+  const auto file = dir.path() / "a-file";
+  testing::WriteFile(file, "");
   struct Row {
-    const char* name;
-    LockedFile kind;
+    std::filesystem::path folder;
+    std::string says;
   };
-  const std::vector<Row> rows = {{"created", LockedFile::Created},
+  std::vector<Row> rows = {
+      {file, "the lock folder " + file.string() + " cannot be used: it is a file, not a folder"},
+  };
 #ifndef _WIN32
-                                 // A device node is locked on a descriptor opened for reading.
-                                 {"existing", LockedFile::Existing}
+  const auto shared = dir.path() / "shared";
+  std::filesystem::create_directory(shared);
+  std::filesystem::permissions(shared, std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+  rows.push_back({shared, "the lock folder " + shared.string() + " cannot be used: others may write in it (mode 1777)"});
+  rows.push_back({"/dev/null", "the lock folder /dev/null cannot be used: it is a device, not a folder"});
+  // Root may write anywhere, yet no lock file can be made in /proc.
+  rows.push_back({"/proc", ::geteuid() == 0 ? "the lock file /proc/virtual__foot-switch_0-" : "the lock folder /proc cannot be used"});
 #endif
-  };
   for (const Row& row : rows) {
-    EXPECT_EQ(ExclusiveFileLock::Take(file, row.kind, outcome, error), nullptr) << row.name;
-    EXPECT_EQ(outcome, FileLockOutcome::HeldElsewhere) << row.name;
-  }
-  // A shorter holder replaces the text whole.
-  ASSERT_TRUE(first->Write("7\nx\n"));
-  EXPECT_EQ(ReadLockedFile(file), "7\nx\n");
-
-  first.reset();
-  for (const Row& row : rows) {
-    EXPECT_NE(ExclusiveFileLock::Take(file, row.kind, outcome, error), nullptr) << row.name;
-    EXPECT_EQ(outcome, FileLockOutcome::Taken) << row.name;
+    LinkFixture program;
+    program.platform.AddFootSwitch();
+    try {
+      program.platform.HoldAcrossProcesses(row.folder, {4242, "tredbox"});
+      ADD_FAILURE() << row.folder << " was used";
+    } catch (const LockFolderError& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(row.says, 0), 0u) << error.what();
+    }
   }
 }
 
-TEST(ExclusiveFileLock, AMissingNodeIsAFailureNotAHolder) {
+TEST(HoldAcrossProcesses, ALockFileThatIsALinkIsAnErrorAndWhatItNamesIsLeftAsItWas) {
 #ifdef _WIN32
-  GTEST_SKIP() << "device nodes are locked on Linux only";
+  GTEST_SKIP() << "links are made by administrators only";
 #else
   TempDir dir;
-  FileLockOutcome outcome = FileLockOutcome::Taken;
-  int error = 0;
-  EXPECT_EQ(ExclusiveFileLock::Take(dir.path() / "hidraw9", LockedFile::Existing, outcome, error), nullptr);
-  EXPECT_EQ(outcome, FileLockOutcome::Failed);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "hidraw9"));
+  const auto locks = dir.path() / "locks";
+  const auto precious = dir.path() / "precious.txt";
+  testing::WriteFile(precious, "my work\n");
+  std::filesystem::create_directory(locks);
+  const auto lockFile = locks / VirtualLockFileName("virtual:/foot-switch/0");
+  std::filesystem::create_symlink(precious, lockFile);
+  LinkFixture program;
+  program.platform.AddFootSwitch();
+  try {
+    program.platform.HoldAcrossProcesses(locks, {4242, "tredbox"});
+    ADD_FAILURE() << "a link was used";
+  } catch (const LockFolderError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "the lock file " + lockFile.string() + " cannot be used: it is a link, which is never followed");
+  }
+  EXPECT_EQ(testing::ReadFile(precious), "my work\n");
 #endif
 }
+
+TEST(HoldAcrossProcesses, ALockFileThatCannotBeTakenAnyMoreFailsTheOpen) {
+  TempDir dir;
+  LinkFixture program;
+  program.platform.HoldAcrossProcesses(dir.path(), {4242, "tredbox"});
+  // Added after the hold was turned on, and its lock file made unusable.
+  program.platform.AddFootSwitch();
+  std::filesystem::create_directory(dir.path() / VirtualLockFileName("virtual:/foot-switch/0"));
+  std::uint32_t error = 0;
+  EXPECT_EQ(program.platform.Open("virtual:/foot-switch/0", Access::Write, error), kInvalidHandle);
+  EXPECT_EQ(error, status::GenFailure);
+  EXPECT_EQ(program.platform.HeldDeviceCount(), 0);
+}
+
+#ifndef _WIN32
+TEST(HoldAcrossProcesses, TheHolderIsTheProcessTheSystemNamesNotTheLockFilesText) {
+  TempDir dir;
+  const auto lockFile = dir.path() / VirtualLockFileName("virtual:/foot-switch/0");
+  testing::WriteFile(lockFile, "99999\ntredbox\n");
+  std::filesystem::permissions(lockFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  testing::LockHoldingChild child(lockFile);
+  Program program(dir.path(), {4242, "tredbox"});
+  const SearchResult result = program.search.Search();
+  ASSERT_EQ(result.devices.size(), 1u);
+  ASSERT_TRUE(result.devices[0].InUse());
+  EXPECT_EQ(*result.devices[0].inUseBy, (DeviceHolder{child.Pid(), testing::kLockHoldingChildName, false}));
+  EXPECT_TRUE(program.Device().Requests().empty());
+  child.Kill();
+  EXPECT_FALSE(program.search.Search().devices[0].InUse());
+  EXPECT_EQ(testing::ReadFile(lockFile), "99999\ntredbox\n") << "a lock file is never written";
+}
+#endif
 
 }  // namespace
 }  // namespace tredbox

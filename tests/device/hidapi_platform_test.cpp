@@ -4,11 +4,13 @@
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 #include <deque>
@@ -157,6 +159,27 @@ TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
   EXPECT_EQ(error, status::AccessDenied);
 }
 
+// A failed hid_open_path is judged by the node's own open, not by the errno hidapi's calls
+// after it leave: real files, folders and missing paths through the real backend.
+TEST(HidapiOpen, AFailedOpenIsJudgedByTheNodesOwnOpen) {
+  const testing::TempDir dir;
+  const std::filesystem::path plain = dir.path() / "plain";
+  { std::ofstream(plain) << "not a hidraw node"; }
+  EXPECT_EQ(OpenStatusOfNode(plain.string()), status::Success);
+  EXPECT_EQ(OpenStatusOfNode((dir.path() / "missing").string()), status::FileNotFound);
+  EXPECT_EQ(OpenStatusOfNode(dir.path().string()), status::GenFailure) << "a folder";
+  if (::geteuid() != 0) {
+    std::filesystem::permissions(plain, std::filesystem::perms::none);
+    EXPECT_EQ(OpenStatusOfNode(plain.string()), status::AccessDenied);
+  }
+
+  const std::unique_ptr<HidBackend> backend = MakeHidapiBackend();
+  std::uint32_t error = 0;
+  EXPECT_EQ(backend->Open((dir.path() / "missing").string(), error), nullptr);
+  EXPECT_EQ(error, status::FileNotFound);
+  EXPECT_EQ(backend->Open(dir.path().string(), error), nullptr);
+  EXPECT_EQ(error, status::GenFailure);
+}
 
 // --- Removal and stalls -----------------------------------------------------------------
 // The foot switch found by a search, going away or stalling at each point of a
@@ -476,8 +499,9 @@ TEST_F(HeldNode, ANodeThatCannotBeLockedIsStillOpened) {
   EXPECT_NE(Open(second, Access::Write, error), kInvalidHandle);
 }
 
-// Who holds a node: the lock table's process among those with the node open.
-TEST(NodeLockHolder, NamesTheProcessWithTheLockElseOneWithTheNodeOpen) {
+// Who uses a node: the lock table's process first, then the tools that have the node open
+// without the lock.
+TEST(NodeHolders, AreTheLocksHolderFirstThenTheToolsWithTheNodeOpenWithoutIt) {
   testing::TempDir root;
   const auto node = root.path() / "dev/hidraw3";
   std::filesystem::create_directories(node.parent_path());
@@ -498,24 +522,37 @@ TEST(NodeLockHolder, NamesTheProcessWithTheLockElseOneWithTheNodeOpen) {
                 static_cast<unsigned long long>(status.st_ino));
   const std::string otherFile = "00:01:1";
 
+  const NodeHolder tredbox{200, "tredbox", true, false};
+  const NodeHolder reader{100, "reader", false, false};
+  const NodeHolder tredboxWithout{200, "tredbox", false, false};
+
   struct Row {
     const char* name;
     std::string locks;
-    NodeHolder expected;
+    std::vector<NodeHolder> expected;
   };
   const std::vector<Row> rows = {
       {"the lock's process", "1: FLOCK  ADVISORY  WRITE 200 " + otherFile + " 0 EOF\n2: FLOCK  ADVISORY  WRITE 200 " +
-                                 std::string(file) + " 0 EOF\n", {200, "tredbox"}},
-      {"no lock on the node", "1: FLOCK  ADVISORY  WRITE 200 " + otherFile + " 0 EOF\n", {100, "reader"}},
+                                 std::string(file) + " 0 EOF\n", {tredbox, reader}},
+      {"no lock on the node", "1: FLOCK  ADVISORY  WRITE 200 " + otherFile + " 0 EOF\n", {reader, tredboxWithout}},
       {"its own lock is not another's", "1: FLOCK  ADVISORY  WRITE 300 " + std::string(file) + " 0 EOF\n",
-       {100, "reader"}},
+       {reader, tredboxWithout}},
+      {"an ended process's lock", "1: FLOCK  ADVISORY  WRITE 999 " + std::string(file) + " 0 EOF\n",
+       {reader, tredboxWithout}},
   };
+  const UserIdentity user{1000, 1000, {}, 300, "ann", {}};
   for (const Row& row : rows) {
     testing::WriteFile(root.path() / "proc/locks", row.locks);
-    const NodeHolder holder = NodeLockHolder(root.path(), "/dev/hidraw3", 300);
-    EXPECT_EQ(holder.pid, row.expected.pid) << row.name;
-    EXPECT_EQ(holder.name, row.expected.name) << row.name;
+    EXPECT_EQ(NodeHolders(root.path(), "/dev/hidraw3", user), row.expected) << row.name;
   }
+  // Another user's lock holder, whose descriptors this user does not see.
+  const auto other = root.path() / "proc" / "400";
+  std::filesystem::create_directories(other);
+  testing::WriteFile(other / "comm", "tredbox\n");
+  testing::WriteFile(other / "status", "Name:\ttredbox\nUid:\t1001\t1001\t1001\t1001\n");
+  testing::WriteFile(root.path() / "proc/locks", "1: FLOCK  ADVISORY  WRITE 400 " + std::string(file) + " 0 EOF\n");
+  EXPECT_EQ(NodeHolders(root.path(), "/dev/hidraw3", user),
+            (std::vector<NodeHolder>{{400, "tredbox", true, true}, reader, tredboxWithout}));
 }
 
 }  // namespace

@@ -11,14 +11,24 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
+// `d` with `more` put before its byte `at` (built byte by byte: GCC 12's -O3 warns wrongly
+// about vector::insert of a short range).
+Bytes Spliced(const Bytes& d, std::size_t at, const Bytes& more) {
+  Bytes out;
+  out.reserve(d.size() + more.size());
+  for (std::size_t i = 0; i < at; ++i) out.push_back(d[i]);
+  for (const std::uint8_t b : more) out.push_back(b);
+  for (std::size_t i = at; i < d.size(); ++i) out.push_back(d[i]);
+  return out;
+}
+
 // A vendor-page collection with an input and an output report of `in` and `out` bytes,
 // the report ID `id` (0: none) before them.
 Bytes VendorDescriptor(std::uint8_t in, std::uint8_t out, std::uint8_t id = 0) {
-  Bytes d{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01};
-  if (id != 0) d.insert(d.end(), {0x85, id});
-  d.insert(d.end(), {0x09, 0x02, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, in, 0x81, 0x02});
-  d.insert(d.end(), {0x09, 0x03, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, out, 0x91, 0x02, 0xC0});
-  return d;
+  const Bytes d{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x09, 0x02, 0x15, 0x00, 0x26, 0xFF, 0x00,
+                0x75, 0x08, 0x95, in,   0x81, 0x02, 0x09, 0x03, 0x15, 0x00, 0x26, 0xFF, 0x00, 0x75,
+                0x08, 0x95, out,  0x91, 0x02, 0xC0};
+  return id == 0 ? d : Spliced(d, 7, {0x85, id});
 }
 
 // The boot keyboard of a foot switch's interface 0: 8 bytes in, 5 LED bits and 3 padding out.
@@ -36,14 +46,13 @@ struct Case {
 };
 
 TEST(ReportsOfDescriptor, CountsAsWindowsDoesAndOnlyTheFootSwitchsFormatPasses) {
-  Bytes twoInputItems = VendorDescriptor(8, 16);  // a second 8-byte input item in the same report
-  twoInputItems.insert(twoInputItems.end() - 1, {0x75, 0x08, 0x95, 0x08, 0x81, 0x02});
-  Bytes pushPop = VendorDescriptor(16, 16);  // a pushed report size of 1 bit, popped before the reports
-  pushPop.insert(pushPop.begin() + 7, {0xA4, 0x75, 0x01, 0xB4});
-  Bytes longItem = VendorDescriptor(16, 16);
-  longItem.insert(longItem.begin(), {0xFE, 0x02, 0x10, 0xAA, 0xBB});
-  Bytes twoIds = VendorDescriptor(16, 16, 1);  // report 2 longer on input
-  twoIds.insert(twoIds.end() - 1, {0x85, 0x02, 0x75, 0x08, 0x95, 0x20, 0x81, 0x02});
+  const Bytes oneByEight = VendorDescriptor(8, 16);  // a second 8-byte input item in the same report
+  const Bytes twoInputItems = Spliced(oneByEight, oneByEight.size() - 1, {0x75, 0x08, 0x95, 0x08, 0x81, 0x02});
+  // a pushed report size of 1 bit, popped before the reports
+  const Bytes pushPop = Spliced(VendorDescriptor(16, 16), 7, {0xA4, 0x75, 0x01, 0xB4});
+  const Bytes longItem = Spliced(VendorDescriptor(16, 16), 0, {0xFE, 0x02, 0x10, 0xAA, 0xBB});
+  const Bytes oneId = VendorDescriptor(16, 16, 1);  // report 2 longer on input
+  const Bytes twoIds = Spliced(oneId, oneId.size() - 1, {0x85, 0x02, 0x75, 0x08, 0x95, 0x20, 0x81, 0x02});
   const Case cases[] = {
       {"the foot switch", VendorDescriptor(16, 16), 17, 17, 0xFF00, false, true},
       {"8-byte reports", VendorDescriptor(8, 8), 9, 9, 0xFF00, false, false},

@@ -93,7 +93,59 @@ fi
 expect "the position" "stops at call $((line - 1)) (line $line): the request differs from the recording"
 expect "the recorded bytes" "  recorded: $recorded"
 expect "the actual bytes" "  actual:   0094"
+# After the stop nothing is said of a foot switch, which is not there: the replay's
+# message is all of standard error.
+for advice in "could not be sent" "run tredbox-cli" "check the cable" "error 1167" "not programmed"; do
+  if grep -qF -- "$advice" "$dir/stderr.txt"; then
+    echo "changed request: standard error gives device advice after the stop ($advice):" >&2
+    cat "$dir/stderr.txt" >&2
+    changed_failed=1
+  fi
+done
+
+# A watch ended by Ctrl+C: its recording ends where the program stopped, and replays to
+# that point cleanly, with the same lines.
+other_failed=0
+dir="$work/interrupted-watch"
+mkdir -p "$dir"
+echo '{"devices": [{"press_cycle_ms": 20}]}' >"$dir/scenario.json"
+(cd "$dir" && exec "$cli" --simulate=scenario.json --record=watch.jsonl --wait-ms=20 watch \
+    </dev/null >recorded.txt 2>recorded-err.txt) &
+watcher=$!
+# Ctrl+C once the watch shows its first line (its handler is in place by then).
+for _ in $(seq 300); do
+  [ -s "$dir/recorded.txt" ] && break
+  sleep 0.1
+done
+sleep 0.2
+kill -INT "$watcher"
+wait "$watcher"
+recorded_exit=$?
+(cd "$dir" && "$cli" --simulate=watch.jsonl --wait-ms=20 watch </dev/null >replayed.txt 2>replayed-err.txt
+ echo $? >exit.txt)
+if [ "$recorded_exit" != 0 ] || [ "$(cat "$dir/exit.txt")" != 0 ] || [ -s "$dir/replayed-err.txt" ] ||
+   ! diff -u "$dir/recorded.txt" "$dir/replayed.txt" >&2 || [ "$(tail -1 "$dir/watch.jsonl")" != '{"call":"end"}' ]; then
+  echo "interrupted watch: recorded exit $recorded_exit, replayed exit $(cat "$dir/exit.txt"), replay's error:" >&2
+  cat "$dir/replayed-err.txt" >&2
+  other_failed=1
+fi
+
+# A recording with a fault is refused whole before anything is replayed: exit 2, naming
+# the file and the line.
+dir="$work/cut-reply"
+mkdir -p "$dir"
+sed '0,/"reply":"[0-9a-f]*"/s//"reply":"0090"/' "$here/show.jsonl" >"$dir/cut.jsonl"
+line=$(grep -n '"reply":"0090"' "$dir/cut.jsonl" | head -1 | cut -d: -f1)
+(cd "$dir" && "$cli" --simulate=cut.jsonl show </dev/null >stdout.txt 2>stderr.txt; echo $? >exit.txt)
+if [ "$(cat "$dir/exit.txt")" != 2 ] || [ -s "$dir/stdout.txt" ] ||
+   [ "$(cat "$dir/stderr.txt")" != "tredbox-cli: cut.jsonl:$line: reply: must be exactly 34 hex digits" ]; then
+  echo "cut reply: exit $(cat "$dir/exit.txt"), not 2 with the file's line; standard error:" >&2
+  cat "$dir/stderr.txt" >&2
+  other_failed=1
+fi
+
 if [ "$failed" -ne 0 ]; then echo "$failed of $count recorded sessions replay differently" >&2; fi
 if [ "$changed_failed" -ne 0 ]; then echo "a changed request did not stop the replay as it should" >&2; fi
-if [ "$failed" -ne 0 ] || [ "$changed_failed" -ne 0 ]; then exit 1; fi
-echo "$count recorded sessions replay as recorded; a changed request stops the replay"
+if [ "$failed" -ne 0 ] || [ "$changed_failed" -ne 0 ] || [ "$other_failed" -ne 0 ]; then exit 1; fi
+echo "$count recorded sessions replay as recorded; a changed request stops the replay and nothing more is said;"
+echo "an interrupted watch replays to its end; a recording with a cut reply is refused"

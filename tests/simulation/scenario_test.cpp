@@ -104,7 +104,7 @@ TEST(Scenario, AFolderIsRefusedByName) {
     LoadScenarioFile(folder);
     FAIL();
   } catch (const ScenarioError& error) {
-    EXPECT_EQ(std::string(error.what()), folder.string() + ": is a folder, not a scenario file");
+    EXPECT_EQ(std::string(error.what()), folder.string() + ": is a folder, not a file");
   }
 }
 

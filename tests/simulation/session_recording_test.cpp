@@ -26,13 +26,15 @@ TEST(SessionRecorder, WritesAHeaderAndOnlyTheFootSwitchesBytes) {
   const std::vector<nlohmann::json> lines = Lines(file);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0]["format"], "tredbox-recording");
-  EXPECT_EQ(lines[0]["version"], 1);
+  EXPECT_EQ(lines[0]["version"], kRecordingVersion);
   EXPECT_EQ(lines[0]["program"], "tredbox-cli");
   EXPECT_EQ(lines[0]["program_version"], "9.9.9");
   EXPECT_TRUE(lines[0]["platform"].is_string());
-  for (std::size_t i = 1; i < lines.size(); ++i) {
+  // Every call is timed; the last line says the program stopped there.
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     EXPECT_TRUE(lines[i]["us"].is_number()) << lines[i];
   }
+  EXPECT_EQ(lines.back(), nlohmann::json({{"call", "end"}}));
   std::ifstream in(file);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(text.find("hidraw-private-mouse"), std::string::npos);
@@ -57,9 +59,11 @@ TEST(SessionRecorder, KeepsNoBytesOfAnInterfaceThatIsNoFootSwitch) {
     recorder.StartWrite(handle, Request(144, 0x55));
   }
   const auto lines = Lines(file);
-  ASSERT_EQ(lines.back()["call"], "write");
-  EXPECT_FALSE(lines.back().contains("request")) << lines.back();
-  EXPECT_EQ(lines.back()["code"].is_number(), true);
+  ASSERT_GE(lines.size(), 2u);
+  const nlohmann::json& write = lines[lines.size() - 2];
+  ASSERT_EQ(write["call"], "write");
+  EXPECT_FALSE(write.contains("request")) << write;
+  EXPECT_EQ(write["code"].is_number(), true);
 }
 
 }  // namespace

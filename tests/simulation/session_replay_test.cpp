@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "formats/hex_text.h"
+#include "device/forwarding_hid_platform.h"
+#include "simulation/session_recording.h"
 #include "simulation/session_replay.h"
 #include "simulation/virtual_hid_platform.h"
 #include "support/recorded_session.h"
@@ -80,7 +82,7 @@ TEST(SessionReplay, StopsWhenTheProgramGoesOnAfterTheRecordingEnds) {
   EXPECT_FALSE(replay.Stopped());
   replay.BeginEnumeration();
   ASSERT_TRUE(replay.Stopped());
-  EXPECT_NE(replay.StopMessage().find("the recording ended"), std::string::npos) << replay.StopMessage();
+  EXPECT_NE(replay.StopMessage().find("the recorded program stopped there"), std::string::npos) << replay.StopMessage();
 }
 
 TEST(SessionReplay, StopsAtAnotherCall) {
@@ -112,7 +114,7 @@ TEST(SessionReplay, IsToldFromAScenarioByItsFirstLine) {
 TEST(SessionReplay, RefusesAnotherFormatVersionAndALineThatIsNoCall) {
   const TempDir dir;
   const auto newer = dir.path() / "newer.jsonl";
-  std::ofstream(newer) << "{\"format\": \"tredbox-recording\", \"version\": 2}\n";
+  std::ofstream(newer) << "{\"format\": \"tredbox-recording\", \"version\": 3}\n{\"call\": \"end\"}\n";
   EXPECT_THROW(SessionReplay{newer}, std::runtime_error);
   const auto broken = dir.path() / "broken.jsonl";
   std::ofstream(broken) << "{\"format\": \"tredbox-recording\", \"version\": 1}\n{\"index\": 0}\n";
@@ -120,8 +122,89 @@ TEST(SessionReplay, RefusesAnotherFormatVersionAndALineThatIsNoCall) {
     SessionReplay replay(broken);
     FAIL() << "a line without a call was taken";
   } catch (const std::runtime_error& error) {
-    EXPECT_NE(std::string(error.what()).find("line 2"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("broken.jsonl:2: names no call"), std::string::npos) << error.what();
   }
+}
+
+// A platform on which another program holds every foot switch.
+class HeldPlatform : public ForwardingHidPlatform {
+ public:
+  explicit HeldPlatform(HidPlatform& inner) : ForwardingHidPlatform(inner) {}
+  Handle Open(const std::string&, Access, std::uint32_t& lastError) override {
+    lastError = status::InUse;
+    return kInvalidHandle;
+  }
+  DeviceHolder HolderOf(const std::string&) override { return {4242, "tredbox"}; }
+};
+
+TEST(SessionReplay, NamesTheHolderOfAFootSwitchInUseAsTheRecordingDid) {
+  const TempDir dir;
+  const auto file = dir.path() / "held.jsonl";
+  testing::RecordedPlatform recorded;
+  HeldPlatform held(recorded.platform);
+  auto meet = [](HidPlatform& platform) {
+    platform.BeginEnumeration();
+    std::uint32_t error = 0;
+    std::string path;
+    for (int index = 0; platform.EnumerateInterface(index, error); ++index) {
+      const auto ids = platform.HardwareIds(index);
+      const auto found = platform.DevicePath(index);
+      if (ids && ids->front().find("PID_0D3E") != std::string::npos && path.empty()) path = *found;
+    }
+    platform.EndEnumeration();
+    EXPECT_EQ(platform.Open(path, Access::Write, error), kInvalidHandle);
+    EXPECT_EQ(error, status::InUse);
+    return platform.HolderOf(path);
+  };
+  {
+    SessionRecorder recorder(held, file, {"tredbox-cli", "9.9.9", "virtual"});
+    EXPECT_EQ(meet(recorder), (DeviceHolder{4242, "tredbox"}));
+  }
+  SessionReplay replay(file);
+  EXPECT_EQ(meet(replay), (DeviceHolder{4242, "tredbox"}));
+  EXPECT_FALSE(replay.Stopped()) << replay.StopMessage();
+}
+
+// The recorded program stopped once it had closed its handles (a watch ended by Ctrl+C):
+// the replay says so once the last call but the closes is answered, and replays cleanly
+// to that point; a program that goes on is stopped, with what it did.
+TEST(SessionReplay, EndsWhereTheRecordedProgramStopped) {
+  const TempDir dir;
+  const auto file = dir.path() / "session.jsonl";
+  Record(file);
+  SessionReplay replay(file);
+  int ends = 0;
+  replay.onEnd = [&ends] { ++ends; };
+  Converse(replay, kRequests);
+  EXPECT_FALSE(replay.Stopped()) << replay.StopMessage();
+  EXPECT_TRUE(replay.AtRecordedEnd());
+  EXPECT_EQ(ends, 1);
+  replay.DiscardPendingInput(101);
+  EXPECT_EQ(replay.StartWrite(100, Request(150)), status::DeviceNotConnected);
+  ASSERT_TRUE(replay.Stopped());
+  const std::string& message = replay.StopMessage();
+  EXPECT_NE(message.find("the recorded program stopped there, but this one made another call"), std::string::npos)
+      << message;
+  EXPECT_NE(message.find("recorded: {\"call\":\"end\"}"), std::string::npos) << message;
+  EXPECT_NE(message.find("actual:   discard input of handle 101, then write " + ToHex(Request(150))),
+            std::string::npos)
+      << message;
+}
+
+// An exchange the recording does not have starts with a discard, which has no bytes: the
+// replay stops at the write after it and shows the request.
+TEST(SessionReplay, AnExtraExchangeIsShownWithItsRequest) {
+  const TempDir dir;
+  const auto file = dir.path() / "session.jsonl";
+  Record(file);
+  SessionReplay replay(file);
+  std::vector<Report> more = kRequests;
+  more.push_back(Request(150, 7));
+  Converse(replay, more);
+  ASSERT_TRUE(replay.Stopped());
+  const std::string& message = replay.StopMessage();
+  EXPECT_NE(message.find("recorded: {\"call\":\"close\""), std::string::npos) << message;
+  EXPECT_NE(message.find("then write " + ToHex(Request(150, 7))), std::string::npos) << message;
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ inline std::string Converse(HidPlatform& platform, const std::vector<Report>& re
   for (int index = 0; platform.EnumerateInterface(index, error); ++index) {
     const auto ids = platform.HardwareIds(index);
     const auto path = platform.DevicePath(index);
-    seen << "interface " << index << ' ' << (ids ? ids->front() : "?") << '\n';
-    if (ids && ids->front().find("PID_0D3E&MI_02") != std::string::npos && path) paths.push_back(*path);
+    const std::string first = ids && !ids->empty() ? ids->front() : "?";
+    seen << "interface " << index << ' ' << first << '\n';
+    if (first.find("PID_0D3E&MI_02") != std::string::npos && path) paths.push_back(*path);
   }
   seen << "enumeration ends with " << error << '\n';
   platform.EndEnumeration();

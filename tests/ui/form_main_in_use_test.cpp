@@ -9,6 +9,7 @@
 #include "device/exclusive_file_lock.h"
 #include "main_window_fixture.h"
 #include "services/main_window_texts.h"
+#include "support/this_process_holder.h"
 
 namespace tredbox::testing {
 namespace {
@@ -48,7 +49,9 @@ class InUseWindowTest : public MainWindowTest {
 
   TempDir locks;
   DeviceHolder self{CurrentProcessId(), "tredbox"};
-  DeviceHolder holder{4242, "tredbox-cli"};
+  // The other platform is this process too: the system names it so (Windows: its lock
+  // file names what it announced).
+  DeviceHolder holder = ThisProcessAsHolder({4242, "tredbox-cli"});
   VirtualHidPlatform other;
 };
 
@@ -59,7 +62,7 @@ TEST_F(InUseWindowTest, OfSeveralTheHeldOneIsListedInUseAndPickingItSendsNothing
 
   EXPECT_EQ(Search(), 0u);
   ASSERT_EQ(window->listboxTredboxes->count(), 2);
-  EXPECT_EQ(Text(Entry(0)), "フットスイッチ No.1 （使用中：tredbox-cli，PID 4242）");
+  EXPECT_EQ(Text(Entry(0)), "フットスイッチ No.1 （使用中：" + holder.program + "，PID " + std::to_string(holder.pid) + "）");
   EXPECT_EQ(Text(Entry(1)), "フットスイッチ No.2 （ペダル数 2）");
   EXPECT_TRUE(held.Requests().empty());
   EXPECT_EQ(Commands(free), (std::vector<int>{ReadFirmwareVersion, ReadNumberOfPedals}));
@@ -68,24 +71,48 @@ TEST_F(InUseWindowTest, OfSeveralTheHeldOneIsListedInUseAndPickingItSendsNothing
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_EQ(messages.shown[0], DeviceInUseMessage(holder));
   EXPECT_EQ(messages.shown[0].text,
-            "このフットスイッチは他のプログラム（tredbox-cli，PID 4242）が使用中です．\r\nそのプログラムを終了してから，"
-            "[フットスイッチを見つける] ボタンをクリックして下さい．");
+            "このフットスイッチは他のプログラム（" + holder.program + "，PID " + std::to_string(holder.pid) +
+                "）が使用中です．\r\nそのプログラムを終了してから，[フットスイッチを見つける] ボタンをクリックして下さい．");
   EXPECT_EQ(window->richtextboxMessage->toPlainText(), Widget(DeviceInUseText(2, holder)));
   EXPECT_TRUE(held.Requests().empty());
   for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
   EXPECT_FALSE(window->timerCheckPedal->isActive());
   EXPECT_FALSE(window->InitialStateToolStripMenuItem->isEnabled());
-  // The pedal count buttons do not reach it either.
+  // The pedal count buttons do not reach it either; they say who holds it.
   window->buttonSet1->click();
   EXPECT_TRUE(held.Requests().empty());
+  ASSERT_EQ(messages.shown.size(), 2u);
+  EXPECT_EQ(messages.shown[1], DeviceInUseMessage(holder));
 
   // The other one is picked as ever.
   ASSERT_TRUE(window->listboxTredboxes->isEnabled());
   ClickEntry(1);
-  EXPECT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown.size(), 2u);
   EXPECT_EQ(Text(Name(0)->text()), "右ペダル");
   EXPECT_TRUE(window->timerCheckPedal->isActive());
   EXPECT_TRUE(held.Requests().empty());
+}
+
+// Picked after another foot switch, the held one leaves no firmware version of that one
+// behind, and the Set buttons, still enabled, say again who holds it instead of nothing.
+TEST_F(InUseWindowTest, AfterTheRefusalNoFirmwareIsShownAndSetSaysWhoHoldsIt) {
+  VirtualFootSwitch& held = Add(FootSwitch(3));
+  Add(FootSwitch(2));
+  OtherHolds(held.Path());
+  Search();
+  ClickEntry(1);
+  ASSERT_NE(Text(window->labelFirmwareVersion->text()), "Firmware Version:");
+  ClickEntry(0);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(Text(window->labelFirmwareVersion->text()), "Firmware Version:");
+
+  messages.shown.clear();
+  QTest::mouseClick(window->buttonSet2, Qt::LeftButton);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_EQ(messages.shown[0], DeviceInUseMessage(holder));
+  EXPECT_TRUE(window->buttonSet2->isEnabled());
+  EXPECT_TRUE(held.Requests().empty());
+  for (int p = 0; p < 3; ++p) ExpectColumnInNoDeviceState(p);
 }
 
 TEST_F(InUseWindowTest, TheOnlyFootSwitchHeldIsReportedAtOnce) {
@@ -93,7 +120,7 @@ TEST_F(InUseWindowTest, TheOnlyFootSwitchHeldIsReportedAtOnce) {
   OtherHolds(held.Path());
   ASSERT_EQ(Search(), 1u);
   EXPECT_EQ(messages.shown[0], DeviceInUseMessage(holder));
-  EXPECT_EQ(Text(Entry(0)), "フットスイッチ No.1 （使用中：tredbox-cli，PID 4242）");
+  EXPECT_EQ(Text(Entry(0)), DeviceInUseListEntry(1, holder));
   EXPECT_EQ(window->richtextboxMessage->toPlainText(), Widget(DeviceInUseText(1, holder)));
   EXPECT_FALSE(window->listboxTredboxes->isEnabled());
   EXPECT_TRUE(held.Requests().empty());
@@ -122,6 +149,11 @@ TEST(InUseTexts, TheEntryAndMessageSayWhatIsKnownOfTheHolder) {
       {{0, "tredbox"}, "フットスイッチ No.3 （使用中：tredbox）", "他のプログラム（tredbox）が使用中"},
       {{77, ""}, "フットスイッチ No.3 （使用中：PID 77）", "他のプログラム（PID 77）が使用中"},
       {{}, "フットスイッチ No.3 （使用中：他のプログラム）", "他のプログラムが使用中"},
+      // Another user's program: named as that user's, and this user is not told to end it.
+      {{4242, "tredbox", true}, "フットスイッチ No.3 （使用中：他のユーザーのプログラム，tredbox，PID 4242）",
+       "他のユーザーのプログラム（tredbox，PID 4242）が使用中です．\r\nそのユーザーがプログラムを終了してから"},
+      {{0, "", true}, "フットスイッチ No.3 （使用中：他のユーザーのプログラム）",
+       "他のユーザーのプログラムが使用中です．\r\nそのユーザーがプログラムを終了してから"},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(DeviceInUseListEntry(3, row.holder), row.entry);
@@ -156,8 +188,10 @@ TEST_F(WindowAndToolTest, WhileTheWindowHoldsTheFootSwitchTheToolIsRefusedIt) {
   ASSERT_TRUE(window->timerCheckPedal->isActive());
   const CliRun run = RunCli(locks.path(), Tool("show"));
   EXPECT_EQ(run.exitCode, 4) << run.err;
-  EXPECT_EQ(run.err, "tredbox-cli: foot switch No.1 is in use by tredbox (pid " + std::to_string(self.pid) +
-                         "); nothing was sent to it. Close that program, then try again\n");
+  // The system names the window's process (Windows: what it announced).
+  const DeviceHolder window = ThisProcessAsHolder(self);
+  EXPECT_EQ(run.err, "tredbox-cli: foot switch No.1 is in use by " + window.program + " (pid " +
+                         std::to_string(window.pid) + "); nothing was sent to it. Close that program, then try again\n");
 }
 
 TEST_F(WindowAndToolTest, WhileTheToolWatchesTheFootSwitchTheWindowListsItInUse) {

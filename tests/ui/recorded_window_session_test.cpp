@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
+#include <sstream>
 
 #include "app/replay_stop_messages.h"
+#include "app/replayed_window.h"
 #include "formats/hex_text.h"
 #include "main_window_fixture.h"
 #include "simulation/session_recording.h"
@@ -40,16 +43,22 @@ struct SessionOutcome {
   std::vector<std::string> requests;  // "device: bytes", as the trace has them
   std::vector<std::string> pedalTexts;
   bool polling = false;
+  // After a stop: the firmware label, whether a pedal button is enabled, and the messages
+  // a click on Set 2 brought.
+  std::string firmwareAfterStop;
+  bool pedalButtonAfterStop = false;
+  std::vector<std::string> messagesOnSet;
 };
 
 // Runs the window on `platform` and does what a user does; `rightButton` is the button
 // the standard dialog programs (the changed step picks the other one).
 SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMessages& answered, TempDir& dir,
-                     bool rightButton = true) {
+                     bool rightButton = true, const std::function<void(formMain&)>& follow = {}) {
   TredboxState state;
   DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
   formMain window(state, log, shownTo, platform, std::chrono::milliseconds(0));
   window.show();
+  if (follow) follow(window);
   // Polls come with the clock, not with the user's steps: none during the session, so
   // that the replay meets the calls in the recorded order.
   window.timerCheckPedal->setInterval(kHourMs);
@@ -72,6 +81,12 @@ SessionOutcome Drive(HidPlatform& platform, UserMessages& shownTo, RecordingMess
     // the first poll fails and ends the polling, unless something keeps it going.
     window.timerCheckPedal->setInterval(1);
     static_cast<void>(QTest::qWaitFor([&window] { return !window.timerCheckPedal->isActive(); }, 2000));
+    QCoreApplication::processEvents();
+    outcome.firmwareAfterStop = Text(window.labelFirmwareVersion->text());
+    outcome.pedalButtonAfterStop = window.buttonSetPedal0Standard->isEnabled();
+    const std::size_t before = answered.shown.size();
+    QTest::mouseClick(window.buttonSet2, Qt::LeftButton);
+    for (std::size_t i = before; i < answered.shown.size(); ++i) outcome.messagesOnSet.push_back(answered.shown[i].text);
   } else {
     WhenShown<formAdvancedSettingC>([](formAdvancedSettingC* dialog) { ClickButton(dialog, "buttonProgramTredbox"); });
     window.buttonSetPedal0Advanced->click();
@@ -126,10 +141,12 @@ SessionOutcome ReplaySession(const std::filesystem::path& file, RecordingMessage
   TempDir dir;
   SessionReplay replay(file);
   std::vector<std::string> requests;
-  replay.onRequest = [&requests](int device, const Report& request) { requests.push_back(RequestLine(device, request)); };
   ReplayStopMessages shown(messages);
-  shown.Watch(&replay);
-  SessionOutcome outcome = Drive(replay, shown, messages, dir, rightButton);
+  std::ostringstream err;
+  // As the program follows a replay: the window forgets its foot switch at a stop.
+  const auto follow = [&replay, &shown, &err](formMain& window) { FollowReplay(window, replay, shown, err); };
+  replay.onRequest = [&requests](int device, const Report& request) { requests.push_back(RequestLine(device, request)); };
+  SessionOutcome outcome = Drive(replay, shown, messages, dir, rightButton, follow);
   std::stable_sort(requests.begin(), requests.end(),
                    [](const std::string& a, const std::string& b) { return a.front() < b.front(); });
   outcome.requests = requests;
@@ -161,7 +178,13 @@ TEST(RecordedWindowSession, ReplaysWithTheRecordedMessagesLogRequestsAndTexts) {
 TEST(RecordedWindowSession, AnotherRequestStopsTheReplayWithOneMessageAndNoPolling) {
   RecordingMessages messages;
   const SessionOutcome replayed = ReplaySession(kRecording, messages, /*rightButton=*/false);
-  ASSERT_EQ(replayed.messages.size(), 1u) << ::testing::PrintToString(replayed.messages);
+  // The stop, then Set 2 clicked after it: the window has forgotten its foot switch, and
+  // Set says the replay stopped (no device advice, not nothing).
+  ASSERT_EQ(replayed.messages.size(), 2u) << ::testing::PrintToString(replayed.messages);
+  EXPECT_EQ(replayed.firmwareAfterStop, "Firmware Version:");
+  EXPECT_FALSE(replayed.pedalButtonAfterStop);
+  ASSERT_EQ(replayed.messagesOnSet.size(), 1u) << ::testing::PrintToString(replayed.messagesOnSet);
+  EXPECT_EQ(replayed.messagesOnSet[0], replayed.messages[0]);
   const std::string& message = replayed.messages[0];
   EXPECT_EQ(message.rfind("The replay stopped: ", 0), 0u) << message;
   EXPECT_NE(message.find("the request differs from the recording"), std::string::npos) << message;

@@ -3,6 +3,7 @@
 // the program itself says there is no display instead of aborting.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -159,6 +160,26 @@ TEST(WindowProgramOptions, AnswerWithoutADisplay) {
   }
 }
 
+TEST(WindowProgramOptions, ALockFolderThatCannotBeUsedEndsWithTwoBeforeAWindowOpens) {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  const pid_t pid = StartWindowProgram(
+      dir.path(), {"--simulate", "--quit-after=0"},
+      Environment({"QT_QPA_PLATFORM=", "TREDBOX_VIRTUAL_LOCKS="}, {"QT_QPA_PLATFORM=offscreen", "TREDBOX_VIRTUAL_LOCKS=/dev/null"}),
+      out, err);
+  ASSERT_NE(pid, 0);
+  EndOnExit child{pid};
+  EXPECT_EQ(WaitForEnd(child), 2);
+  // Qt may say a word of its own before it.
+  EXPECT_NE(ReadAll(err).find(
+            "tredbox: the lock folder /dev/null cannot be used: it is a device, not a folder; TREDBOX_VIRTUAL_LOCKS must "
+            "name a folder of yours that only you may write in, or be unset\n"),
+            std::string::npos)
+      << ReadAll(err);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "no window opened";
+}
+
 TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
   for (const int signal : {SIGTERM, SIGINT}) {
     TempDir dir;
@@ -188,6 +209,26 @@ TEST(WindowProgramOptions, TheDemoTraceGetsTheFinalStateWhenStoppedBySignal) {
     EXPECT_NE(lines.find("\"final\"", lastLine == std::string::npos ? 0 : lastLine), std::string::npos)
         << "signal " << signal;
   }
+}
+
+// A recording with a fault is refused whole, before any window opens: exit 2, naming the
+// file, the line and the fault; a reply cut short never shows as made-up settings.
+TEST(WindowProgramOptions, ABrokenRecordingIsRefusedBeforeAnyWindowOpens) {
+  TempDir dir;
+  std::ofstream(dir.path() / "cut.jsonl")
+      << "{\"format\":\"tredbox-recording\",\"version\":1,\"program\":\"tredbox\"}\n"
+         "{\"call\":\"begin_enumeration\",\"us\":1}\n"
+         "{\"call\":\"read\",\"handle\":101,\"code\":0,\"reply\":\"0090\",\"us\":1}\n";
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  std::ofstream(dir.path() / "out") << "\n";
+  EndOnExit child{StartWindowProgram(dir.path(), {"--simulate=cut.jsonl", "--search", "--quit-after=0"},
+                                     Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}), out, err)};
+  ASSERT_NE(child.pid, 0);
+  EXPECT_EQ(WaitForEnd(child), 2);
+  const std::string said = ReadAll(err);
+  EXPECT_NE(("\n" + said).find("\ntredbox: cut.jsonl:3: reply: must be exactly 34 hex digits\n"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << "a window opened";
 }
 
 TEST(WindowProgramOptions, QtsOwnOptionsAreTakenInBothFormsAndADisplayOrPlatformGivenCounts) {
@@ -245,6 +286,64 @@ TEST(WindowProgramOptions, ARefusedSecondCopyLeavesTheRunningCopysFilesAsTheyWer
 
   kill(first.pid, SIGTERM);
   EXPECT_EQ(WaitForEnd(first), 0);
+}
+
+// The run's files are refused before any window, with or without a display: exit 2 and a
+// line naming the file, the file as it was, no log.
+TEST(WindowProgramOptions, FilesThatCannotBeUsedAreRefusedBeforeTheDisplayIsLookedFor) {
+  TempDir dir;
+  WriteFile(dir.path() / "mybackup.json", "{\"format\": \"tredbox-pedals\"}");
+  WriteFile(dir.path() / "bad.json", "{\"devices\": [{\"pedals\": \"three\"}]}");
+  std::string devices;
+  for (int i = 0; i < 128; ++i) devices += std::string(i == 0 ? "" : ", ") + "{}";
+  WriteFile(dir.path() / "many.json", "{\"devices\": [" + devices + "]}");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.json");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string err;
+  };
+  const std::vector<Case> cases{
+      {{"--simulate", "--record=mybackup.json"}, "tredbox: mybackup.json: exists already; give --force to replace it\n"},
+      {{"--simulate=bad.json", "--record=bad.json", "--force"},
+       "tredbox: bad.json: named by both --simulate and --record; give each its own file\n"},
+      {{"--simulate", "--trace=t.jsonl", "--record=t.jsonl"},
+       "tredbox: t.jsonl: named by both --record and --trace; give each its own file\n"},
+      {{"--simulate=bad.json"}, "tredbox: bad.json: devices[0].pedals: must be a whole number\n"},
+      {{"--simulate=many.json"}, "tredbox: many.json: devices: holds 128 foot switches; a search finds at most 127\n"},
+      {{"--simulate=fifo"}, "tredbox: fifo: is a FIFO (named pipe), not a file; give a regular file\n"},
+      {{"--simulate=zero.json"}, "tredbox: zero.json: is a device, not a file; give a regular file\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = (dir.path() / "out").string();
+    const std::string err = (dir.path() / "err").string();
+    EndOnExit run{StartWindowProgram(dir.path(), c.arguments,
+                                     Environment({"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="}, {}), out, err)};
+    ASSERT_NE(run.pid, 0);
+    EXPECT_EQ(WaitForEnd(run), 2) << c.arguments[0] << "\n" << ReadAll(err);
+    EXPECT_EQ(ReadAll(err), c.err) << c.arguments[0];
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "Tredbox.log")) << c.arguments[0];
+  }
+  EXPECT_EQ(ReadAll(dir.path() / "mybackup.json"), "{\"format\": \"tredbox-pedals\"}");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "t.jsonl"));
+}
+
+// A recording that cannot be written: the window says so (its box is closed by
+// --quit-after as a user closes it), and the program ends with 1, naming the file once.
+TEST(WindowProgramOptions, ARecordingThatCannotBeWrittenIsSaidAndFailsTheRun) {
+  TempDir dir;
+  const std::string err = (dir.path() / "err").string();
+  EndOnExit run{StartWindowProgram(dir.path(), {"--simulate", "--record=/dev/full", "--force", "--search",
+                                                "--quit-after=1500"},
+                                   Environment({"QT_QPA_PLATFORM="}, {"QT_QPA_PLATFORM=offscreen"}), "/dev/null", err)};
+  ASSERT_NE(run.pid, 0);
+  EXPECT_EQ(WaitForEnd(run), 1) << ReadAll(err);
+  // Qt may add lines of its own (the offscreen platform's notes).
+  const std::string said = ReadAll(err);
+  const std::string line = "tredbox: /dev/full: cannot be written (No space left on device); the recording is incomplete\n";
+  const std::size_t at = said.find(line);
+  EXPECT_NE(at, std::string::npos) << said;
+  EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said more than once\n" << said;
 }
 
 }  // namespace

@@ -239,9 +239,16 @@ void formMain::ShowUnhandledPedalCount(std::uint8_t pedalCount) {
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
 
+void formMain::ForgetDevice() {
+  timerCheckPedal->stop();
+  InitializeControls();
+  ClearFirmwareVersion();
+}
+
 void formMain::ShowDeviceInUse(const tredbox::DeviceHolder& holder) {
   // Another program exchanges reports with it: anything sent would cross its replies.
   InitializeControls();
+  ClearFirmwareVersion();
   SetMessageArea(tredbox::DeviceInUseText(state_.NumberOfTredboxes, holder));
   messages_.Show(tredbox::DeviceInUseMessage(holder));
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
@@ -281,7 +288,12 @@ void formMain::SetNumberOfPedals(int n) {
   // several are listed and none is picked, not one a failed search numbered but never
   // listed, not one that reports a pedal count the window has no columns for. Before any
   // search (or after one that found none) no foot switch is open, and the exchange says so.
-  if (state_.NumberOfTredboxes > 0 && !PickedFootSwitchHandled()) return;
+  if (state_.NumberOfTredboxes > 0 && !PickedFootSwitchHandled()) {
+    // Nothing is sent; a foot switch another program holds says so again.
+    const std::optional<tredbox::FoundDevice> picked = ListedFootSwitch(SelectedListRow());
+    if (picked && picked->InUse()) ShowDeviceInUse(*picked->inUseBy);
+    return;
+  }
   const bool failed = session_.SetPedalCount(n).Failed();
   // A new count gives the pedal indices other pedals (and the device may have changed
   // their settings with it): no kept advanced dialog is shown again.

@@ -50,6 +50,11 @@ class formMain : public MainWindowView {
   void buttonSetPedalStandard_Click(QPushButton* clicked);
   void buttonSetPedalAdvanced_Click(QPushButton* clicked);
 
+  // The window's state when its foot switches have gone away for good (a replayed
+  // recording stopped): no pedal control, no firmware version, no polling; the Set
+  // buttons stay enabled and say so when clicked.
+  void ForgetDevice();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

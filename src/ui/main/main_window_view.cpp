@@ -247,6 +247,11 @@ void MainWindowView::InitializeControls() {
   InitialStateToolStripMenuItem->setEnabled(false);
 }
 
+void MainWindowView::ClearFirmwareVersion() {
+  labelFirmwareVersion->setText(QStringLiteral("Firmware Version:"));
+  labelFirmwareVersion->adjustSize();
+}
+
 void MainWindowView::SetJapaneseTexts() {
   buttonSearch->setText(QString::fromUtf8(tredbox::kSearchButtonText));
   FileToolStripMenuItem->setTitle(QStringLiteral("ファイル(&F)"));

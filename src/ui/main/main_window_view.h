@@ -32,6 +32,8 @@ class MainWindowView : public QMainWindow {
   // the factory reset off. Leaves the message area, the search button, the firmware label,
   // the Set buttons and the poll timer alone.
   void InitializeControls();
+  // The firmware label as at start: no device's version.
+  void ClearFirmwareVersion();
   // The Japanese texts the window sets when it loads: the search button and the menus.
   void SetJapaneseTexts();
   void SetMessageArea(const std::string& text);
