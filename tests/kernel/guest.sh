@@ -13,15 +13,8 @@ cli=$BUILD/tredbox-cli
 responder_program=$BUILD/tests/kernel/gadget_responder
 scenarios=$TREE/tests/kernel/scenarios
 gadgets=/sys/kernel/config/usb_gadget
-# normalize_log
-# shellcheck source=/dev/null
-source "$TREE/tests/support/run_output.sh"
-
-uptime_s() { local u _; read -r u _ < /proc/uptime; echo "$u"; }
+source "$TREE/tests/kernel/cases.sh"
 say() { echo "[guest $(uptime_s)s] $*"; }
-ok() { echo "ok $*"; }
-fail() { echo "FAIL $*"; }
-note() { echo "note $*"; }
 
 say "kernel $(uname -r); $(. /etc/os-release; echo "$PRETTY_NAME"); hidapi $(readlink -f /lib/x86_64-linux-gnu/libhidapi-hidraw.so.0)"
 
@@ -34,8 +27,12 @@ vendor_descriptor() {  # input bytes, output bytes
   printf '\\x06\\x00\\xff\\x09\\x01\\xa1\\x01\\x09\\x02\\x15\\x00\\x26\\xff\\x00\\x75\\x08\\x95\\x%02x\\x81\\x02\\x09\\x03\\x15\\x00\\x26\\xff\\x00\\x75\\x08\\x95\\x%02x\\x91\\x02\\xc0' "$1" "$2"
 }
 
-make_gadget() {  # name serial [report bytes of interface 2]
-  local g=$gadgets/$1 bytes=${3:-16}
+make_gadget() {  # name serial [report bytes of interface 2] [layout]
+  # Layout "full": interfaces 0 and 1 a boot keyboard and a boot mouse, as the foot switch
+  # has. The kernel's HID gadget function has four nodes (/dev/hidg0-3) in all, so a second
+  # foot switch at once gets layout "serial": two serial functions in interfaces 0 and 1
+  # (the host has no driver for them), the vendor interface still number 2.
+  local g=$gadgets/$1 bytes=${3:-16} layout=${4:-full}
   mkdir "$g" || return 1
   echo 0x1f2c > "$g/idVendor"; echo 0x0d3e > "$g/idProduct"
   echo 0x0100 > "$g/bcdDevice"; echo 0x0200 > "$g/bcdUSB"
@@ -44,14 +41,27 @@ make_gadget() {  # name serial [report bytes of interface 2]
   echo "Foot switch gadget" > "$g/strings/0x409/product"
   mkdir -p "$g/configs/c.1/strings/0x409"
   echo 100 > "$g/configs/c.1/MaxPower"
-  hid_function "$g" usb0 1 1 8 "$keyboard_descriptor"
-  hid_function "$g" usb1 2 1 3 "$mouse_descriptor"
+  if [ "$layout" = full ]; then
+    hid_function "$g" usb0 1 1 8 "$keyboard_descriptor"
+    hid_function "$g" usb1 2 1 3 "$mouse_descriptor"
+  else
+    mkdir "$g/functions/gser.usb0" "$g/functions/gser.usb1" || return 1
+    ln -s "$g/functions/gser.usb0" "$g/functions/gser.usb1" "$g/configs/c.1/"
+  fi
   hid_function "$g" usb2 0 0 "$bytes" "$(vendor_descriptor "$bytes" "$bytes")"
+}
+remove_gadget() {  # name: unbound, then every part of it removed (which frees its /dev/hidgN)
+  local g=$gadgets/$1
+  [ -d "$g" ] || return 0
+  unbind_gadget "$1"
+  rm -f "$g"/configs/c.1/*.usb*
+  rmdir "$g/configs/c.1/strings/0x409" "$g/configs/c.1" "$g"/functions/* "$g/strings/0x409" "$g"
 }
 hid_function() {  # gadget name protocol subclass report_length descriptor
   local f=$1/functions/hid.$2
   mkdir "$f"
   echo "$3" > "$f/protocol"; echo "$4" > "$f/subclass"; echo "$5" > "$f/report_length"
+  # shellcheck disable=SC2059  # the descriptor is printf's \x escapes
   printf "$6" > "$f/report_desc"
   ln -s "$f" "$1/configs/c.1/"
 }
@@ -64,6 +74,7 @@ bind_gadget() {  # name udc: binds and waits for the host's three hidraw nodes o
 }
 unbind_gadget() {  # name: unbinds and waits until its nodes are gone
   local before; before=$(hidraw_count)
+  [ -n "$(cat "$gadgets/$1/UDC" 2>/dev/null)" ] || return 0
   echo "" > "$gadgets/$1/UDC" 2>/dev/null
   for _ in $(seq 1 300); do [ "$(hidraw_count)" -le $((before - 3)) ] && return 0; sleep 0.05; done
 }
@@ -91,39 +102,24 @@ stop_responder() {  # gadget: ends it, which writes the trace's final state
 }
 
 # --- Cases --------------------------------------------------------------------------------
-# run_tool DIR ARGS...: tredbox-cli in DIR with the diagnostic log, its outputs beside.
-run_tool() {
-  local dir=$1; shift
-  mkdir -p "$dir"
-  cp "$scenarios"/restore-*.json "$dir/" 2>/dev/null
-  local t0 t1
-  t0=$(uptime_s)
-  (cd "$dir" && timeout -s KILL 120 "$cli" --log "$@" < /dev/null > stdout.txt 2> stderr.txt; echo $? > exit.txt)
-  t1=$(uptime_s)
-  awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.2f\n", b - a}' > "$dir/seconds.txt"
-  [ -f "$dir/Tredbox.log" ] && normalize_log "$dir/Tredbox.log" > "$dir/log.txt"
-}
-# What a run left: exit code, outputs, log, any file it wrote, and the device-side trace.
-same_files() {  # case real-dir virtual-dir: names the first file that differs
-  local name=$1 real=$2 virtual=$3 f
-  for f in exit.txt stdout.txt stderr.txt log.txt trace.jsonl $(cd "$real" && ls ./*.out.json 2>/dev/null); do
-    if ! cmp -s "$real/$f" "$virtual/$f"; then
-      fail "$name: $f differs between the real stack and the virtual platform"
-      diff -u "$virtual/$f" "$real/$f" | head -40 | sed 's/^/    /'
-      return 1
-    fi
-  done
-}
-# compare NAME SCENARIO ARGS...: the same command on the gadget and on --simulate.
-compare() {
-  local name=$1 scenario=$scenarios/$2; shift 2
-  local real=$out/$name/real virtual=$out/$name/virtual
-  mkdir -p "$real" "$virtual"
+# compare NAME SCENARIO ARGS...: the command on the gadget answered from SCENARIO (a file of
+# tests/kernel/scenarios, or a path); the host runs it on the virtual platform afterwards
+# and compares exit code, outputs, log, written files and device-side trace.
+# compare_outcome: the same, comparing exit code and standard output only (an unplug: each
+# platform names the failed step in its own words).
+compare() { compare_files "exit.txt stdout.txt stderr.txt log.txt trace.jsonl" "$@"; }
+compare_outcome() { compare_files "exit.txt stdout.txt" "$@"; }
+compare_files() {
+  local files=$1 name=$2 scenario=$3; shift 3
+  case $scenario in /*) ;; *) scenario=$scenarios/$scenario ;; esac
+  local real=$out/$name/real
+  mkdir -p "$real"
   start_responder fs1 "$scenario" "$real/trace.jsonl" || { fail "$name: no responder"; return; }
   run_tool "$real" "$@"
   stop_responder fs1
-  run_tool "$virtual" --simulate="$scenario" --trace="$virtual/trace.jsonl" "$@"
-  same_files "$name" "$real" "$virtual" && ok "$name (exit $(cat "$real/exit.txt"), $(cat "$real/seconds.txt")s)"
+  printf '%q ' "$name" "$files" "$scenario" "$@" >> "$out/compared.txt"
+  echo >> "$out/compared.txt"
+  say "ran $name (exit $(cat "$real/exit.txt"), $(cat "$real/seconds.txt")s)"
 }
 
 make_gadget fs1 TB0001 || { echo "cannot make the gadget"; echo "guest run complete"; exit 0; }
@@ -147,18 +143,13 @@ compare late-reply fault-late-reply.json set 0 click left
 # A reply no one read may still wait in the device controller: a replug drops it.
 unbind_gadget fs1; bind_gadget fs1 dummy_udc.0
 
-# Recording: show --record on the real stack; the recording replays with the same output.
+
+# Recording: show --record on the real stack; the host replays it through --simulate.
 rec=$out/record
 mkdir -p "$rec"
 start_responder fs1 "$scenarios/three.json" /dev/null && run_tool "$rec/real" --record="$rec/show.jsonl" show
 stop_responder fs1
-run_tool "$rec/replay" --simulate="$rec/show.jsonl" show
-if [ "$(cat "$rec/real/exit.txt")" = 0 ] && cmp -s "$rec/real/stdout.txt" "$rec/replay/stdout.txt" &&
-   cmp -s "$rec/real/exit.txt" "$rec/replay/exit.txt"; then
-  ok "record (show --record replays through --simulate with the same output)"
-else
-  fail "record: the replay differs"; diff -u "$rec/real/stdout.txt" "$rec/replay/stdout.txt" | head -20
-fi
+say "ran record (exit $(cat "$rec/real/exit.txt"))"
 
 # The doctor on the real nodes (root, no udev): the foot switch is usable.
 dir=$out/doctor
@@ -177,102 +168,79 @@ watch_for() {  # dir seconds scenario: watch --json for that long (or until it e
   mkdir -p "$dir"
   start_responder fs1 "$3" "$dir/trace.jsonl"
   (cd "$dir" && exec "$cli" --log watch --json < /dev/null > stdout.txt 2> stderr.txt) &
-  local pid=$! t0 t1
-  t0=$(uptime_s)
+  local pid=$!
   for _ in $(seq 1 $((seconds * 20))); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
-  t1=$(uptime_s)
   kill -INT $pid 2>/dev/null
   for _ in $(seq 1 40); do kill -0 $pid 2>/dev/null || break; sleep 0.05; done
   kill -TERM $pid 2>/dev/null
   wait $pid; echo $? > "$dir/exit.txt"
-  awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.2f\n", b - a}' > "$dir/seconds.txt"
   stop_responder fs1
 }
 dir=$out/watch
 watch_for "$dir" 3 "$scenarios/pressing.json"
-states=$(grep -o '"pressed": *\[[0-9]*\]' "$dir/stdout.txt" | tr -d ' ' | uniq | tr '\n' ' ')
-if echo "$states" | grep -qE '"pressed":\[0\] "pressed":\[1\] "pressed":\[2\] "pressed":\[\]|"pressed":\[1\] "pressed":\[2\] "pressed":\[\] "pressed":\[0\]|"pressed":\[2\] "pressed":\[\] "pressed":\[0\] "pressed":\[1\]|"pressed":\[\] "pressed":\[0\] "pressed":\[1\] "pressed":\[2\]'; then
-  ok "watch (states in turn: $states; exit $(cat "$dir/exit.txt") after Ctrl+C)"
+states=$(grep -o '"pressed": *\[[0-9]*\]' "$dir/stdout.txt" | tr -d ' ' | uniq)
+cycle=$(echo "$states" | head -8 | tr '\n' ' ')
+if echo "$cycle" | grep -qE '^("pressed":\[\] )?"pressed":\[0\] "pressed":\[1\] "pressed":\[2\] "pressed":\[\] "pressed":\[0\]|^"pressed":\[1\] "pressed":\[2\] "pressed":\[\] "pressed":\[0\] "pressed":\[1\]|^"pressed":\[2\] "pressed":\[\] "pressed":\[0\] "pressed":\[1\] "pressed":\[2\]' &&
+   [ "$(cat "$dir/exit.txt")" = 0 ]; then
+  ok "watch (states in turn: $cycle...; $(echo "$states" | wc -l) changes in 3 s; exit 0 after Ctrl+C)"
 else
-  fail "watch: states $states, exit $(cat "$dir/exit.txt")"; sed 's/^/    /' "$dir/stderr.txt"
+  fail "watch: states $cycle, exit $(cat "$dir/exit.txt")"; sed 's/^/    /' "$dir/stderr.txt"
 fi
 
 # --- Faults --------------------------------------------------------------------------------
 compare stops-answering fault-stops-answering.json --wait-ms=300 show
-
-# An unplug (the gadget unbound) at an exchange: the real stack's outcome against the
-# virtual platform's. Standard error may name the failed step as each platform sees it.
-compare_unplug() {  # name scenario ARGS...
-  local name=$1 scenario=$2; shift 2
-  local real=$out/$name/real virtual=$out/$name/virtual
-  mkdir -p "$real" "$virtual"
-  start_responder fs1 "$scenario" "$real/trace.jsonl"
-  local t0; t0=$(uptime_s)
-  run_tool "$real" "$@"
-  wait "${responder_pid[fs1]}" 2>/dev/null; responder_pid[fs1]=
-  run_tool "$virtual" --simulate="$scenario" --trace="$virtual/trace.jsonl" "$@"
-  local f
-  for f in exit.txt stdout.txt; do
-    if ! cmp -s "$real/$f" "$virtual/$f"; then
-      fail "$name: $f differs"; diff -u "$virtual/$f" "$real/$f" | head -20 | sed 's/^/    /'; return 1
-    fi
-  done
-  ok "$name (exit $(cat "$real/exit.txt") in $(cat "$real/seconds.txt")s; real: $(tail -1 "$real/stderr.txt"); virtual: $(tail -1 "$virtual/stderr.txt"))"
-}
-unplug_scenario() {  # source after -> a scenario file in /tmp with an unplug at that exchange
-  local file=/tmp/unplug-$2.json
-  sed "s/\"records\"/\"fault\": {\"kind\": \"unplug\", \"after\": $2}, \"records\"/" "$scenarios/$1" > "$file"
-  echo "$file"
-}
+# An unplug (the gadget unbound by the responder) at an exchange: during backup at the first
+# request for the third pedal (the host found the exchange on the virtual platform), and
+# during watch.
+compare_outcome unplug-backup "$share/scenarios/unplug-backup.json" backup backup.out.json
+if [ -e "$out/unplug-backup/real/backup.out.json" ]; then fail "unplug-backup: a backup file was saved"; fi
+bind_gadget fs1 dummy_udc.0
+compare_outcome unplug-watch "$share/scenarios/unplug-watch.json" watch
+# Replug: the kernel makes the nodes anew, and a new search finds them.
 nodes_before=$(ls /sys/class/hidraw | tr '\n' ' ')
-# During backup: at the first request for pedal 2 (the third pedal read).
-probe=$out/backup-probe
-run_tool "$probe" --simulate="$scenarios/three.json" --trace="$probe/trace.jsonl" backup probe.out.json
-third=$(grep -n '"request": *"009502' "$probe/trace.jsonl" | head -1 | cut -d: -f1)
-compare_unplug unplug-backup "$(unplug_scenario three.json $((third - 1)))" backup backup.out.json
-if [ -e "$out/unplug-backup/real/backup.out.json" ]; then fail "unplug-backup: a backup file was saved"; else ok "unplug-backup saved nothing"; fi
 bind_gadget fs1 dummy_udc.0
-compare_unplug unplug-watch "$(unplug_scenario three.json 12)" watch
-# Replug: new nodes, found by a new search.
-bind_gadget fs1 dummy_udc.0
-nodes_after=$(ls /sys/class/hidraw | tr '\n' ' ')
 compare replug three.json list
-note "replug: hidraw nodes before the unplugs: $nodes_before; after the replug: $nodes_after"
+note "replug: hidraw nodes while unplugged: ${nodes_before:-none}; after the replug: $(ls /sys/class/hidraw | tr '\n' ' ')"
 
-# Two foot switches at once, on the second controller of dummy_hcd.
-make_gadget fs2 TB0002
-bind_gadget fs2 dummy_udc.1
-dir=$out/two
-mkdir -p "$dir/real" "$dir/virtual"
-start_responder fs1 "$scenarios/three.json" "$dir/real/trace1.jsonl"
-start_responder fs2 "$scenarios/one.json" "$dir/real/trace2.jsonl"
-run_tool "$dir/real" list
-run_tool "$dir/real-show2" show --device 2
-stop_responder fs1; stop_responder fs2
-run_tool "$dir/virtual" --simulate="$scenarios/two.json" list
-if cmp -s "$dir/real/stdout.txt" "$dir/virtual/stdout.txt" && [ "$(cat "$dir/real/exit.txt")" = 0 ] &&
-   [ "$(cat "$dir/real-show2/exit.txt")" = 0 ]; then
-  ok "two foot switches (list as on the virtual platform; show --device 2 reads the second)"
+# Two foot switches at once, the second on dummy_hcd's second controller.
+if make_gadget fs2 TB0002 16 serial && bind_gadget fs2 dummy_udc.1; then
+  dir=$out/two
+  mkdir -p "$dir/real"
+  start_responder fs1 "$scenarios/three.json" "$dir/real/trace1.jsonl"
+  start_responder fs2 "$scenarios/one.json" "$dir/real/trace2.jsonl"
+  run_tool "$dir/real" list
+  run_tool "$dir/real-show2" show --device 2
+  stop_responder fs1; stop_responder fs2
+  if [ "$(cat "$dir/real/exit.txt")" = 0 ] && [ "$(cat "$dir/real-show2/exit.txt")" = 0 ] &&
+     [ -s "$dir/real/trace1.jsonl" ] && [ -s "$dir/real/trace2.jsonl" ]; then
+    printf '%q ' two "exit.txt stdout.txt" "$scenarios/two.json" list >> "$out/compared.txt"; echo >> "$out/compared.txt"
+    ok "two foot switches answer at once (show --device 2 read the second)"
+  else
+    fail "two foot switches: list exit $(cat "$dir/real/exit.txt"), show --device 2 exit $(cat "$dir/real-show2/exit.txt")"
+    sed 's/^/    /' "$dir/real/stdout.txt" "$dir/real-show2/stderr.txt"
+  fi
 else
-  fail "two foot switches"; diff -u "$dir/virtual/stdout.txt" "$dir/real/stdout.txt" | sed 's/^/    /'; cat "$dir/real-show2/stderr.txt"
+  fail "two foot switches: the second gadget could not be made or bound"
 fi
-unbind_gadget fs2
+remove_gadget fs2
 
 # Interface 2 with 8-byte reports: refused as the Windows search refuses it.
-make_gadget fs3 TB0003 8
-bind_gadget fs3 dummy_udc.1
-dir=$out/other-lengths
-start_responder fs1 "$scenarios/three.json" /dev/null
-run_tool "$dir" list
-stop_responder fs1
-line="Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = 9 / OutputReportByteLength = 9 / UsagePage = 65280 / interface not used"
-if grep -qF "$line" "$dir/log.txt" && grep -q "9-byte input and 9-byte output reports" "$dir/stderr.txt" &&
-   [ "$(grep -c '^No\.' "$dir/stdout.txt")" = 1 ]; then
-  ok "other report lengths refused ($(head -1 "$dir/stderr.txt"))"
+if make_gadget fs3 TB0003 8 serial && bind_gadget fs3 dummy_udc.1; then
+  dir=$out/other-lengths
+  start_responder fs1 "$scenarios/three.json" /dev/null
+  run_tool "$dir" list
+  stop_responder fs1
+  line="Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = 9 / OutputReportByteLength = 9 / UsagePage = 65280 / interface not used"
+  if grep -qF "$line" "$dir/log.txt" && grep -q "9-byte input and 9-byte output reports" "$dir/stderr.txt" &&
+     [ "$(grep -c '^No\.' "$dir/stdout.txt")" = 1 ]; then
+    ok "other report lengths refused ($(head -1 "$dir/stderr.txt"))"
+  else
+    fail "other report lengths"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt"; grep -i "report" "$dir/log.txt" | head
+  fi
 else
-  fail "other report lengths"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt"; grep -i "report" "$dir/log.txt" | head
+  fail "other report lengths: the gadget could not be made or bound"
 fi
-unbind_gadget fs3
+remove_gadget fs3
 
 # --- One program per foot switch ---------------------------------------------------------
 dir=$out/held
@@ -296,42 +264,23 @@ fi
 # --- The window: search, selection, Program from the advanced dialog, Set 2 ------------------
 window_program=$BUILD/tests/kernel/window_on_kernel
 if [ -x "$window_program" ]; then
-  dir=$out/window
-  mkdir -p "$dir/real" "$dir/virtual"
-  run_window() {  # dir ARGS...
-    local d=$1; shift
-    (cd "$d" && QT_QPA_PLATFORM=offscreen timeout -s KILL 120 "$window_program" "$@" < /dev/null > stdout.txt 2> stderr.txt
-     echo $? > exit.txt)
-    # The window polls the pedals as long as it runs: how often depends on the clock.
-    grep -v '"request": *"0096' "$d/trace.jsonl" > "$d/trace-without-polls.jsonl"
-  }
-  start_responder fs1 "$scenarios/three.json" "$dir/real/trace.jsonl"
-  run_window "$dir/real"
+  dir=$out/window/real
+  mkdir -p "$dir"
+  start_responder fs1 "$scenarios/three.json" "$dir/trace.jsonl"
+  (cd "$dir" && QT_QPA_PLATFORM=offscreen timeout -s KILL 120 "$window_program" < /dev/null > stdout.txt 2> stderr.txt
+   echo $? > exit.txt)
   stop_responder fs1
-  run_window "$dir/virtual" --simulate="$scenarios/three.json" --trace="$dir/virtual/trace.jsonl"
-  differs=
-  for f in exit.txt stdout.txt trace-without-polls.jsonl; do cmp -s "$dir/real/$f" "$dir/virtual/$f" || differs+=" $f"; done
-  if [ -z "$differs" ] && [ "$(cat "$dir/real/exit.txt")" = 0 ]; then
-    ok "window (search, selection, Program from the advanced dialog, Set 2 as on the virtual platform; $(grep -c '"request": *"0096' "$dir/real/trace.jsonl") polls)"
-  else
-    fail "window:$differs differ(s) (exit $(cat "$dir/real/exit.txt"))"
-    for f in stdout.txt trace-without-polls.jsonl; do diff -u "$dir/virtual/$f" "$dir/real/$f" | head -20 | sed 's/^/    /'; done
-    head -5 "$dir/real/stderr.txt" | sed 's/^/    /'
-  fi
-else
-  note "window: $window_program not built (a build without the windows)"
+  say "ran window (exit $(cat "$dir/exit.txt"))"
 fi
 
 # --- Time of a selection through the real stack -------------------------------------------
-dir=$out/mode9
+dir=$out/mode9/real
 start_responder fs1 "$scenarios/mode9.json" "$dir/trace.jsonl"
 run_tool "$dir" show
 stop_responder fs1
-run_tool "$dir/virtual" --simulate="$scenarios/mode9.json" show
-exchanges=$(grep -c '"request"' "$dir/trace.jsonl")
+printf '%q ' mode9 "exit.txt stdout.txt trace.jsonl" "$scenarios/mode9.json" show >> "$out/compared.txt"; echo >> "$out/compared.txt"
 span=$(grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+' "$dir/Tredbox.log" | awk '{split($1, t, ":"); s = t[1]*3600 + t[2]*60 + t[3]; if (!f) f = s; l = s} END {printf "%.3f", l - f}')
-note "selection of a 3-pedal foot switch in mode 9 (show): $exchanges exchanges, the tool's whole run $(cat "$dir/seconds.txt")s (virtual platform $(cat "$dir/virtual/seconds.txt")s), first to last log line ${span}s"
-cmp -s "$dir/stdout.txt" "$dir/virtual/stdout.txt" && ok "mode 9 selection reads as on the virtual platform" || fail "mode 9 selection differs"
+note "a 3-pedal foot switch in mode 9 read (show): $(grep -c '"request"' "$dir/trace.jsonl") exchanges; the tool's whole run $(cat "$dir/seconds.txt")s, its first to last log line ${span}s"
 
 say "gadget cases done"
 dmesg > "$out/dmesg.txt"

@@ -72,7 +72,7 @@ add_module() {  # a module's dependencies first, then the module
   cp "$file" "$initramfs/lib/modules/"
   order+=("$(basename "$file")")
 }
-for name in virtio_pci 9pnet_virtio 9p configfs dummy_hcd libcomposite usb_f_hid hid usbhid hid-generic; do
+for name in virtio_pci 9pnet_virtio 9p configfs dummy_hcd libcomposite usb_f_hid usb_f_serial hid usbhid hid-generic; do
   add_module "$name"
 done
 printf '%s\n' "${order[@]}" > "$initramfs/modules.order"
@@ -82,6 +82,23 @@ chmod +x "$initramfs/init"
 
 # What the guest script needs to know; it runs from the tree as the host sees it.
 printf 'TREE=%q\nBUILD=%q\n' "$tree" "$build" > "$work/share/env"
+
+# The scenarios with an unplug: during backup at the first request for the third pedal (the
+# exchange found on the virtual platform), and during watch.
+export cli=$build/tredbox-cli  # read by the helpers of cases.sh
+scenarios=$tree/tests/kernel/scenarios
+# shellcheck source=/dev/null
+source tests/kernel/cases.sh
+mkdir -p "$work/share/scenarios"
+probe=$work/backup-probe
+run_tool "$probe" --simulate="$scenarios/three.json" --trace="$probe/trace.jsonl" backup probe.out.json
+third=$(grep -n '"request": *"009502' "$probe/trace.jsonl" | head -1 | cut -d: -f1)
+[ -n "$third" ] || { echo "backup on the virtual platform never read the third pedal; see $probe" >&2; exit 1; }
+with_unplug() {  # scenario exchange -> the scenario with an unplug at that exchange
+  sed "s/\"records\"/\"fault\": {\"kind\": \"unplug\", \"after\": $2}, \"records\"/" "$scenarios/$1"
+}
+with_unplug three.json $((third - 1)) > "$work/share/scenarios/unplug-backup.json"
+with_unplug three.json 12 > "$work/share/scenarios/unplug-watch.json"
 
 # --- The guest run -----------------------------------------------------------------------
 stamp "booting $version in QEMU (TCG), console: $work/console.log"
@@ -110,8 +127,55 @@ if ! grep -q '^guest run complete' "$guest_log" 2>/dev/null; then
   tail -20 "$work/console.log" >&2 || true
   exit 1
 fi
-grep -E '^(ok|FAIL|note) ' "$guest_log" || true
-failed=$(grep -c '^FAIL ' "$guest_log" || true)
-passed=$(grep -c '^ok ' "$guest_log" || true)
-stamp "$passed passed, $failed failed; outputs in $work/share/out"
+# --- The same commands on the virtual platform, here on the host ---------------------------
+# (the guest's /tmp/share is $work/share here)
+out=$work/share/out
+results=$work/results.txt
+grep -E '^(ok|FAIL|note) |^    ' "$guest_log" > "$results" || true
+host_path() { local p=$1; [ "${p#/tmp/share/}" != "$p" ] && p=$work/share/${p#/tmp/share/}; echo "$p"; }
+export HOME=$work/home LANG=C.UTF-8
+mkdir -p "$HOME"
+while IFS= read -r line; do
+  eval "set -- $line"
+  name=$1 files=$2 scenario=$(host_path "$3"); shift 3
+  real=$out/$name/real virtual=$out/$name/virtual
+  rm -rf "$virtual"
+  run_tool "$virtual" --simulate="$scenario" --trace="$virtual/trace.jsonl" "$@"
+  # shellcheck disable=SC2086  # the list of files
+  if same_files "$name" "$real" "$virtual" $files >> "$results"; then
+    ok "$name (exit $(cat "$real/exit.txt") in $(cat "$real/seconds.txt")s; the same $files as on the virtual platform)" >> "$results"
+  fi
+done < "$out/compared.txt"
+
+# The recording made on the real stack replays with the same output.
+rec=$out/record
+run_tool "$rec/replay" --simulate="$rec/show.jsonl" show
+if [ "$(cat "$rec/real/exit.txt")" = 0 ] && same_files record "$rec/real" "$rec/replay" exit.txt stdout.txt >> "$results"; then
+  ok "record (show --record on the real stack replays through --simulate with the same output)" >> "$results"
+fi
+
+# The window's flow against the virtual platform's; the window polls the pedals as long as
+# it runs, so how often depends on the clock: the polls are left out of the traces.
+window_program=$build/tests/kernel/window_on_kernel
+if [ -x "$window_program" ] && [ -f "$out/window/real/exit.txt" ]; then
+  dir=$out/window
+  mkdir -p "$dir/virtual"
+  (cd "$dir/virtual" && QT_QPA_PLATFORM=offscreen timeout -s KILL 120 "$window_program" \
+     --simulate="$scenarios/three.json" --trace="$dir/virtual/trace.jsonl" < /dev/null > stdout.txt 2> stderr.txt
+   echo $? > exit.txt)
+  for side in real virtual; do
+    grep -v '"request": *"0096' "$dir/$side/trace.jsonl" > "$dir/$side/trace-without-polls.jsonl" || true
+  done
+  if [ "$(cat "$dir/real/exit.txt")" = 0 ] &&
+     same_files window "$dir/real" "$dir/virtual" exit.txt stdout.txt trace-without-polls.jsonl >> "$results"; then
+    ok "window (search, selection, Program from the advanced dialog, Set 2 as on the virtual platform; $(grep -c '"request": *"0096' "$dir/real/trace.jsonl") polls)" >> "$results"
+  fi
+else
+  note "window: not run ($window_program is built only with the windows)" >> "$results"
+fi
+
+cat "$results"
+failed=$(grep -c '^FAIL ' "$results" || true)
+passed=$(grep -c '^ok ' "$results" || true)
+stamp "$passed passed, $failed failed; outputs in $out"
 [ "$failed" -eq 0 ] && [ "$passed" -gt 0 ]
