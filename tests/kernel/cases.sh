@@ -5,23 +5,28 @@
 # shellcheck source=/dev/null
 source "$(dirname "${BASH_SOURCE[0]}")/../support/run_output.sh"
 
-uptime_s() { awk '{print $1}' /proc/uptime; }
+# Under software emulation every process started costs a good part of a second: these
+# helpers start none that they can avoid.
+uptime_s() { local u _; read -r u _ < /proc/uptime; echo "$u"; }
 ok() { echo "ok $*"; }
 fail() { echo "FAIL $*"; }
 note() { echo "note $*"; }
 
-# run_tool DIR ARGS...: tredbox-cli in DIR with the diagnostic log; its exit code, outputs,
-# normalized log and run time (seconds.txt) beside.
+# run_tool DIR ARGS...: tredbox-cli in DIR with the diagnostic log (Tredbox.log); its exit
+# code, outputs and run time (seconds.txt) beside.
 run_tool() {
-  local dir=$1; shift
+  local dir=$1 t0 t1 _; shift
   mkdir -p "$dir"
-  cp "$scenarios"/restore-*.json "$dir/" 2>/dev/null
-  local t0 t1
-  t0=$(uptime_s)
+  read -r t0 _ < /proc/uptime
   (cd "$dir" && timeout -s KILL 120 "$cli" --log "$@" < /dev/null > stdout.txt 2> stderr.txt; echo $? > exit.txt)
-  t1=$(uptime_s)
-  awk -v a="$t0" -v b="$t1" 'BEGIN{printf "%.2f\n", b - a}' > "$dir/seconds.txt"
-  if [ -f "$dir/Tredbox.log" ]; then normalize_log "$dir/Tredbox.log" > "$dir/log.txt"; fi
+  read -r t1 _ < /proc/uptime
+  local cs=$((10#${t1/./} - 10#${t0/./}))
+  printf '%d.%02d\n' $((cs / 100)) $((cs % 100)) > "$dir/seconds.txt"
+}
+
+# The log without its time stamps, beside it as log.txt.
+normalized_log() {  # dir
+  if [ -f "$1/Tredbox.log" ]; then normalize_log "$1/Tredbox.log" > "$1/log.txt"; fi
 }
 
 # same_files NAME REAL VIRTUAL FILES...: fails naming the first of FILES (and any *.out.json

@@ -65,18 +65,31 @@ hid_function() {  # gadget name protocol subclass report_length descriptor
   printf "$6" > "$f/report_desc"
   ln -s "$f" "$1/configs/c.1/"
 }
-hidraw_count() { ls /sys/class/hidraw 2>/dev/null | wc -l; }
-bind_gadget() {  # name udc: binds and waits for the host's three hidraw nodes of it
+# Waiting without a process per look: each one costs much under software emulation.
+hidraw_count() { local nodes=(/sys/class/hidraw/hidraw*); [ -e "${nodes[0]}" ] && echo ${#nodes[@]} || echo 0; }
+hid_functions() { local functions=("$gadgets/$1"/functions/hid.*); echo ${#functions[@]}; }
+wait_for_hidraw_count() {  # count seconds: true once there are that many nodes
+  local now _ deadline
+  read -r now _ < /proc/uptime
+  deadline=${now%.*}; deadline=$((deadline + $2))
+  while :; do
+    [ "$(hidraw_count)" -eq "$1" ] && return 0
+    read -r now _ < /proc/uptime
+    [ "${now%.*}" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+bind_gadget() {  # name udc: binds and waits for the host's hidraw nodes of it
   local before; before=$(hidraw_count)
   echo "$2" > "$gadgets/$1/UDC"
-  for _ in $(seq 1 300); do [ "$(hidraw_count)" -ge $((before + 3)) ] && return 0; sleep 0.05; done
-  say "no hidraw nodes after binding $1 to $2"; return 1
+  wait_for_hidraw_count $((before + $(hid_functions "$1"))) 20 && return 0
+  say "no hidraw nodes after binding $1 to $2 (nodes: $(hidraw_count))"; return 1
 }
 unbind_gadget() {  # name: unbinds and waits until its nodes are gone
-  local before; before=$(hidraw_count)
   [ -n "$(cat "$gadgets/$1/UDC" 2>/dev/null)" ] || return 0
+  local before; before=$(hidraw_count)
   echo "" > "$gadgets/$1/UDC" 2>/dev/null
-  for _ in $(seq 1 300); do [ "$(hidraw_count)" -le $((before - 3)) ] && return 0; sleep 0.05; done
+  wait_for_hidraw_count $((before - $(hid_functions "$1"))) 20
 }
 gadget_node() {  # name: /dev/hidgN of interface 2
   echo "/dev/hidg$(cut -d: -f2 "$gadgets/$1/functions/hid.usb2/dev")"
@@ -85,12 +98,12 @@ gadget_node() {  # name: /dev/hidgN of interface 2
 # --- The answering side -------------------------------------------------------------------
 declare -A responder_pid=()
 start_responder() {  # gadget scenario trace
-  local ready=/tmp/responder-$1.ready
+  local ready=/tmp/responder-$1.ready i
   rm -f "$ready"
   "$responder_program" --node="$(gadget_node "$1")" --scenario="$2" --trace="$3" \
     --udc="$gadgets/$1/UDC" --ready="$ready" 2>> "$out/responder.log" &
   responder_pid[$1]=$!
-  for _ in $(seq 1 200); do [ -f "$ready" ] && return 0; sleep 0.02; done
+  for ((i = 0; i < 400; i++)); do [ -f "$ready" ] && return 0; sleep 0.02; done
   say "the responder on $1 did not start"; return 1
 }
 stop_responder() {  # gadget: ends it, which writes the trace's final state
@@ -119,7 +132,7 @@ compare_files() {
   stop_responder fs1
   printf '%q ' "$name" "$files" "$scenario" "$@" >> "$out/compared.txt"
   echo >> "$out/compared.txt"
-  say "ran $name (exit $(cat "$real/exit.txt"), $(cat "$real/seconds.txt")s)"
+  say "ran $name (exit $(< "$real/exit.txt"), $(< "$real/seconds.txt")s)"
 }
 
 make_gadget fs1 TB0001 || { echo "cannot make the gadget"; echo "guest run complete"; exit 0; }
@@ -134,7 +147,7 @@ compare show-json three.json show --json
 compare set-key three.json set 1 key ctrl+shift+f5
 compare set-keys three.json set 2 keys "ctrl+a, ctrl+c, enter" --on 30 --interval 40 --repeats 2 --unit series
 compare backup three.json backup backup.out.json
-compare restore three.json restore restore-three.json
+compare restore three.json restore "$scenarios/restore-three.json"
 compare pedals-2 three.json pedals 2
 compare reset three.json reset --yes
 compare no-reply fault-no-reply.json --wait-ms=300 show
@@ -160,6 +173,68 @@ if [ "$(cat "$dir/exit.txt")" = 0 ] && grep -q "1 foot switch is usable." "$dir/
   ok "doctor (usable; $(grep -c /dev/hidraw "$dir/stdout.txt") lines name a hidraw node)"
 else
   fail "doctor: exit $(cat "$dir/exit.txt")"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt"
+fi
+
+# --- The doctor with udev: systemd-udevd in the guest, the rules folder /etc/udev/rules.d
+# writable (a tmpfs), the doctor run as the ordinary user nobody. Without logind, the
+# uaccess tag gives no access list: that is the true answer where the project's rule applies.
+udevd=/lib/systemd/systemd-udevd
+if [ -x "$udevd" ]; then
+  export SYSTEMD_IGNORE_CHROOT=1  # udevadm refuses to work in a chroot otherwise
+  mount -t tmpfs tmpfs /etc/udev/rules.d
+  "$udevd" --daemon 2> "$out/udevd.log"
+  udev_apply() { udevadm control --reload; udevadm trigger --action=add --subsystem-match=hidraw; udevadm settle -t 30; }
+  udev_apply
+  node=$(for h in /sys/class/hidraw/*; do case $(readlink -f "$h/device") in *:1.2/*) echo "${h##*/}";; esac; done | head -1)
+  record=/run/udev/data/c$(cat "/sys/class/hidraw/$node/dev")
+  plugdev=$(getent group plugdev | cut -d: -f3)
+  doctor_as_user() {  # dir [extra group]: the doctor as nobody, in a folder of its own
+    local dir=$1 groups=${2:+--groups=$2}
+    mkdir -p "$dir"
+    local work; work=$(mktemp -d); chmod 777 "$work"
+    start_responder fs1 "$scenarios/three.json" /dev/null
+    (cd "$work" && setpriv --reuid=65534 --regid=65534 ${groups:---clear-groups} "$cli" doctor < /dev/null > "$dir/stdout.txt" 2> "$dir/stderr.txt"
+     echo $? > "$dir/exit.txt")
+    stop_responder fs1
+    rm -rf "$work"
+  }
+  udev_case() {  # name expected-text: the doctor's answer has the text
+    local name=$1 text=$2 dir=$out/udev-$1
+    if grep -qF "$text" "$dir/stdout.txt" "$dir/stderr.txt"; then
+      ok "udev $name (exit $(cat "$dir/exit.txt"): \"$text\")"
+    else
+      fail "udev $name: no \"$text\" (exit $(cat "$dir/exit.txt"))"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt" | head -30
+    fi
+  }
+  doctor_as_user "$out/udev-no-rule"
+  udev_case no-rule "no udev rule for the foot switch is installed"
+
+  cp "$TREE/packaging/udev/70-tredbox.rules" /etc/udev/rules.d/
+  udev_apply
+  doctor_as_user "$out/udev-uaccess"
+  if grep -qx 'Q:uaccess' "$record" 2>/dev/null || grep -qx 'G:uaccess' "$record" 2>/dev/null; then
+    udev_case uaccess "gives the node to the user of the seat's active session (uaccess), and logind, which keeps the sessions, does not run on this system"
+  else
+    fail "udev uaccess: $record has no uaccess tag"; sed 's/^/    /' "$record" 2>/dev/null
+  fi
+  rm /etc/udev/rules.d/70-tredbox.rules
+  udev_apply
+
+  # A group rule added while the foot switch is plugged in: not applied until udev is told.
+  echo 'SUBSYSTEM=="hidraw", ATTRS{idVendor}=="1f2c", ATTRS{idProduct}=="0d3e", GROUP="plugdev", MODE="0660"' \
+    > /etc/udev/rules.d/71-tredbox-group.rules
+  doctor_as_user "$out/udev-added-after" "$plugdev"
+  udev_case added-after "so the rule has not been applied to it"
+  udev_apply
+  doctor_as_user "$out/udev-group" "$plugdev"
+  udev_case group "1 foot switch is usable."
+  doctor_as_user "$out/udev-not-in-group"
+  udev_case not-in-group "gives it to the group plugdev, and your user is not in that group"
+  rm /etc/udev/rules.d/71-tredbox-group.rules
+  udevadm control --exit
+  umount /etc/udev/rules.d
+else
+  note "udev: $udevd is not installed on the host (Debian's udev package); the doctor's udev cases did not run"
 fi
 
 # watch: pedals pressed in turn, then Ctrl+C; every state of the cycle shows, in order.
@@ -231,11 +306,11 @@ if make_gadget fs3 TB0003 8 serial && bind_gadget fs3 dummy_udc.1; then
   run_tool "$dir" list
   stop_responder fs1
   line="Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = 9 / OutputReportByteLength = 9 / UsagePage = 65280 / interface not used"
-  if grep -qF "$line" "$dir/log.txt" && grep -q "9-byte input and 9-byte output reports" "$dir/stderr.txt" &&
+  if grep -qF "$line" "$dir/Tredbox.log" && grep -q "9-byte input and 9-byte output reports" "$dir/stderr.txt" &&
      [ "$(grep -c '^No\.' "$dir/stdout.txt")" = 1 ]; then
     ok "other report lengths refused ($(head -1 "$dir/stderr.txt"))"
   else
-    fail "other report lengths"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt"; grep -i "report" "$dir/log.txt" | head
+    fail "other report lengths"; sed 's/^/    /' "$dir/stdout.txt" "$dir/stderr.txt"; grep -i "report" "$dir/Tredbox.log" | head
   fi
 else
   fail "other report lengths: the gadget could not be made or bound"

@@ -122,16 +122,16 @@ qemu_pid=
 stamp "QEMU ended ($qemu_status)"
 
 guest_log=$work/share/out/guest.log
-if ! grep -q '^guest run complete' "$guest_log" 2>/dev/null; then
-  echo "the guest run did not complete (QEMU $qemu_status); see $work/console.log and $guest_log" >&2
-  tail -20 "$work/console.log" >&2 || true
-  exit 1
-fi
+touch "$guest_log" "$work/share/out/compared.txt"
 # --- The same commands on the virtual platform, here on the host ---------------------------
 # (the guest's /tmp/share is $work/share here)
 out=$work/share/out
 results=$work/results.txt
 grep -E '^(ok|FAIL|note) |^    ' "$guest_log" > "$results" || true
+if ! grep -q '^guest run complete' "$guest_log"; then
+  fail "the guest run did not complete (QEMU $qemu_status); see $work/console.log and $guest_log" >> "$results"
+  tail -20 "$work/console.log" | sed 's/^/    /' >> "$results"
+fi
 host_path() { local p=$1; [ "${p#/tmp/share/}" != "$p" ] && p=$work/share/${p#/tmp/share/}; echo "$p"; }
 export HOME=$work/home LANG=C.UTF-8
 mkdir -p "$HOME"
@@ -141,6 +141,7 @@ while IFS= read -r line; do
   real=$out/$name/real virtual=$out/$name/virtual
   rm -rf "$virtual"
   run_tool "$virtual" --simulate="$scenario" --trace="$virtual/trace.jsonl" "$@"
+  normalized_log "$real"; normalized_log "$virtual"
   # shellcheck disable=SC2086  # the list of files
   if same_files "$name" "$real" "$virtual" $files >> "$results"; then
     ok "$name (exit $(cat "$real/exit.txt") in $(cat "$real/seconds.txt")s; the same $files as on the virtual platform)" >> "$results"
@@ -149,8 +150,10 @@ done < "$out/compared.txt"
 
 # The recording made on the real stack replays with the same output.
 rec=$out/record
-run_tool "$rec/replay" --simulate="$rec/show.jsonl" show
-if [ "$(cat "$rec/real/exit.txt")" = 0 ] && same_files record "$rec/real" "$rec/replay" exit.txt stdout.txt >> "$results"; then
+if [ -f "$rec/show.jsonl" ]; then
+  run_tool "$rec/replay" --simulate="$rec/show.jsonl" show
+fi
+if [ -f "$rec/show.jsonl" ] && [ "$(cat "$rec/real/exit.txt")" = 0 ] && same_files record "$rec/real" "$rec/replay" exit.txt stdout.txt >> "$results"; then
   ok "record (show --record on the real stack replays through --simulate with the same output)" >> "$results"
 fi
 

@@ -6,7 +6,9 @@
 //   window_on_kernel [--simulate=FILE [--trace=FILE]] [--select=N]
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
