@@ -11,7 +11,7 @@ packages=(
   fonts-ipafont-gothic
   desktop-file-utils appstream man-db bash-completion
   xauth xvfb
-  qemu-system-x86 busybox-static kmod   # the test on a real Linux kernel (tests/kernel)
+  qemu-system-x86 busybox-static kmod udev   # the test on a real Linux kernel (tests/kernel)
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

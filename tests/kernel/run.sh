@@ -29,7 +29,7 @@ case "$build/" in
     echo "$build: the guest mounts its own /tmp, /run, /proc, /sys and /dev; build elsewhere" >&2; exit 1 ;;
 esac
 
-bash scripts/install-packages.sh qemu-system-x86 busybox-static kmod >&2
+bash scripts/install-packages.sh qemu-system-x86 busybox-static kmod udev >&2
 
 # --- The kernel: Debian 12's, the version linux-image-amd64 names -------------------------
 kernel_package() { apt-cache depends linux-image-amd64 2>/dev/null | awk '/Depends: linux-image-[0-9]/{print $2; exit}'; }
