@@ -2,7 +2,8 @@
 // search, a selection, a Program from the right-most pedal's advanced dialog, and Set 2.
 // On the real HID stack (hidapi) or, with --simulate=FILE, on the scenario's virtual foot
 // switches (with --trace=FILE as the demo writes it), so the two runs can be compared.
-// Prints what the window showed, one line each; exit code 0 once the flow went through.
+// Prints what the window showed, one line each; exit code 0 once the flow went through
+// (the pedal programmed, no message but a confirmation).
 //   window_on_kernel [--simulate=FILE [--trace=FILE]] [--select=N]
 
 #include <QApplication>
@@ -117,5 +118,10 @@ int main(int argc, char** argv) {
   }
   if (trace) trace->WriteFinalState(*virtualPlatform);
   platform.reset();
-  return programmed && messages.shown.empty() ? 0 : 1;
+  // The flow went through: the dialog programmed the pedal and no message but the
+  // programming's own confirmation came up.
+  bool onlyConfirmations = true;
+  for (const UserMessage& message : messages.shown)
+    if (message.icon != MessageIcon::Information) onlyConfirmations = false;
+  return programmed && onlyConfirmations ? 0 : 1;
 }
