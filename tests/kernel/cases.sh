@@ -18,7 +18,9 @@ run_tool() {
   local dir=$1 t0 t1 _; shift
   mkdir -p "$dir"
   read -r t0 _ < /proc/uptime
-  (cd "$dir" && timeout -s KILL 120 "$cli" --log "$@" < /dev/null > stdout.txt 2> stderr.txt; echo $? > exit.txt)
+  local status=0
+  (cd "$dir" && exec timeout -s KILL 120 "$cli" --log "$@" < /dev/null > stdout.txt 2> stderr.txt) || status=$?
+  echo "$status" > "$dir/exit.txt"
   read -r t1 _ < /proc/uptime
   local cs=$((10#${t1/./} - 10#${t0/./}))
   printf '%d.%02d\n' $((cs / 100)) $((cs % 100)) > "$dir/seconds.txt"

@@ -103,7 +103,11 @@ start_responder() {  # gadget scenario trace
   "$responder_program" --node="$(gadget_node "$1")" --scenario="$2" --trace="$3" \
     --udc="$gadgets/$1/UDC" --ready="$ready" 2>> "$out/responder.log" &
   responder_pid[$1]=$!
-  for ((i = 0; i < 400; i++)); do [ -f "$ready" ] && return 0; sleep 0.02; done
+  for ((i = 0; i < 400; i++)); do
+    [ -f "$ready" ] && return 0
+    kill -0 "${responder_pid[$1]}" 2>/dev/null || break  # it ended: see responder.log
+    sleep 0.02
+  done
   say "the responder on $1 did not start"; return 1
 }
 stop_responder() {  # gadget: ends it, which writes the trace's final state
@@ -350,6 +354,7 @@ fi
 
 # --- Time of a selection through the real stack -------------------------------------------
 dir=$out/mode9/real
+mkdir -p "$dir"
 start_responder fs1 "$scenarios/mode9.json" "$dir/trace.jsonl"
 run_tool "$dir" show
 stop_responder fs1

@@ -4,7 +4,7 @@
 # virtual foot switch answering through tests/kernel/gadget_responder), and runs the
 # cases of tests/kernel/guest.sh through the kernel's usbhid and hidraw drivers and
 # Debian's libhidapi-hidraw, each compared with the same scenario on the virtual platform.
-#   bash tests/kernel/run.sh [BUILD_FOLDER]     (default: build; needs tredbox-cli and
+#   bash tests/kernel/run.sh [BUILD_FOLDER [--compare-only]]   (default: build; needs tredbox-cli and
 #                                                tests/kernel/gadget_responder built there)
 # The kernel package (linux-image-VERSION, the one linux-image-amd64 depends on) is
 # downloaded and unpacked once, never installed, into
@@ -53,8 +53,15 @@ if [ ! -f "$cache/complete" ]; then
 fi
 modules=$cache/root/lib/modules/$version
 
-# --- The initramfs: busybox, the modules in the order their dependencies give, /init -----
+# --compare-only: no boot; the host's side again, over the outputs of the last guest run.
+export cli=$build/tredbox-cli  # read by the helpers of cases.sh
+scenarios=$tree/tests/kernel/scenarios
+# shellcheck source=/dev/null
+source tests/kernel/cases.sh
 work=$build/kernel-test
+qemu_status=0
+if [ "${2:-}" != --compare-only ]; then
+# --- The initramfs: busybox, the modules in the order their dependencies give, /init -----
 rm -rf "$work"
 mkdir -p "$work/initramfs"/{bin,proc,sys,dev,host,lib/modules} "$work/share/out"
 initramfs=$work/initramfs
@@ -85,11 +92,7 @@ printf 'TREE=%q\nBUILD=%q\n' "$tree" "$build" > "$work/share/env"
 
 # The scenarios with an unplug: during backup at the first request for the third pedal (the
 # exchange found on the virtual platform), and during watch.
-export cli=$build/tredbox-cli  # read by the helpers of cases.sh
-scenarios=$tree/tests/kernel/scenarios
-# shellcheck source=/dev/null
-source tests/kernel/cases.sh
-mkdir -p "$work/share/scenarios"
+export mkdir -p "$work/share/scenarios"
 probe=$work/backup-probe
 run_tool "$probe" --simulate="$scenarios/three.json" --trace="$probe/trace.jsonl" backup probe.out.json
 third=$(grep -n '"request": *"009502' "$probe/trace.jsonl" | head -1 | cut -d: -f1)
@@ -120,6 +123,7 @@ qemu_status=$?
 set -e
 qemu_pid=
 stamp "QEMU ended ($qemu_status)"
+fi
 
 guest_log=$work/share/out/guest.log
 touch "$guest_log" "$work/share/out/compared.txt"
@@ -163,14 +167,18 @@ window_program=$build/tests/kernel/window_on_kernel
 if [ -x "$window_program" ] && [ -f "$out/window/real/exit.txt" ]; then
   dir=$out/window
   mkdir -p "$dir/virtual"
-  (cd "$dir/virtual" && QT_QPA_PLATFORM=offscreen timeout -s KILL 120 "$window_program" \
-     --simulate="$scenarios/three.json" --trace="$dir/virtual/trace.jsonl" < /dev/null > stdout.txt 2> stderr.txt
-   echo $? > exit.txt)
+  status=0
+  (cd "$dir/virtual" && exec env QT_QPA_PLATFORM=offscreen timeout -s KILL 120 "$window_program" \
+     --simulate="$scenarios/three.json" --trace="$dir/virtual/trace.jsonl" < /dev/null > stdout.txt 2> stderr.txt) ||
+    status=$?
+  echo "$status" > "$dir/virtual/exit.txt"
   for side in real virtual; do
     grep -v '"request": *"0096' "$dir/$side/trace.jsonl" > "$dir/$side/trace-without-polls.jsonl" || true
   done
-  if [ "$(cat "$dir/real/exit.txt")" = 0 ] &&
-     same_files window "$dir/real" "$dir/virtual" exit.txt stdout.txt trace-without-polls.jsonl >> "$results"; then
+  if [ "$(cat "$dir/real/exit.txt")" != 0 ]; then
+    fail "window: exit $(cat "$dir/real/exit.txt") on the real stack" >> "$results"
+    sed 's/^/    /' "$dir/real/stdout.txt" >> "$results"
+  elif same_files window "$dir/real" "$dir/virtual" exit.txt stdout.txt trace-without-polls.jsonl >> "$results"; then
     ok "window (search, selection, Program from the advanced dialog, Set 2 as on the virtual platform; $(grep -c '"request": *"0096' "$dir/real/trace.jsonl") polls)" >> "$results"
   fi
 else
