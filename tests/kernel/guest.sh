@@ -360,7 +360,8 @@ run_tool "$dir" show
 stop_responder fs1
 printf '%q ' mode9 "exit.txt stdout.txt trace.jsonl" "$scenarios/mode9.json" show >> "$out/compared.txt"; echo >> "$out/compared.txt"
 span=$(grep -E '^[0-9]{2}:[0-9]{2}:[0-9]{2}\.[0-9]+' "$dir/Tredbox.log" | awk '{split($1, t, ":"); s = t[1]*3600 + t[2]*60 + t[3]; if (!f) f = s; l = s} END {printf "%.3f", l - f}')
-note "a 3-pedal foot switch in mode 9 read (show): $(grep -c '"request"' "$dir/trace.jsonl") exchanges; the tool's whole run $(cat "$dir/seconds.txt")s, its first to last log line ${span}s"
+exchanges=$(grep -c '"request"' "$dir/trace.jsonl")
+note "a 3-pedal foot switch in mode 9 read (show): $exchanges exchanges; the tool's whole run $(cat "$dir/seconds.txt")s, its first to last log line ${span}s, $(awk -v s="$span" -v n="$exchanges" 'BEGIN{if (n > 0) printf "%.1f", 1000 * s / n}') ms an exchange"
 
 say "gadget cases done"
 dmesg > "$out/dmesg.txt"
