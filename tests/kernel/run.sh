@@ -92,7 +92,7 @@ printf 'TREE=%q\nBUILD=%q\n' "$tree" "$build" > "$work/share/env"
 
 # The scenarios with an unplug: during backup at the first request for the third pedal (the
 # exchange found on the virtual platform), and during watch.
-export mkdir -p "$work/share/scenarios"
+mkdir -p "$work/share/scenarios"
 probe=$work/backup-probe
 run_tool "$probe" --simulate="$scenarios/three.json" --trace="$probe/trace.jsonl" backup probe.out.json
 third=$(grep -n '"request": *"009502' "$probe/trace.jsonl" | head -1 | cut -d: -f1)
