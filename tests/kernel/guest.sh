@@ -144,6 +144,31 @@ bind_gadget fs1 dummy_udc.0
 say "hidraw nodes: $(ls /sys/class/hidraw | tr '\n' ' ')"
 for h in /sys/class/hidraw/hidraw*; do say "${h##*/} -> $(readlink -f "$h/device")"; done
 
+# --- Windows through this kernel's HID stack, under Wine (run.sh --wine=tredbox-cli.exe) ---
+# Not one of the test command's cases: Wine's HID bus driver (winebus, through udev and
+# hidraw) would present the nodes to the Windows programs; this tries list and show and
+# keeps what Wine logged.
+if [ -n "${WINE_CLI:-}" ]; then
+  dir=$out/wine
+  mkdir -p "$dir"
+  export SYSTEMD_IGNORE_CHROOT=1 WINEPREFIX=/tmp/wine WINEDEBUG=err+all,warn+plugplay,+hid,+hidraw
+  /lib/systemd/systemd-udevd --daemon 2> "$dir/udevd.log"
+  udevadm trigger --action=add; udevadm settle -t 30
+  say "wine: $(wine64 --version 2>&1); creating the prefix"
+  timeout -s KILL 400 wine64 wineboot -i > "$dir/wineboot.txt" 2>&1
+  say "wine: prefix made ($?)"
+  start_responder fs1 "$scenarios/three.json" "$dir/trace.jsonl"
+  for command in list show; do
+    (cd "$dir" && timeout -s KILL 120 wine64 "$WINE_CLI" "$command" < /dev/null > "$command.stdout.txt" 2> "$command.stderr.txt"
+     echo $? > "$command.exit.txt")
+    say "wine: tredbox-cli.exe $command: exit $(cat "$dir/$command.exit.txt"): $(head -3 "$dir/$command.stdout.txt" | tr '\n' ' ') $(grep -v '^[0-9a-f]*:' "$dir/$command.stderr.txt" | head -3 | tr '\n' ' ')"
+  done
+  stop_responder fs1
+  say "wine: $(grep -ci hidraw "$dir/list.stderr.txt") lines of its log name hidraw"
+  echo "guest run complete"
+  exit 0
+fi
+
 compare list three.json list
 compare list-json three.json list --json
 compare show three.json show

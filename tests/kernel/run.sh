@@ -89,6 +89,11 @@ chmod +x "$initramfs/init"
 
 # What the guest script needs to know; it runs from the tree as the host sees it.
 printf 'TREE=%q\nBUILD=%q\n' "$tree" "$build" > "$work/share/env"
+# TREDBOX_KERNEL_WINE_CLI=tredbox-cli.exe: instead of the cases, try the Windows tool under
+# Wine in the guest against the gadget (see guest.sh).
+if [ -n "${TREDBOX_KERNEL_WINE_CLI:-}" ]; then
+  printf 'WINE_CLI=%q\n' "$(realpath "$TREDBOX_KERNEL_WINE_CLI")" >> "$work/share/env"
+fi
 
 # The scenarios with an unplug: during backup at the first request for the third pedal (the
 # exchange found on the virtual platform), and during watch.
