@@ -154,12 +154,13 @@ if [ -n "${WINE_CLI:-}" ]; then
   export SYSTEMD_IGNORE_CHROOT=1 WINEPREFIX=/tmp/wine WINEDEBUG=err+all,warn+plugplay,+hid,+hidraw
   /lib/systemd/systemd-udevd --daemon 2> "$dir/udevd.log"
   udevadm trigger --action=add; udevadm settle -t 30
-  say "wine: $(wine64 --version 2>&1); creating the prefix"
-  timeout -s KILL 400 wine64 wineboot -i > "$dir/wineboot.txt" 2>&1
+  wine=$(command -v wine64 || echo /usr/lib/wine/wine64)  # Debian's wine64 has it there
+  say "wine: $("$wine" --version 2>&1); creating the prefix"
+  timeout -s KILL 400 "$wine" wineboot -i > "$dir/wineboot.txt" 2>&1
   say "wine: prefix made ($?)"
   start_responder fs1 "$scenarios/three.json" "$dir/trace.jsonl"
   for command in list show; do
-    (cd "$dir" && timeout -s KILL 120 wine64 "$WINE_CLI" "$command" < /dev/null > "$command.stdout.txt" 2> "$command.stderr.txt"
+    (cd "$dir" && timeout -s KILL 120 "$wine" "$WINE_CLI" "$command" < /dev/null > "$command.stdout.txt" 2> "$command.stderr.txt"
      echo $? > "$command.exit.txt")
     say "wine: tredbox-cli.exe $command: exit $(cat "$dir/$command.exit.txt"): $(head -3 "$dir/$command.stdout.txt" | tr '\n' ' ') $(grep -v '^[0-9a-f]*:' "$dir/$command.stderr.txt" | head -3 | tr '\n' ' ')"
   done
