@@ -147,11 +147,11 @@ for h in /sys/class/hidraw/hidraw*; do say "${h##*/} -> $(readlink -f "$h/device
 # --- Windows through this kernel's HID stack, under Wine (run.sh --wine=tredbox-cli.exe) ---
 # Not one of the test command's cases: Wine's HID bus driver (winebus, through udev and
 # hidraw) would present the nodes to the Windows programs; this tries list and show and
-# keeps what Wine logged.
+# keeps what Wine logged. The prefix goes to the share: the guest's /tmp is too small for it.
 if [ -n "${WINE_CLI:-}" ]; then
   dir=$out/wine
   mkdir -p "$dir"
-  export SYSTEMD_IGNORE_CHROOT=1 WINEPREFIX=/tmp/wine WINEDEBUG=err+all,warn+plugplay,+hid,+hidraw
+  export SYSTEMD_IGNORE_CHROOT=1 WINEPREFIX=$share/wine-prefix WINEDEBUG=err+all,warn+plugplay,+hid,+hidraw
   /lib/systemd/systemd-udevd --daemon 2> "$dir/udevd.log"
   udevadm trigger --action=add; udevadm settle -t 30
   wine=$(command -v wine64 || echo /usr/lib/wine/wine64)  # Debian's wine64 has it there
