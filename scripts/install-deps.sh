@@ -13,6 +13,7 @@ packages=(
   xauth xvfb
   dpkg-dev debhelper lintian   # the Debian package and its check
   weston qt6-wayland           # the window under a Wayland compositor
+  qemu-system-x86 busybox-static kmod udev   # the test on a real Linux kernel (tests/kernel)
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

@@ -17,6 +17,12 @@ echo "== Release build (GCC)"
 TREDBOX_BUILD_TYPE=Release CC=gcc CXX=g++ bash scripts/build.sh build -DTREDBOX_WERROR=ON
 ctest --test-dir build --output-on-failure --timeout 900
 
+# --- Both programs on a real Linux kernel's usbhid, hidraw and hidapi: Debian's kernel in
+# QEMU with the foot switch as a USB gadget (see README, "The test on a real Linux kernel").
+echo "== The real Linux HID stack (Debian's kernel in QEMU)"
+bash tests/kernel/run.sh build
+# ------------------------------------------------------------------------------------------
+
 echo "== Sanitizer build (ASan + UBSan, clang)"
 TREDBOX_BUILD_TYPE=Debug CC=clang CXX=clang++ bash scripts/build.sh build-sanitize -DTREDBOX_SANITIZE=ON \
   -DTREDBOX_BENCH=OFF -DTREDBOX_WERROR=ON

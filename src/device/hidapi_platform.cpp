@@ -15,6 +15,7 @@
 #include "device/exclusive_file_lock.h"
 #include "device/hardware_id.h"
 #include "device/lock_table.h"
+#include "device/report_descriptor.h"
 
 namespace tredbox {
 
@@ -66,6 +67,10 @@ class HidapiBackend : public HidBackend {
 
   std::unique_ptr<HeldDevice> Hold(const std::string& path, bool& inUse) override {
     return LockDeviceNode(path, inUse);
+  }
+
+  std::optional<std::vector<std::uint8_t>> ReportDescriptor(const std::string& path, int& error) override {
+    return ReadHidrawReportDescriptor("/", path, error);
   }
 
   DeviceHolder HolderOf(const std::string& path) override { return NodeLockHolder(path); }
@@ -314,6 +319,23 @@ HidapiPlatform::~HidapiPlatform() {
 
 void HidapiPlatform::BeginEnumeration() { snapshot_ = backend_->Enumerate(); }
 void HidapiPlatform::EndEnumeration() { snapshot_.clear(); }
+
+ReportFormat HidapiPlatform::QueryReportFormat(const std::string& path) {
+  int error = 0;
+  const auto descriptor = backend_->ReportDescriptor(path, error);
+  ReportFormat format;
+  if (!descriptor) {
+    if (error != 0) {
+      format.failedCall = "reading the report descriptor of " + path;
+      format.errorCode = static_cast<std::uint32_t>(error);
+    }
+    return format;
+  }
+  if (const auto given = ReportFormatOfDescriptor(*descriptor)) return *given;
+  format.failedCall = "parsing the report descriptor of " + path;
+  format.errorCode = status::GenFailure;
+  return format;
+}
 
 bool HidapiPlatform::EnumerateInterface(int index, std::uint32_t& lastError) {
   if (index < 0 || index >= static_cast<int>(snapshot_.size())) {

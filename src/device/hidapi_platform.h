@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,14 @@ class HidBackend {
     static_cast<void>(path);
     inUse = false;
     return nullptr;
+  }
+  // The interface's report descriptor as the kernel gives it. nullopt with `error` 0 when
+  // the backend cannot tell (the search then takes the foot switch's own report lengths);
+  // nullopt with `error` set (errno) when it could not be read.
+  virtual std::optional<std::vector<std::uint8_t>> ReportDescriptor(const std::string& path, int& error) {
+    static_cast<void>(path);
+    error = 0;
+    return std::nullopt;
   }
   // Who holds the device at `path`: the running process that holds the lock on its node.
   virtual DeviceHolder HolderOf(const std::string& path) {
@@ -90,6 +99,8 @@ class HidapiPlatform : public HidPlatform {
   std::optional<std::vector<std::string>> HardwareIds(int index) override;
   std::optional<std::string> DevicePath(int index) override;
   void EndEnumeration() override;
+  // The report lengths the interface's report descriptor gives (HidBackend::ReportDescriptor).
+  ReportFormat QueryReportFormat(const std::string& path) override;
   // Holds the device (HidBackend::Hold) with its first handle, until its last is closed.
   Handle Open(const std::string& path, Access access, std::uint32_t& lastError) override;
   DeviceHolder HolderOf(const std::string& path) override { return backend_->HolderOf(path); }

@@ -128,6 +128,30 @@ TEST_F(HidapiFixture, SearchThroughItFindsTheFootSwitchAndReleasesHandlesOnTheNe
   EXPECT_EQ(platform->OpenHandleCount(), 2);  // only the fixture's own two remain
 }
 
+TEST_F(HidapiFixture, SearchRefusesAnInterfaceWhoseDescriptorGivesOtherReportsAsTheWindowsSearchDoes) {
+  // 8-byte input and output reports on the vendor page: the foot switch's IDs, not its reports.
+  const std::vector<std::uint8_t> eightBytes{0x06, 0x00, 0xFF, 0x09, 0x01, 0xA1, 0x01, 0x09, 0x02, 0x15, 0x00,
+                                             0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, 0x08, 0x81, 0x02, 0x09, 0x03,
+                                             0x15, 0x00, 0x26, 0xFF, 0x00, 0x75, 0x08, 0x95, 0x08, 0x91, 0x02, 0xC0};
+  std::vector<std::uint8_t> sixteenBytes = eightBytes;
+  sixteenBytes[17] = sixteenBytes[30] = 0x10;
+  backend->interfaces.push_back({"/dev/hidraw5", 0x1F2C, 0x0D3E, 2});
+  backend->descriptors["/dev/hidraw3"] = eightBytes;
+  backend->descriptors["/dev/hidraw5"] = sixteenBytes;
+  DeviceOperations operations(*link);
+  DeviceSearch search(operations);
+  const SearchResult result = search.Search();
+  ASSERT_EQ(result.devices.size(), 1u);
+  EXPECT_EQ(result.devices[0].path, "/dev/hidraw5");
+  ASSERT_EQ(result.refused.size(), 1u);
+  EXPECT_EQ(result.refused[0].path, "/dev/hidraw3");
+  EXPECT_EQ(result.refused[0].format.inputLength, 9);
+  EXPECT_NE(testing::ReadFile(dir.path() / "Tredbox.log")
+                .find("Unexpected report lengths at HidP_GetCaps(...) / InputReportByteLength = 9 / "
+                      "OutputReportByteLength = 9 / UsagePage = 65280 / interface not used"),
+            std::string::npos);
+}
+
 TEST_F(HidapiFixture, OpenFailureGivesTheCause) {
   backend->openError = status::AccessDenied;
   std::uint32_t error = 0;

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -152,6 +153,8 @@ class FakeHid {
   // process table names.
   std::string nodeFile;
   DeviceHolder holder;
+  // The report descriptor a path gives; a path not named here gives none (not asked).
+  std::map<std::string, std::vector<std::uint8_t>> descriptors;
   // The input report that answers a written report (report-ID byte first); unset: the
   // command echoed, 1, and the number of writes so far. Runs under the mutex.
   std::function<std::array<std::uint8_t, 16>(const std::vector<std::uint8_t>&)> responder;
@@ -184,6 +187,12 @@ class FakeBackend : public HidBackend {
     return hid_->nodeFile.empty() ? nullptr : LockDeviceNode(hid_->nodeFile, inUse);
   }
   DeviceHolder HolderOf(const std::string&) override { return hid_->holder; }
+  std::optional<std::vector<std::uint8_t>> ReportDescriptor(const std::string& path, int& error) override {
+    error = 0;
+    const auto found = hid_->descriptors.find(path);
+    if (found == hid_->descriptors.end()) return std::nullopt;
+    return found->second;
+  }
 
  private:
   std::shared_ptr<FakeHid> hid_;
