@@ -6,16 +6,14 @@
 
 namespace tredbox::cli {
 
-std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
+std::unique_ptr<CliSession> CliSession::Open(const GlobalOptions& options, std::ostream& err,
                                              bool* replayStopped, std::ostream* replayErr, bool* writeFailed) {
   try {
     std::unique_ptr<CliSession> session(
         new CliSession(options, err, replayStopped, replayErr ? *replayErr : err, writeFailed));
-    exitCode = kExitDone;
     return session;
   } catch (const std::exception& error) {
     err << "tredbox-cli: " << error.what() << '\n';
-    exitCode = kExitBadInput;
     return nullptr;
   }
 }

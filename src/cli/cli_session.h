@@ -25,12 +25,12 @@ namespace tredbox::cli {
 
 class CliSession {
  public:
-  // nullptr, with the reason printed to `err` and `exitCode` set, when the options
-  // cannot be used (a bad scenario file, a trace file that cannot be written).
+  // nullptr, with the reason printed to `err`, when the options cannot be used (a bad
+  // scenario file, a trace file that cannot be written): bad input.
   // A recording played back that stops says why on `replayErr` (`err` when none) and
   // sets `replayStopped`. A recording or trace that could not be written whole is said on
   // `err` when the session finishes, after the command's own words, and sets `writeFailed`.
-  static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err, int& exitCode,
+  static std::unique_ptr<CliSession> Open(const GlobalOptions& options, std::ostream& err,
                                           bool* replayStopped = nullptr, std::ostream* replayErr = nullptr,
                                           bool* writeFailed = nullptr);
   ~CliSession();

@@ -53,10 +53,10 @@ int RunCommand(const CommandContext& context, const CommandEntry& command, const
   const CommandWork& work = prepared.work;
   if (command.needs == CommandNeeds::Nothing) return work.run(nullptr);
 
+  const std::unique_ptr<CliSession> session =
+      CliSession::Open(context.global, context.err, &context.replayStopped, &context.replayErr, &context.writeFailed);
+  if (!session) return kExitBadInput;
   int code = kExitDone;
-  const std::unique_ptr<CliSession> session = CliSession::Open(
-      context.global, context.err, code, &context.replayStopped, &context.replayErr, &context.writeFailed);
-  if (!session) return code;
   if (command.NeedsDevice()) {
     if (code = SelectDevice(*session, words.device, context.err); code != kExitDone) return code;
     if (work.fitsFootSwitch && (code = work.fitsFootSwitch(session->FootSwitch())) != kExitDone) return code;
