@@ -35,8 +35,18 @@ echo "-- lintian --pedantic"
 passed=yes
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" >"$out/lintian-all.txt" 2>&1 ||
   passed=no
-# (Its advice not to run as root is no finding about the package.)
-grep -v '^running with root privileges is not recommended!$' "$out/lintian-all.txt" >"$out/lintian.txt" || true
+# Its advice not to run as root is no finding about the package. Nor is the override of
+# the misspelling in the machine code going unused: whether GCC splits "programmed" into
+# the immediates lintian reads depends on the code around it, so the override is used in
+# one build and not in the next.
+unused_spelling='^I: tredbox: unused-override spelling-error-in-binary programm program '
+grep -v -e '^running with root privileges is not recommended!$' -e "$unused_spelling" \
+  -e '^N: 0 hints overridden; 1 unused override$' "$out/lintian-all.txt" >"$out/lintian.txt" || true
+if [ "$passed" = no ] && ! grep -q "$unused_spelling" "$out/lintian-all.txt"; then
+  : # lintian failed, and not over the unused override: whatever it said is in lintian.txt
+elif [ "$passed" = no ]; then
+  passed=yes
+fi
 if [ "$passed" = no ] || [ -s "$out/lintian.txt" ]; then
   cat "$out/lintian.txt" >&2
   fail "lintian found a tag that no comment in debian/tredbox.lintian-overrides explains"
