@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <system_error>
 
 #include "support/temp_dir.h"
 
@@ -101,7 +102,10 @@ TEST(ReadHidrawReportDescriptor, ReadsTheNodesDescriptorFromSysfsBoundedAndNamed
   const auto device = root.path() / "sys/devices/usb1/1-1:1.2";
   std::filesystem::create_directories(device);
   std::filesystem::create_directories(root.path() / "sys/class/hidraw/hidraw2");
-  std::filesystem::create_directory_symlink(device, root.path() / "sys/class/hidraw/hidraw2/device");
+  std::error_code linkError;
+  std::filesystem::create_directory_symlink(device, root.path() / "sys/class/hidraw/hidraw2/device", linkError);
+  // sysfs is Linux's; a file system that makes no links (Wine's) has none to read.
+  if (linkError) GTEST_SKIP() << "no link can be made here: " << linkError.message();
   const Bytes expected = VendorDescriptor(16, 16);
   testing::WriteFile(device / "report_descriptor", std::string(expected.begin(), expected.end()));
 
