@@ -53,6 +53,17 @@ void ReplyKeySeriesChunks(Conversation& device, const std::string& pedal) {
       .Then("00 98 " + pedal + " 04", "00 98 0b 35 36 37 38 39 3a 3b 3c 3d 3e 3f");
 }
 
+// The exchanges of programming KeySeries into pedal 2 with its chunks: 148, 146, five 151.
+void ExpectKeySeriesProgrammedIntoPedal2(Conversation& device) {
+  device.Then("00 94 02 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
+      .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92")
+      .Then("00 97 02 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d", "00 97")
+      .Then("00 97 02 01 0e 0f 10 11 12 13 14 15 16 17 18 19 1a", "00 97")
+      .Then("00 97 02 02 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27", "00 97")
+      .Then("00 97 02 03 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34", "00 97")
+      .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");
+}
+
 TEST_F(Session, SelectingChecksTheVersionAndKeepsTheDeviceAsFound) {
   SelectWith(3);
   EXPECT_EQ(session.Number(), 1);
@@ -154,13 +165,7 @@ INSTANTIATE_TEST_SUITE_P(EitherPolicy, SessionChunkFailure,
 
 TEST_F(Session, ProgrammingKeepsTheRecordAndWritesTheChunksOnlyWhenAsked) {
   SelectWith(3);
-  device.Then("00 94 02 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
-      .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92")
-      .Then("00 97 02 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d", "00 97")
-      .Then("00 97 02 01 0e 0f 10 11 12 13 14 15 16 17 18 19 1a", "00 97")
-      .Then("00 97 02 02 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27", "00 97")
-      .Then("00 97 02 03 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34", "00 97")
-      .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");
+  ExpectKeySeriesProgrammedIntoPedal2(device);
   EXPECT_TRUE(session.ProgramPedal(2, KeySeries(), AdditionalChunks::Write).Succeeded());
   EXPECT_EQ(session.Record(2), KeySeries());
   EXPECT_EQ(records.RecordOf(2), KeySeries());  // kept in the store, the one copy
@@ -173,13 +178,7 @@ TEST_F(Session, ProgrammingKeepsTheRecordAndWritesTheChunksOnlyWhenAsked) {
 TEST_F(Session, ARecordStoredByTheFrontEndIsWhatTheNextProgramSends) {
   SelectWith(3);
   records.StoreRecord(2, KeySeries());  // as an editor stores it, not through the session
-  device.Then("00 94 02 09 32 64 00 02 00 00 01 04 00 00 00 00 00", "00 94")
-      .Then("00 92 19 14 0f 0f 00 02 00 00 01 04", "00 92")
-      .Then("00 97 02 00 01 02 03 04 05 06 07 08 09 0a 0b 0c 0d", "00 97")
-      .Then("00 97 02 01 0e 0f 10 11 12 13 14 15 16 17 18 19 1a", "00 97")
-      .Then("00 97 02 02 1b 1c 1d 1e 1f 20 21 22 23 24 25 26 27", "00 97")
-      .Then("00 97 02 03 28 29 2a 2b 2c 2d 2e 2f 30 31 32 33 34", "00 97")
-      .Then("00 97 02 04 35 36 37 38 39 3a 3b 3c 3d 3e 3f 33 34", "00 97");
+  ExpectKeySeriesProgrammedIntoPedal2(device);
   EXPECT_TRUE(session.ProgramPedal(2, AdditionalChunks::Write).Succeeded());
 }
 
