@@ -4,6 +4,7 @@
 
 #include "model/key_catalogue.h"
 #include "model/modifier_names.h"
+#include "model/spoken_key_name.h"
 
 namespace tredbox {
 
@@ -163,15 +164,26 @@ PluralKeyWarning ChooseKey(PluralKeyOutputs& outputs, int usageId) {
 
 void SetModifiers(PluralKeyOutputs& outputs, std::uint8_t modifierByte) { outputs.SelectedRow()[0] = modifierByte; }
 
-std::string OutputLine(const KeyDataRow& row, int numberOfKeys) {
+namespace {
+
+// The line with each key named by `keyName`.
+std::string LineOfOutput(const KeyDataRow& row, int numberOfKeys, std::string (*keyName)(int)) {
   const std::string modifiers = GetModifierName(row[0]);
   std::string line;
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
   if (!modifiers.empty()) line.append("[").append(modifiers).append("] + ");
-  line.append("[").append(GetKeyName(row[1])).append("]");
+  line.append("[").append(keyName(row[1])).append("]");
   const int count = std::clamp(numberOfKeys, 1, kMaxKeys);
-  for (int key = 2; key <= count; ++key) line.append(" + [").append(GetKeyName(row[Index(key)])).append("]");
+  for (int key = 2; key <= count; ++key) line.append(" + [").append(keyName(row[Index(key)])).append("]");
   return line;
+}
+
+}  // namespace
+
+std::string OutputLine(const KeyDataRow& row, int numberOfKeys) { return LineOfOutput(row, numberOfKeys, GetKeyName); }
+
+std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys) {
+  return LineOfOutput(row, numberOfKeys, SpokenKeyName);
 }
 
 }  // namespace tredbox

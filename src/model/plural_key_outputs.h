@@ -93,5 +93,8 @@ void SetModifiers(PluralKeyOutputs& outputs, std::uint8_t modifierByte);
 
 // The outputs list's line of one output, e.g. "[(左)Shift] + [a]" or "[c] + [2]".
 std::string OutputLine(const KeyDataRow& row, int numberOfKeys);
+// The same line as a screen reader says it: each key by its spoken name (SpokenKeyName),
+// e.g. "[c] + [数字の2]".
+std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys);
 
 }  // namespace tredbox

@@ -281,6 +281,19 @@ TEST(PluralKeyOutputLine, ShowsModifiersAndTheKeysUpToTheCount) {
   for (const LineCase& c : cases) EXPECT_EQ(OutputLine(c.row, c.count), c.expected);
 }
 
+// Read aloud, the same line names each key as a screen reader says it: symbol keys in
+// words, the others as shown.
+TEST(PluralKeyOutputLine, SpokenLineSaysSymbolKeysInWords) {
+  const LineCase cases[] = {
+      {{0, 6, 31, 0, 0, 0, 0}, 2, "[c] + [数字の2]"},
+      {{2, 45, 82, 56, 0, 0, 0}, 3, "[(左)Shift] + [ハイフン] + [上矢印] + [スラッシュ]"},
+      {{0, 135, 137, 0, 0, 0, 0}, 2, "[ろ キー (バックスラッシュとアンダースコア)] + [円記号キー (バックスラッシュと縦棒)]"},
+      {{0, 0, 0, 0, 0, 0, 0}, 1, "[なし]"},
+      {{0, 4, 5, 6, 0, 0, 0}, 1, "[a]"},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(SpokenOutputLine(c.row, c.count), c.expected);
+}
+
 TEST(PluralKeyWarnings, Texts) {
   EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::None), "");
   EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::KeyCountWithoutKey),

@@ -27,6 +27,9 @@ constexpr ControlTexts kButtonBoxes[3] = {
     {"C_checkboxRightClick", "Right Button Click", "右ボタン クリック"},
     {"C_checkboxCenterClick", "Center Button Click", "中央ボタン クリック"},
 };
+// The button check boxes show the texts of the single-click radio buttons whose place
+// they take; a screen reader tells them apart by these names.
+constexpr const char* kButtonBoxNames[3] = {"同時クリック 左ボタン", "同時クリック 右ボタン", "同時クリック 中央ボタン"};
 
 constexpr ControlTexts kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "Plural Button Simultaneous Click",
                                     "複数ボタン同時クリック"};
@@ -72,9 +75,13 @@ ClickTab::ClickTab(QWidget* parent) : AdvancedTab(parent) {
 void ClickTab::SetJapaneseTexts() {
   for (std::size_t i = 0; i < C_radiobuttons.size(); ++i)
     C_radiobuttons[i]->setText(QString::fromUtf8(kRadios[i].japaneseText));
-  for (std::size_t i = 0; i < C_checkboxButtons.size(); ++i)
+  for (std::size_t i = 0; i < C_checkboxButtons.size(); ++i) {
     C_checkboxButtons[i]->setText(QString::fromUtf8(kButtonBoxes[i].japaneseText));
+    C_checkboxButtons[i]->setAccessibleName(QString::fromUtf8(kButtonBoxNames[i]));
+  }
   C_checkboxPluralButtonSimultaneousClick->setText(QString::fromUtf8(kPluralBox.japaneseText));
+  C_checkboxPluralButtonSimultaneousClick->setAccessibleDescription(
+      QStringLiteral("チェックすると、選んだ二つか三つのボタンを同時にクリックする"));
 }
 
 bool ClickTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::Click || mode == tredbox::DoubleClick; }

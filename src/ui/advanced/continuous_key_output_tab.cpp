@@ -13,8 +13,11 @@
 
 #include "model/key_catalogue.h"
 #include "model/key_output_setting.h"
+#include "model/spoken_key_name.h"
 #include "ui/advanced/index_control_group.h"
 #include "ui/advanced/repeat_group.h"
+#include "ui/common/accessible_scroll_area.h"
+#include "ui/common/key_list_item.h"
 #include "ui/common/one_selection_list.h"
 
 namespace {
@@ -120,13 +123,20 @@ void ContinuousKeyOutputTab::SetJapaneseTexts() {
   for (std::size_t bit = 0; bit < kModifiers.size(); ++bit)
     modifiers_[bit]->setText(QString::fromUtf8(kModifiers[bit].japaneseText));
   rate_->SetJapaneseTexts();
+  // The list and the explanation have no label on screen: their names say what they are.
+  NameScrollArea(*keys_, QStringLiteral("キーを選択"), QStringLiteral("ペダルを踏んでいる間、繰り返し出力するキー"));
+  NameScrollArea(*explanation_, QStringLiteral("キーの説明"));
+  noModifiers_->setAccessibleDescription(QStringLiteral("選んだキーだけを出力する"));
+  withModifiers_->setAccessibleDescription(QStringLiteral("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  onlyModifiers_->setAccessibleDescription(QStringLiteral("チェックした修飾キーだけを出力する"));
 }
 
 void ContinuousKeyOutputTab::FillLists() {
   // Once per dialog instance: a second call must not double the list.
   if (keys_->count() != 0) return;
   for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
-    keys_->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*keys_, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
 }
 
 void ContinuousKeyOutputTab::ShowOwn(const tredbox::ContinuousKeyOutputSetting& values) {

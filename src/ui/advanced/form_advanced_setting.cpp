@@ -19,6 +19,7 @@
 #include "ui/advanced/plural_simultaneous_key_output_tab.h"
 #include "ui/advanced/pointer_move_tab.h"
 #include "ui/advanced/wheel_rotation_tab.h"
+#include "ui/common/radio_tab_stops.h"
 #include "ui/common/ui_font.h"
 
 namespace {
@@ -163,6 +164,8 @@ void formAdvancedSettingC::SetJapaneseTexts() {
     tabcontrolOutputMode->setTabText(i, QString::fromUtf8(kTabPages[i].japaneseText));
   buttonProgramTredbox->setText(QStringLiteral("フットスイッチに書き込む"));
   buttonCancel->setText(QStringLiteral("キャンセル"));
+  buttonProgramTredbox->setAccessibleDescription(QStringLiteral("表示しているタブの設定をペダルに書き込んで閉じる"));
+  buttonCancel->setAccessibleDescription(QStringLiteral("何も書き込まずに閉じる"));
   for (AdvancedTab* tab : tabs_) tab->SetJapaneseTexts();
 }
 
@@ -211,6 +214,11 @@ void formAdvancedSettingC::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool formAdvancedSettingC::focusNextPrevChild(bool next) {
+  MakeCheckedRadiosTheTabStops(*this);
+  return QDialog::focusNextPrevChild(next);
 }
 
 AdvancedTab* formAdvancedSettingC::Tab(int index) const {

@@ -73,6 +73,8 @@ class formAdvancedSettingC : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   // No Escape (cancel) button: Escape does not end the showing.
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab enter a group of radio buttons at its checked button.
+  bool focusNextPrevChild(bool next) override;
 
  private:
   void BuildWindow();

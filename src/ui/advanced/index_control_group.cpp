@@ -8,6 +8,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,9 @@ class ScaleRow : public QWidget {
 
 IndexControlGroup::IndexControlGroup(const Names& names, tredbox::SettingNumber number,
                                      const QString& designerTitle, QWidget* leading, QWidget* parent)
-    : QWidget(parent), tenths_(number == tredbox::SettingNumber::ContinuousSpeedIndex) {
+    : QWidget(parent),
+      tenths_(number == tredbox::SettingNumber::ContinuousSpeedIndex),
+      range_(tredbox::RangeOf(number)) {
   const bool tenths = tenths_;
   const tredbox::SettingRange& range = tredbox::RangeOf(number);
   const int maxIndex = range.high;
@@ -148,6 +151,20 @@ QWidget* IndexControlGroup::UpDown() const {
 
 void IndexControlGroup::SetTitle(const QString& title) { title_->setText(title); }
 
+void IndexControlGroup::SetAccessibleTexts(const QString& quantity, const QString& value) {
+  const auto shown = [this](int index) { return tenths_ ? QString::number(index / 10.0, 'f', 1) : QString::number(index); };
+  QStringList scale;
+  for (const QLabel* label : scaleLabels_) scale << label->text();
+  UpDown()->setAccessibleName(quantity + QStringLiteral(" 指数"));
+  UpDown()->setAccessibleDescription(value + QStringLiteral("、") + shown(range_.low) + QStringLiteral(" から ") +
+                                     shown(range_.high));
+  scrollbar_->setAccessibleName(quantity + QStringLiteral(" 対数目盛"));
+  scrollbar_->setAccessibleDescription(quantity + QStringLiteral("の指数を対数目盛で選ぶ (目盛 ") +
+                                       scale.join(QStringLiteral(", ")) + QStringLiteral(")"));
+  textbox_->setAccessibleName(quantity + QStringLiteral(" 目盛位置"));
+  textbox_->setAccessibleDescription(QStringLiteral("対数目盛の位置 (指数の常用対数の 1000 倍)"));
+}
+
 void IndexControlGroup::SetControlsEnabled(bool enabled) {
   title_->setEnabled(enabled);
   textbox_->setEnabled(enabled);
@@ -224,9 +241,14 @@ RateControls::RateControls(const QString& prefix, std::uint8_t mode, QWidget* pa
 }
 
 void RateControls::SetJapaneseTexts() {
-  speed_->SetTitle(dotsPerSecond_ ? QStringLiteral("速度 (ドット / 秒)") : QStringLiteral("速度 (出力回数 / 秒)"));
+  const QString speedTitle =
+      dotsPerSecond_ ? QStringLiteral("速度 (ドット / 秒)") : QStringLiteral("速度 (出力回数 / 秒)");
+  speed_->SetTitle(speedTitle);
   acceleration_->SetTitle(QStringLiteral("加速度"));
   accelerated_->setText(QStringLiteral("加速あり"));
+  speed_->SetAccessibleTexts(QStringLiteral("速度"), speedTitle);
+  acceleration_->SetAccessibleTexts(QStringLiteral("加速度"), QStringLiteral("ペダルを踏み続けたときの加速度"));
+  accelerated_->setAccessibleDescription(QStringLiteral("チェックすると、ペダルを踏み続ける間に速度が上がる"));
 }
 
 void RateControls::checkboxAccelerated_CheckedChanged() {

@@ -49,6 +49,9 @@ class IndexControlGroup : public QWidget {
   // The title, the text box, the scroll bar, the up-down and the scale labels.
   void SetControlsEnabled(bool enabled);
   void SetTitle(const QString& title);
+  // What a screen reader says of the three controls: `quantity` ("速度", "加速度") and
+  // each control's role; `value` (the quantity with its unit) describes the up-down.
+  void SetAccessibleTexts(const QString& quantity, const QString& value);
 
   // The user moved the scroll bar to `position`.
   void hscrollbarThousandLogIndex_Scroll(int position);
@@ -64,6 +67,7 @@ class IndexControlGroup : public QWidget {
   void SetUpDownFromIndex(int index);
 
   bool tenths_;
+  tredbox::SettingRange range_;
   std::uint16_t index_ = 1;
   bool movingScrollBar_ = false;  // set while the program moves the bar: not a user scroll
   QLabel* title_ = nullptr;

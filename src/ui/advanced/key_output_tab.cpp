@@ -11,7 +11,10 @@
 #include <QVBoxLayout>
 
 #include "model/key_catalogue.h"
+#include "model/spoken_key_name.h"
 #include "ui/advanced/modifier_check_boxes.h"
+#include "ui/common/accessible_scroll_area.h"
+#include "ui/common/key_list_item.h"
 #include "ui/common/one_selection_list.h"
 
 KeyOutputTab::KeyOutputTab(QWidget* parent) : AdvancedTab(parent) {
@@ -35,6 +38,7 @@ KeyOutputTab::KeyOutputTab(QWidget* parent) : AdvancedTab(parent) {
   KO_textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   KO_textboxExplanation->setFocusPolicy(Qt::ClickFocus);
   KO_textboxExplanation->setFixedHeight(lineHeight * 3 + 10);
+  KO_labelExplanation->setBuddy(KO_textboxExplanation);
 
   KO_radiobuttonNoModifiers = new QRadioButton("No Ctrl, Shift, Alt, WindowsKey(GUI)", this);
   KO_radiobuttonNoModifiers->setObjectName("KO_radiobuttonNoModifiers");
@@ -77,6 +81,13 @@ void KeyOutputTab::SetJapaneseTexts() {
   KO_radiobuttonWithModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
   KO_radiobuttonOnlyModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
   KO_checkboxModifiers->SetJapaneseTexts();
+  // Names beyond the labels: what a screen reader says of the controls.
+  // An item view takes no name from its label: the list says the label's text itself.
+  NameScrollArea(*KO_listboxKeys, QStringLiteral("キーを選択"), QStringLiteral("ペダルを踏んだときに出力するキー"));
+  NameScrollArea(*KO_textboxExplanation, QStringLiteral("キーの説明"));
+  KO_radiobuttonNoModifiers->setAccessibleDescription(QStringLiteral("選んだキーだけを出力する"));
+  KO_radiobuttonWithModifiers->setAccessibleDescription(QStringLiteral("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  KO_radiobuttonOnlyModifiers->setAccessibleDescription(QStringLiteral("チェックした修飾キーだけを出力する"));
 }
 
 bool KeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::KeyOutput; }
@@ -84,7 +95,8 @@ bool KeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox:
 void KeyOutputTab::FillLists() {
   // Position p stands for usage ID p + 1; every catalogue key is offered.
   for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
-    KO_listboxKeys->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*KO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
 }
 
 void KeyOutputTab::Show(const tredbox::PedalSetting& setting) {

@@ -17,20 +17,28 @@
 #include "model/key_catalogue.h"
 #include "model/plural_key_output_setting.h"
 #include "model/setting_ranges.h"
+#include "model/spoken_key_name.h"
+#include "ui/common/accessible_scroll_area.h"
+#include "ui/common/key_list_item.h"
 
 namespace {
 
 struct ModifierBoxTexts {
   const char* name;
   const char* text;
+  const char* spokenName;  // the text with its column's side, as a screen reader says it
 };
 
 // Bit 0 to 7 of the modifier byte; the column labels say left or right.
 constexpr ModifierBoxTexts kModifierBoxes[8] = {
-    {"PSKO_checkboxLeftCtrl", "Ctrl"},   {"PSKO_checkboxLeftShift", "Shift"},
-    {"PSKO_checkboxLeftAlt", "Alt"},     {"PSKO_checkboxLeftWindowsKey", "Windows Key"},
-    {"PSKO_checkboxRightCtrl", "Ctrl"},  {"PSKO_checkboxRightShift", "Shift"},
-    {"PSKO_checkboxRightAlt", "Alt"},    {"PSKO_checkboxRightWindowsKey", "Windows Key"},
+    {"PSKO_checkboxLeftCtrl", "Ctrl", "左 Ctrl"},
+    {"PSKO_checkboxLeftShift", "Shift", "左 Shift"},
+    {"PSKO_checkboxLeftAlt", "Alt", "左 Alt"},
+    {"PSKO_checkboxLeftWindowsKey", "Windows Key", "左 Windows Key"},
+    {"PSKO_checkboxRightCtrl", "Ctrl", "右 Ctrl"},
+    {"PSKO_checkboxRightShift", "Shift", "右 Shift"},
+    {"PSKO_checkboxRightAlt", "Alt", "右 Alt"},
+    {"PSKO_checkboxRightWindowsKey", "Windows Key", "右 Windows Key"},
 };
 
 QSpinBox* NewUpDown(const char* name, int minimum, int maximum, int value, QWidget* parent) {
@@ -337,6 +345,31 @@ void PluralSimultaneousKeyOutputTab::SetJapaneseTexts() {
   PSKO_labelRight->setText(QStringLiteral("右"));
   PSKO_labelSelectKey->setText(QStringLiteral("キーを選択"));
   PSKO_groupboxContentsOfSelectedKey->setTitle(QStringLiteral("選択されたキーの内容"));
+  SetAccessibleTexts();
+}
+
+void PluralSimultaneousKeyOutputTab::SetAccessibleTexts() {
+  // What a screen reader says where the text on screen does not say it alone.
+  NameScrollArea(*PSKO_listboxOutput, QStringLiteral("出力の一覧"),
+                 QStringLiteral("ペダルを踏むと順に出力する、最大 10 個の出力。選んだ出力の内容を下で設定する"));
+  PSKO_numericupdownOnTime->setAccessibleDescription(QStringLiteral("キーを押している時間、ミリ秒"));
+  PSKO_numericupdownIntervalTime->setAccessibleDescription(QStringLiteral("出力と出力の間の時間、ミリ秒"));
+  PSKO_numericupdownNumberOfRepeats->setAccessibleName(QStringLiteral("繰り返し数"));
+  PSKO_numericupdownNumberOfRepeats->setAccessibleDescription(
+      QStringLiteral("「繰り返し数を設定」を選んだときに繰り返す回数"));
+  PSKO_radiobuttonOutput->setAccessibleDescription(QStringLiteral("繰り返し数を一つ一つの出力で数える"));
+  PSKO_radiobuttonSeries->setAccessibleDescription(QStringLiteral("繰り返し数を出力の一覧全体で数える"));
+  PSKO_numericupdownNumberOfKeys->setAccessibleDescription(QStringLiteral("この出力で同時に押すキーの数、1 から 6"));
+  for (int bit = 0; bit < 8; ++bit)
+    PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setAccessibleName(
+        QString::fromUtf8(kModifierBoxes[bit].spokenName));
+  for (int k = 1; k <= tredbox::kKeysPerOutput; ++k) {
+    QRadioButton* radio = PSKO_radiobuttonKeyNumbers[static_cast<std::size_t>(k - 1)];
+    radio->setAccessibleName(QStringLiteral("同時キー%1").arg(k));
+    radio->setAccessibleDescription(QStringLiteral("この出力の %1 番目のキーを下の一覧で選ぶ").arg(k));
+  }
+  NameScrollArea(*PSKO_listboxKeys, QStringLiteral("選択されたキーの内容"), QStringLiteral("選んだ同時キーに出力するキー"));
+  NameScrollArea(*PSKO_textboxExplanation, QStringLiteral("キーの説明"));
 }
 
 bool PluralSimultaneousKeyOutputTab::ClaimsMode(std::uint8_t mode) const {
@@ -349,7 +382,8 @@ void PluralSimultaneousKeyOutputTab::FillLists() {
   ChangingScope changing(PSKO_Changing);
   PSKO_listboxKeys->clear();
   for (int usageId = 0; usageId <= tredbox::kLastUsageId; ++usageId)
-    PSKO_listboxKeys->addItem(QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*PSKO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
 }
 
 void PluralSimultaneousKeyOutputTab::Show(const tredbox::PedalSetting& setting) {
@@ -479,8 +513,10 @@ void PluralSimultaneousKeyOutputTab::PSKO_SetControls() {
   while (PSKO_listboxOutput->count() < m.PSKO_NumberOfOutput) PSKO_listboxOutput->addItem(QString());
   for (int r = 0; r < m.PSKO_NumberOfOutput; ++r) {
     const auto i = static_cast<std::size_t>(r);
-    PSKO_listboxOutput->item(r)->setText(
-        QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i])));
+    QListWidgetItem* item = PSKO_listboxOutput->item(r);
+    item->setText(QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i])));
+    item->setData(Qt::AccessibleTextRole,
+                  QString::fromStdString(tredbox::SpokenOutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i])));
   }
   PSKO_listboxOutput->setCurrentRow(m.PSKO_SelectedOutput);
 

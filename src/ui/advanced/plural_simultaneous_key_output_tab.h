@@ -81,6 +81,7 @@ class PluralSimultaneousKeyOutputTab : public AdvancedTab {
   QLayout* SelectKeyColumn();
   void SetKeyboardOrder();
   void ConnectHandlers();
+  void SetAccessibleTexts();
   void ShowWarning(tredbox::PluralKeyWarning warning);
 
   tredbox::UserMessages& messages_;

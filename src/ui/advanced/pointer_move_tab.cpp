@@ -81,8 +81,10 @@ PointerMoveTab::PointerMoveTab(QWidget* parent) : RateTab(parent) {
 }
 
 void PointerMoveTab::SetJapaneseTexts() {
-  for (std::size_t i = 0; i < kDirections.size(); ++i)
+  for (std::size_t i = 0; i < kDirections.size(); ++i) {
     directions_[i]->setText(QString::fromUtf8(kDirections[i].japaneseText));
+    directions_[i]->setAccessibleDescription(QStringLiteral("マウスポインタの移動方向"));
+  }
   labelDirection1_->setText(QStringLiteral("マウスポインタ"));
   labelDirection2_->setText(QStringLiteral("移動方向"));
   repeat_->SetJapaneseTexts();

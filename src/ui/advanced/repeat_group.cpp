@@ -45,6 +45,9 @@ void RepeatGroup::SetJapaneseTexts() {
   setTitle(japaneseTitle_);
   untilRelease_->setText(QStringLiteral("ペダルを離すまで繰り返し"));
   setNumber_->setText(QStringLiteral("繰り返し数を設定"));
+  // The count has no label of its own; a screen reader would give it the group's title.
+  count_->setAccessibleName(QStringLiteral("繰り返し数"));
+  count_->setAccessibleDescription(QStringLiteral("「繰り返し数を設定」を選んだときに繰り返す回数"));
 }
 
 void RepeatGroup::radiobuttonRepeat_CheckedChanged() {

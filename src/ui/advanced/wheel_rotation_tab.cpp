@@ -53,6 +53,8 @@ WheelRotationTab::WheelRotationTab(QWidget* parent) : RateTab(parent) {
 void WheelRotationTab::SetJapaneseTexts() {
   forward_->setText(QStringLiteral("前方"));
   backward_->setText(QStringLiteral("後方"));
+  for (QRadioButton* direction : {forward_, backward_})
+    direction->setAccessibleDescription(QStringLiteral("ホイールの回転方向"));
   labelDirection1_->setText(QStringLiteral("ホイール"));
   labelDirection2_->setText(QStringLiteral("回転方向"));
   repeat_->SetJapaneseTexts();

@@ -10,9 +10,11 @@
 #include <string>
 
 #include "model/pedal_setting.h"
+#include "model/spoken_key_name.h"
 #include "model/standard_setting.h"
 #include "services/diagnostic_log.h"
 #include "services/user_messages.h"
+#include "ui/common/key_list_item.h"
 
 namespace {
 
@@ -74,7 +76,8 @@ void formStandardSettingC::formStandardSettingC_Load() {
   // 4. The standard key list.
   for (int usageId = 0; usageId <= tredbox::kLastUsageId; ++usageId) {
     if (!tredbox::IsStandardKey(usageId)) continue;
-    listboxKeys->addItem(QString::fromStdString(tredbox::GetKeyName(usageId)));
+    AddKeyListItem(*listboxKeys, QString::fromStdString(tredbox::GetKeyName(usageId)),
+                   QString::fromStdString(tredbox::SpokenKeyName(usageId)));
     IndexToUsageID[static_cast<std::size_t>(filledPositions_++)] = usageId;
   }
   listboxKeys->clearSelection();

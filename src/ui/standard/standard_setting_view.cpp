@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
+#include "ui/common/accessible_scroll_area.h"
+#include "ui/common/radio_tab_stops.h"
 #include "ui/common/ui_font.h"
 
 namespace {
@@ -53,6 +55,7 @@ void StandardSettingView::BuildControls() {
   textboxExplanation->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   textboxExplanation->setFocusPolicy(Qt::ClickFocus);  // not reached with Tab
   textboxExplanation->setFixedHeight(56);
+  labelExplanation->setBuddy(textboxExplanation);
   radiobuttonNoModifiers = new QRadioButton(tabpageKeyboard);
   radiobuttonNoModifiers->setObjectName("radiobuttonNoModifiers");
   radiobuttonWithModifiers = new QRadioButton(tabpageKeyboard);
@@ -162,6 +165,28 @@ void StandardSettingView::SetJapaneseTexts() {
   radiobuttonDoubleClick->setText(Text("ダブルクリック"));
   buttonProgramTredbox->setText(Text("フットスイッチに書き込む"));
   buttonCancel->setText(Text("キャンセル"));
+  SetAccessibleTexts();
+}
+
+void StandardSettingView::SetAccessibleTexts() {
+  // The list has no label on screen; the explanation has "説明" above it, which a screen
+  // reader says as its label as well.
+  NameScrollArea(*listboxKeys, Text("キーを選択"), Text("ペダルを踏んだときに出力するキー"));
+  NameScrollArea(*textboxExplanation, Text("キーの説明"));
+  radiobuttonNoModifiers->setAccessibleDescription(Text("選んだキーだけを出力する"));
+  radiobuttonWithModifiers->setAccessibleDescription(Text("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  radiobuttonOnlyModifiers->setAccessibleDescription(Text("チェックした修飾キーだけを出力する"));
+  checkboxCtrl->setAccessibleDescription(Text("左の Ctrl キー"));
+  checkboxShift->setAccessibleDescription(Text("左の Shift キー"));
+  checkboxAlt->setAccessibleDescription(Text("左の Alt キー"));
+  checkboxWindowsKey->setAccessibleDescription(Text("左の Windows キー"));
+  buttonProgramTredbox->setAccessibleDescription(Text("この設定をペダルに書き込んで閉じる"));
+  buttonCancel->setAccessibleDescription(Text("何も書き込まずに閉じる"));
+}
+
+bool StandardSettingView::focusNextPrevChild(bool next) {
+  MakeCheckedRadiosTheTabStops(*this);
+  return QDialog::focusNextPrevChild(next);
 }
 
 void StandardSettingView::keyPressEvent(QKeyEvent* event) {

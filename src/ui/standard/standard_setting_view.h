@@ -29,9 +29,11 @@ class StandardSettingView : public QDialog {
  protected:
   // No cancel key: Esc does not close the dialog.
   void keyPressEvent(QKeyEvent* event) override;
+  // Tab and Shift+Tab enter a group of radio buttons at its checked button.
+  bool focusNextPrevChild(bool next) override;
 
   // The Japanese texts the dialog sets when it loads (every control's; the title is the
-  // flow's).
+  // flow's), with the names and descriptions a screen reader says.
   void SetJapaneseTexts();
 
   // The modifier radio button of `choice` checked; None checks nothing.
@@ -73,4 +75,5 @@ class StandardSettingView : public QDialog {
  private:
   void BuildControls();
   void SetCreationTexts();
+  void SetAccessibleTexts();
 };

@@ -24,6 +24,7 @@
 
 #include "model/key_catalogue.h"
 #include "support/dialog_fixture.h"
+#include "support/user_input.h"
 #include "ui/main/qt_user_messages.h"
 
 namespace tredbox::testing {
@@ -632,6 +633,55 @@ TEST_F(StandardDialogTest, SwitchingTabsSwitchesBetweenTheTwoFlags) {
   EXPECT_TRUE(ProgramEnabled());
   EXPECT_TRUE(standardDialog->KeyboardProgramAllowed());
   EXPECT_TRUE(standardDialog->MouseProgramAllowed());
+}
+
+// The keyboard user meets a choice at what is chosen: Tab or Shift+Tab into a group of
+// radio buttons lands on its checked button, wherever the group stands in the order.
+struct TabIntoChoiceCase {
+  const char* name;
+  std::uint8_t mode, byte0, byte1;
+  const char* from;  // the control that has the focus
+  bool backwards;    // Shift+Tab
+  const char* lands;
+};
+
+// The named control that has the keyboard focus (the tab bar counts as its tab control).
+std::string FocusedControl() {
+  const QWidget* widget = QApplication::focusWidget();
+  while (widget != nullptr && (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")))
+    widget = widget->parentWidget();
+  return widget == nullptr ? std::string("(none)") : widget->objectName().toStdString();
+}
+
+TEST_F(StandardDialogTest, TabIntoAChoiceLandsOnTheCheckedButton) {
+  const std::vector<TabIntoChoiceCase> cases = {
+      {"with modifiers, Tab from the list", KeyOutput, 1, 4, "listboxKeys", false, "radiobuttonWithModifiers"},
+      {"with modifiers, Shift+Tab from Ctrl", KeyOutput, 1, 4, "checkboxCtrl", true, "radiobuttonWithModifiers"},
+      // The list is shut: Tab goes from the tab bar straight to the choice.
+      {"only modifiers, Tab from the tabs", KeyOutput, 3, 0, "tabcontrolOutputMode", false, "radiobuttonOnlyModifiers"},
+      {"no modifiers, Tab from the list", KeyOutput, 0, 4, "listboxKeys", false, "radiobuttonNoModifiers"},
+      {"centre click, Tab from the tabs", Click, 4, 0, "tabcontrolOutputMode", false, "radiobuttonCenterClick"},
+      {"double click, Shift+Tab from Program", DoubleClick, 1, 0, "buttonProgramTredbox", true,
+       "radiobuttonDoubleClick"},
+  };
+  for (const TabIntoChoiceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Given().Record(kPedal, c.mode, {c.byte0, c.byte1});
+    formStandardSettingC& dialog = OpenStandard(kPedal);
+    ASSERT_TRUE(messages.shown.empty());
+    Activate(dialog);
+    Find<QWidget>(c.from)->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(FocusedControl(), c.from);
+    QTest::keyClick(QApplication::focusWidget(), c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    EXPECT_EQ(FocusedControl(), c.lands);
+    // Tab again leaves the choice at once: the group is one stop.
+    QTest::keyClick(QApplication::focusWidget(), c.backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    c.backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    const std::string after = FocusedControl();
+    EXPECT_EQ(after.rfind("radiobutton", 0), std::string::npos) << after;
+    standardDialog->close();
+  }
 }
 
 }  // namespace
