@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "services/main_window_accessible_texts.h"
 #include "services/main_window_texts.h"
 #include "ui/common/ui_font.h"
 #include "ui/main/qt_user_messages.h"
@@ -48,6 +49,15 @@ QLabel* MakeBorderedLabel(QWidget* parent, const std::string& name, const char* 
   return label;
 }
 
+// Sets what assistive technology is told about `widget`; only a change is set, so that
+// Qt sends its name or description change event once per change.
+void SetAccessibleTexts(QWidget* widget, const std::string& name, const std::string& description = {}) {
+  const QString newName = QString::fromStdString(name);
+  if (widget->accessibleName() != newName) widget->setAccessibleName(newName);
+  const QString newDescription = QString::fromStdString(description);
+  if (widget->accessibleDescription() != newDescription) widget->setAccessibleDescription(newDescription);
+}
+
 void PaintLabel(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, colour);
@@ -74,6 +84,7 @@ MainWindowView::MainWindowView(QWidget* parent) : QMainWindow(parent) {
   BuildPollTimer();
   SetKeyboardOrder();
   ArrangeControls();
+  NameWindowForAssistiveTechnology();
 }
 
 MainWindowView::~MainWindowView() = default;
@@ -93,6 +104,18 @@ void MainWindowView::BuildMenu() {
   InitialStateToolStripMenuItem = new QAction(QStringLiteral("Make it Return to the Initial State(&I)"), this);
   InitialStateToolStripMenuItem->setObjectName(QStringLiteral("InitialStateToolStripMenuItem"));
   TredboxToolStripMenuItem->addAction(InitialStateToolStripMenuItem);
+  SetNumberOfPedalsToolStripMenuItem = new QMenu(QStringLiteral("Set Number of Pedals(&P)"), TredboxToolStripMenuItem);
+  SetNumberOfPedalsToolStripMenuItem->setObjectName(QStringLiteral("SetNumberOfPedalsToolStripMenuItem"));
+  QAction** counts[] = {&SetNumberOfPedals1ToolStripMenuItem, &SetNumberOfPedals2ToolStripMenuItem,
+                        &SetNumberOfPedals3ToolStripMenuItem};
+  for (int n = 1; n <= 3; ++n) {
+    const QString digit = QString::number(n);
+    auto* count = new QAction(QStringLiteral("&") + digit, this);
+    count->setObjectName(QStringLiteral("SetNumberOfPedals%1ToolStripMenuItem").arg(digit));
+    SetNumberOfPedalsToolStripMenuItem->addAction(count);
+    *counts[n - 1] = count;
+  }
+  TredboxToolStripMenuItem->addMenu(SetNumberOfPedalsToolStripMenuItem);
   menuStrip1->addMenu(TredboxToolStripMenuItem);
 }
 
@@ -172,6 +195,48 @@ void MainWindowView::BuildPedalCountBand(QWidget* area) {
   }
 }
 
+void MainWindowView::NameWindowForAssistiveTechnology() {
+  SetAccessibleTexts(richtextboxMessage, tredbox::kMessageAreaAccessibleName,
+                     tredbox::kMessageAreaAccessibleDescription);
+  SetAccessibleTexts(listboxTredboxes, tredbox::kDeviceListAccessibleName, tredbox::kDeviceListAccessibleDescription);
+  for (int p = 0; p < 3; ++p) {
+    // The name label names the contents box under it (a labelled-by relation).
+    PedalNameLabel(p)->setBuddy(PedalContentsBox(p));
+    UpdatePedalColumnAccessibleTexts(p);
+  }
+  int n = 1;
+  for (QPushButton* set : {buttonSet1, buttonSet2, buttonSet3})
+    set->setAccessibleDescription(QString::fromStdString(tredbox::SetPedalCountDescription(n++)));
+}
+
+void MainWindowView::UpdatePedalColumnAccessibleTexts(int p) {
+  const tredbox::PedalColumnAccessibleTexts texts =
+      tredbox::PedalColumnAccessibleTextsFor(p, PedalNameLabel(p)->text().toStdString(), shownPressed_[Slot(p)]);
+  SetAccessibleTexts(PedalNameLabel(p), texts.nameLabel);
+  SetAccessibleTexts(PedalContentsBox(p), texts.contentsBox);
+  SetAccessibleTexts(PedalStandardButton(p), texts.standardButton, texts.standardDescription);
+  SetAccessibleTexts(PedalAdvancedButton(p), texts.advancedButton, texts.advancedDescription);
+}
+
+void MainWindowView::MoveFocusOffControls(std::initializer_list<QWidget*> controls) {
+  QWidget* focused = focusWidget();
+  if (focused == nullptr) return;
+  for (QWidget* control : controls) {
+    if (control == focused || control->isAncestorOf(focused)) {
+      richtextboxMessage->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+void MainWindowView::LetGoOfFocusForSearch() {
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void MainWindowView::FocusSearchResult(bool inMessageArea) {
+  (inMessageArea ? static_cast<QWidget*>(richtextboxMessage) : buttonSearch)->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindowView::BuildPollTimer() {
   timerCheckPedal = new QTimer(this);
   timerCheckPedal->setObjectName(QStringLiteral("timerCheckPedal"));
@@ -233,6 +298,10 @@ void MainWindowView::ArrangePedalCountBand(int left) {
 }
 
 void MainWindowView::InitializeControls() {
+  MoveFocusOffControls({listboxTredboxes, labelPedal0Name, labelPedal1Name, labelPedal2Name, textboxPedal0Contents,
+                        textboxPedal1Contents, textboxPedal2Contents, buttonSetPedal0Standard,
+                        buttonSetPedal1Standard, buttonSetPedal2Standard, buttonSetPedal0Advanced,
+                        buttonSetPedal1Advanced, buttonSetPedal2Advanced});
   for (int p = 0; p < 3; ++p) {
     PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
     PedalNameLabel(p)->setEnabled(false);
@@ -261,6 +330,7 @@ void MainWindowView::SetJapaneseTexts() {
   ExitToolStripMenuItem->setText(QStringLiteral("終了(&X)"));
   TredboxToolStripMenuItem->setTitle(QStringLiteral("フットスイッチ(&S)"));
   InitialStateToolStripMenuItem->setText(QStringLiteral("工場出荷状態に戻す(&I)"));
+  SetNumberOfPedalsToolStripMenuItem->setTitle(QString::fromUtf8(tredbox::kPedalCountMenuText));
 }
 
 void MainWindowView::SetMessageArea(const std::string& text) {
@@ -280,6 +350,7 @@ void MainWindowView::NamePedals(std::uint8_t pedalCount) {
     PedalNameLabel(p)->setText(QString::fromStdString(column.name));
     PedalStandardButton(p)->setText(QString::fromStdString(column.standardButton));
     PedalAdvancedButton(p)->setText(QString::fromStdString(column.advancedButton));
+    UpdatePedalColumnAccessibleTexts(p);
   }
 }
 
@@ -290,10 +361,13 @@ void MainWindowView::ClearPedalColumns() {
     PedalAdvancedButton(p)->setText(QString());
     PedalContentsBox(p)->clear();
     EnablePedalColumn(p, false);
+    UpdatePedalColumnAccessibleTexts(p);
   }
 }
 
 void MainWindowView::EnablePedalColumn(int p, bool enabled) {
+  if (!enabled)
+    MoveFocusOffControls({PedalNameLabel(p), PedalContentsBox(p), PedalStandardButton(p), PedalAdvancedButton(p)});
   PedalNameLabel(p)->setEnabled(enabled);
   PedalContentsBox(p)->setEnabled(enabled);
   PedalStandardButton(p)->setEnabled(enabled);
@@ -321,4 +395,5 @@ void MainWindowView::ShowPedalPressed(int p, bool pressed) {
     PedalStandardButton(p)->setStyleSheet(QString());
     PedalAdvancedButton(p)->setStyleSheet(QString());
   }
+  UpdatePedalColumnAccessibleTexts(p);
 }
