@@ -45,6 +45,7 @@ PedalColumnAccessibleTexts PedalColumnAccessibleTextsFor(int p, const std::strin
     texts.nameLabel = (shownName.empty() ? std::string(kPedalNamePlaceholder) : shownName) + "（" + place + "）";
   if (pressed) texts.nameLabel += "：押されています";
   texts.contentsBox = subject + "の設定内容";
+  texts.contentsScrollBar = texts.contentsBox + "のスクロールバー";
   texts.standardButton = subject + "の設定（標準）";
   texts.advancedButton = subject + "の設定（高度）";
   const std::string pressedNote = pressed ? "押されています．" : "";

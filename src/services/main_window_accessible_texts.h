@@ -29,6 +29,7 @@ std::string PedalColumnPlace(int p);
 struct PedalColumnAccessibleTexts {
   std::string nameLabel;            // "左ペダル", "左ペダル：押されています", "ペダル名称（左の列）"
   std::string contentsBox;          // "左ペダルの設定内容"
+  std::string contentsScrollBar;    // "左ペダルの設定内容のスクロールバー"
   std::string standardButton;       // "左ペダルの設定（標準）"
   std::string standardDescription;  // what the button does; "押されています．" first while pressed
   std::string advancedButton;       // "左ペダルの設定（高度）"

@@ -94,7 +94,7 @@ void formMain::WritePedalContents() {
 }
 
 void formMain::buttonSearch_Click() {
-  LetGoOfFocusForSearch();
+  HoldFocusDuringSearch();
   buttonSearch->setEnabled(false);
   timerCheckPedal->stop();
   InitialStateToolStripMenuItem->setEnabled(false);

@@ -7,12 +7,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
 #include "services/main_window_accessible_texts.h"
 #include "services/main_window_texts.h"
 #include "ui/common/ui_font.h"
+#include "ui/main/device_list_box.h"
 #include "ui/main/qt_user_messages.h"
 
 namespace {
@@ -134,7 +136,7 @@ void MainWindowView::BuildMessageArea(QWidget* area) {
 
 void MainWindowView::BuildDeviceList(QWidget* area) {
   buttonSearch = MakeButton(area, "buttonSearch", "Search for Foot Switch(es)", kButtonPoints);
-  listboxTredboxes = new QListWidget(area);
+  listboxTredboxes = new DeviceListBox(area);
   listboxTredboxes->setObjectName(QStringLiteral("listboxTredboxes"));
   listboxTredboxes->setFont(TredboxFont(kSmallButtonPoints));
   listboxTredboxes->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -214,13 +216,14 @@ void MainWindowView::UpdatePedalColumnAccessibleTexts(int p) {
       tredbox::PedalColumnAccessibleTextsFor(p, PedalNameLabel(p)->text().toStdString(), shownPressed_[Slot(p)]);
   SetAccessibleTexts(PedalNameLabel(p), texts.nameLabel);
   SetAccessibleTexts(PedalContentsBox(p), texts.contentsBox);
+  SetAccessibleTexts(PedalContentsBox(p)->verticalScrollBar(), texts.contentsScrollBar);
   SetAccessibleTexts(PedalStandardButton(p), texts.standardButton, texts.standardDescription);
   SetAccessibleTexts(PedalAdvancedButton(p), texts.advancedButton, texts.advancedDescription);
 }
 
 void MainWindowView::MoveFocusOffControls(std::initializer_list<QWidget*> controls) {
   QWidget* focused = focusWidget();
-  if (focused == nullptr) return;
+  if (focused == nullptr || holdingFocus_) return;
   for (QWidget* control : controls) {
     if (control == focused || control->isAncestorOf(focused)) {
       richtextboxMessage->setFocus(Qt::OtherFocusReason);
@@ -229,12 +232,18 @@ void MainWindowView::MoveFocusOffControls(std::initializer_list<QWidget*> contro
   }
 }
 
-void MainWindowView::LetGoOfFocusForSearch() {
-  if (QWidget* focused = focusWidget()) focused->clearFocus();
-}
+void MainWindowView::HoldFocusDuringSearch() { holdingFocus_ = true; }
 
 void MainWindowView::FocusSearchResult(bool inMessageArea) {
+  holdingFocus_ = false;
   (inMessageArea ? static_cast<QWidget*>(richtextboxMessage) : buttonSearch)->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindowView::focusNextPrevChild(bool next) {
+  // A control switched off while the focus is held keeps it: Qt would otherwise hand it to
+  // the next control, which the search may switch off in turn.
+  if (holdingFocus_) return true;
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindowView::BuildPollTimer() {

@@ -88,12 +88,14 @@ class MainWindowView : public QMainWindow {
   // Paints the column of pedal p red while it is pressed, and tells assistive technology
   // (the name label's accessible name, the buttons' descriptions); only a change is shown.
   void ShowPedalPressed(int p, bool pressed);
-  // Where a search's result is, once it has ended: the focus goes there once (the message
-  // area when the search wrote its result there, otherwise back to the search button).
-  // While a search runs nothing in the window has the focus, so that the controls it
-  // switches off do not hand the focus on from one to the next.
-  void LetGoOfFocusForSearch();
+  // While a search runs the focus stays where it is, also on a control the search switches
+  // off, instead of running on from one control to the next as each is switched off. When
+  // the search has ended it goes once to where the result is, so that a screen reader says
+  // it: the message area when the search wrote its result there, otherwise the search
+  // button (a message box has said what happened).
+  void HoldFocusDuringSearch();
   void FocusSearchResult(bool inMessageArea);
+  bool focusNextPrevChild(bool next) override;
 
  private:
   static std::size_t Slot(int p) { return static_cast<std::size_t>(p); }
@@ -123,6 +125,8 @@ class MainWindowView : public QMainWindow {
   std::array<QPlainTextEdit*, 3> textboxPedalContents_{};
   std::array<QPushButton*, 3> buttonSetPedalStandard_{};
   std::array<QPushButton*, 3> buttonSetPedalAdvanced_{};
+  // True while a search holds the focus where it is.
+  bool holdingFocus_ = false;
   // What each column shows now: pressed (red) or not.
   std::array<bool, 3> shownPressed_{};
   QPalette defaultLabelPalette_;
