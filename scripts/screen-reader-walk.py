@@ -12,8 +12,9 @@ It starts the accessibility bus (at-spi-bus-launcher, which starts at-spi2-regis
   3. walks the window again;
   4. waits while the virtual foot switch presses its pedals: a pedal's name label must
      change its accessible name to "<pedal>：押されています".
-With --dialogs it also opens the standard dialog of the centre pedal and walks it the same
-way. Every wait is bounded; every process it starts is ended. Exit code 0 when all holds.
+With --dialogs it also opens the standard and the advanced dialog of the centre pedal and
+walks every tab of each the same way (not part of the test command yet: the dialogs' own
+names are not all there). Every wait is bounded; every process it starts is ended. Exit code 0 when all holds.
 """
 
 import os
@@ -275,17 +276,34 @@ def main():
         print("-- a pressed pedal was announced: " + pressed()[0][3])
 
     if walk_dialogs:
-        standard = find(frame, pyatspi.ROLE_PUSH_BUTTON, "中央ペダルの設定（標準）")
-        standard.queryAction().doAction(0)
-        dialog = wait_for(lambda: next((w for w in frame.getApplication() if w is not None and w != frame
-                                        and w.getState().contains(pyatspi.STATE_SHOWING)), None), 10, pump)
-        if dialog is None:
-            fail("the standard dialog did not open")
-        else:
-            for fault in naming_faults(dialog, "the standard dialog"):
-                fail(fault)
-            window_program.send_signal(signal.SIGTERM)
+        # Each settings dialog of the centre pedal, every tab of it in turn.
+        for button in ("中央ペダルの設定（標準）", "中央ペダルの設定（高度）"):
+            walk_dialog(frame, find(frame, pyatspi.ROLE_PUSH_BUTTON, button), naming_faults, find, pump, pyatspi)
 
+
+def walk_dialog(frame, button, naming_faults, find, pump, pyatspi):
+    button.queryAction().doAction(0)
+    showing = lambda: next((w for w in frame.getApplication() if w is not None and w != frame
+                            and w.getState().contains(pyatspi.STATE_SHOWING)), None)
+    dialog = wait_for(showing, 10, pump)
+    if dialog is None:
+        fail("no dialog opened from %r" % button.name)
+        return
+    print("-- the dialog " + dialog.name)
+    tabs = find(dialog, pyatspi.ROLE_PAGE_TAB_LIST)
+    for i in range(tabs.childCount if tabs is not None else 1):
+        if tabs is not None:
+            tabs[i].queryAction().doAction(0)  # the tab's own press action
+            time.sleep(0.3)
+            pump()
+        where = "%s, tab %s" % (dialog.name, tabs[i].name if tabs is not None else "-")
+        for fault in naming_faults(dialog, where):
+            fail(fault)
+    cancel = find(dialog, pyatspi.ROLE_PUSH_BUTTON, "キャンセル")
+    if cancel is not None:
+        cancel.queryAction().doAction(0)
+    if not wait_for(lambda: showing() is None, 10, pump):
+        fail("the dialog %s did not close on キャンセル" % dialog.name)
 
 if __name__ == "__main__":
     try:
