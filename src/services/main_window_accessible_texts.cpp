@@ -23,7 +23,8 @@ namespace {
 // True when `text` is a pedal's name as a device's pedal count gives it ("左ペダル").
 bool IsPedalName(const std::string& text) {
   for (std::uint8_t count = 1; count <= 3; ++count) {
-    for (const PedalColumnTexts& column : *PedalColumnTextsFor(count))
+    const auto columns = PedalColumnTextsFor(count);
+    for (const PedalColumnTexts& column : *columns)
       if (column.name == text && text != kUnusedPedalColumnText) return true;
   }
   return false;
