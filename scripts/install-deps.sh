@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential clang cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
+  qt6-base-private-dev   # the window tests switch Qt's accessibility on to see its events
   libhidapi-dev libsystemd-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
@@ -14,6 +15,7 @@ packages=(
   dpkg-dev debhelper lintian   # the Debian package and its check
   weston qt6-wayland           # the window under a Wayland compositor
   qemu-system-x86 busybox-static kmod udev   # the test on a real Linux kernel (tests/kernel)
+  at-spi2-core python3-pyatspi dbus   # the window read as a screen reader reads it (AT-SPI)
 )
 
 bash "$(dirname "$0")/install-packages.sh" "${packages[@]}"

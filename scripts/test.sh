@@ -16,6 +16,8 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 echo "== Release build (GCC)"
 TREDBOX_BUILD_TYPE=Release CC=gcc CXX=g++ bash scripts/build.sh build -DTREDBOX_WERROR=ON
 ctest --test-dir build --output-on-failure --timeout 900
+echo "== The window read as a screen reader reads it (AT-SPI)"
+bash scripts/check-screen-reader.sh build
 
 # --- Both programs on a real Linux kernel's usbhid, hidraw and hidapi: Debian's kernel in
 # QEMU with the foot switch as a USB gadget (see README, "The test on a real Linux kernel").

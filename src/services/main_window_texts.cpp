@@ -6,7 +6,7 @@ std::optional<std::array<PedalColumnTexts, 3>> PedalColumnTextsFor(std::uint8_t 
   const auto named = [](const std::string& name) {
     return PedalColumnTexts{name, name + "の設定（標準）", name + "の設定（高度）"};
   };
-  const PedalColumnTexts unused{"-----", "-----", "-----"};
+  const PedalColumnTexts unused{kUnusedPedalColumnText, kUnusedPedalColumnText, kUnusedPedalColumnText};
   switch (pedalCount) {
     case 1:
       return std::array<PedalColumnTexts, 3>{named("ペダル"), unused, unused};

@@ -17,6 +17,8 @@ namespace tredbox {
 inline constexpr const char* kMainWindowCaption = "VELKIN Tredbox QX7";
 inline constexpr const char* kSearchButtonText = "フットスイッチを見つける";
 inline constexpr const char* kPedalNamePlaceholder = "ペダル名称";
+// The texts of a column the foot switch has no pedal for.
+inline constexpr const char* kUnusedPedalColumnText = "-----";
 inline constexpr const char* kExitHint = "\r\nフットスイッチの設定を行わない場合，このプログラムを終了して下さい．";
 
 // The texts of one pedal column: name label, standard button, advanced button.

@@ -43,6 +43,12 @@ void formMain::ConnectHandlers() {
   connect(buttonSet1, &QPushButton::clicked, this, [this] { buttonSet1_Click(); });
   connect(buttonSet2, &QPushButton::clicked, this, [this] { buttonSet2_Click(); });
   connect(buttonSet3, &QPushButton::clicked, this, [this] { buttonSet3_Click(); });
+  connect(SetNumberOfPedals1ToolStripMenuItem, &QAction::triggered, this,
+          [this] { SetNumberOfPedals1ToolStripMenuItem_Click(); });
+  connect(SetNumberOfPedals2ToolStripMenuItem, &QAction::triggered, this,
+          [this] { SetNumberOfPedals2ToolStripMenuItem_Click(); });
+  connect(SetNumberOfPedals3ToolStripMenuItem, &QAction::triggered, this,
+          [this] { SetNumberOfPedals3ToolStripMenuItem_Click(); });
   connect(InitialStateToolStripMenuItem, &QAction::triggered, this, [this] { InitialStateToolStripMenuItem_Click(); });
   connect(ExitToolStripMenuItem, &QAction::triggered, this, [this] { ExitToolStripMenuItem_Click(); });
   connect(timerCheckPedal, &QTimer::timeout, this, [this] { timerCheckPedal_Tick(); });
@@ -88,6 +94,7 @@ void formMain::WritePedalContents() {
 }
 
 void formMain::buttonSearch_Click() {
+  HoldFocusDuringSearch();
   buttonSearch->setEnabled(false);
   timerCheckPedal->stop();
   InitialStateToolStripMenuItem->setEnabled(false);
@@ -114,6 +121,7 @@ void formMain::buttonSearch_Click() {
   }
   if (result.outcome != tredbox::SearchOutcome::Completed) {
     buttonSearch->setEnabled(true);
+    FocusSearchResult(false);
     return;
   }
 
@@ -132,6 +140,8 @@ void formMain::buttonSearch_Click() {
     listboxTredboxes->setEnabled(true);
   }
   buttonSearch->setEnabled(true);
+  // The result is heard: the focus comes to where it is shown, once.
+  FocusSearchResult(found > 0);
 }
 
 std::string formMain::ListEntry(const tredbox::FoundDevice& device) const {

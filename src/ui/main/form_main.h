@@ -44,6 +44,10 @@ class formMain : public MainWindowView {
   void buttonSet1_Click() { SetNumberOfPedals(1); }
   void buttonSet2_Click() { SetNumberOfPedals(2); }
   void buttonSet3_Click() { SetNumberOfPedals(3); }
+  // The menu's pedal counts run the Set buttons' flow.
+  void SetNumberOfPedals1ToolStripMenuItem_Click() { buttonSet1_Click(); }
+  void SetNumberOfPedals2ToolStripMenuItem_Click() { buttonSet2_Click(); }
+  void SetNumberOfPedals3ToolStripMenuItem_Click() { buttonSet3_Click(); }
   void InitialStateToolStripMenuItem_Click();
   void timerCheckPedal_Tick();
   void ExitToolStripMenuItem_Click();

@@ -7,11 +7,14 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
+#include "services/main_window_accessible_texts.h"
 #include "services/main_window_texts.h"
 #include "ui/common/ui_font.h"
+#include "ui/main/device_list_box.h"
 #include "ui/main/qt_user_messages.h"
 
 namespace {
@@ -48,6 +51,15 @@ QLabel* MakeBorderedLabel(QWidget* parent, const std::string& name, const char* 
   return label;
 }
 
+// Sets what assistive technology is told about `widget`; only a change is set, so that
+// Qt sends its name or description change event once per change.
+void SetAccessibleTexts(QWidget* widget, const std::string& name, const std::string& description = {}) {
+  const QString newName = QString::fromStdString(name);
+  if (widget->accessibleName() != newName) widget->setAccessibleName(newName);
+  const QString newDescription = QString::fromStdString(description);
+  if (widget->accessibleDescription() != newDescription) widget->setAccessibleDescription(newDescription);
+}
+
 void PaintLabel(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
   palette.setColor(QPalette::Window, colour);
@@ -74,6 +86,7 @@ MainWindowView::MainWindowView(QWidget* parent) : QMainWindow(parent) {
   BuildPollTimer();
   SetKeyboardOrder();
   ArrangeControls();
+  NameWindowForAssistiveTechnology();
 }
 
 MainWindowView::~MainWindowView() = default;
@@ -93,6 +106,18 @@ void MainWindowView::BuildMenu() {
   InitialStateToolStripMenuItem = new QAction(QStringLiteral("Make it Return to the Initial State(&I)"), this);
   InitialStateToolStripMenuItem->setObjectName(QStringLiteral("InitialStateToolStripMenuItem"));
   TredboxToolStripMenuItem->addAction(InitialStateToolStripMenuItem);
+  SetNumberOfPedalsToolStripMenuItem = new QMenu(QStringLiteral("Set Number of Pedals(&P)"), TredboxToolStripMenuItem);
+  SetNumberOfPedalsToolStripMenuItem->setObjectName(QStringLiteral("SetNumberOfPedalsToolStripMenuItem"));
+  QAction** counts[] = {&SetNumberOfPedals1ToolStripMenuItem, &SetNumberOfPedals2ToolStripMenuItem,
+                        &SetNumberOfPedals3ToolStripMenuItem};
+  for (int n = 1; n <= 3; ++n) {
+    const QString digit = QString::number(n);
+    auto* count = new QAction(QStringLiteral("&") + digit, this);
+    count->setObjectName(QStringLiteral("SetNumberOfPedals%1ToolStripMenuItem").arg(digit));
+    SetNumberOfPedalsToolStripMenuItem->addAction(count);
+    *counts[n - 1] = count;
+  }
+  TredboxToolStripMenuItem->addMenu(SetNumberOfPedalsToolStripMenuItem);
   menuStrip1->addMenu(TredboxToolStripMenuItem);
 }
 
@@ -111,7 +136,7 @@ void MainWindowView::BuildMessageArea(QWidget* area) {
 
 void MainWindowView::BuildDeviceList(QWidget* area) {
   buttonSearch = MakeButton(area, "buttonSearch", "Search for Foot Switch(es)", kButtonPoints);
-  listboxTredboxes = new QListWidget(area);
+  listboxTredboxes = new DeviceListBox(area);
   listboxTredboxes->setObjectName(QStringLiteral("listboxTredboxes"));
   listboxTredboxes->setFont(TredboxFont(kSmallButtonPoints));
   listboxTredboxes->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -170,6 +195,55 @@ void MainWindowView::BuildPedalCountBand(QWidget* area) {
     set->setStyleSheet(FlatButtonSheet(kLightGreen));
     set->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   }
+}
+
+void MainWindowView::NameWindowForAssistiveTechnology() {
+  SetAccessibleTexts(richtextboxMessage, tredbox::kMessageAreaAccessibleName,
+                     tredbox::kMessageAreaAccessibleDescription);
+  SetAccessibleTexts(listboxTredboxes, tredbox::kDeviceListAccessibleName, tredbox::kDeviceListAccessibleDescription);
+  for (int p = 0; p < 3; ++p) {
+    // The name label names the contents box under it (a labelled-by relation).
+    PedalNameLabel(p)->setBuddy(PedalContentsBox(p));
+    UpdatePedalColumnAccessibleTexts(p);
+  }
+  int n = 1;
+  for (QPushButton* set : {buttonSet1, buttonSet2, buttonSet3})
+    set->setAccessibleDescription(QString::fromStdString(tredbox::SetPedalCountDescription(n++)));
+}
+
+void MainWindowView::UpdatePedalColumnAccessibleTexts(int p) {
+  const tredbox::PedalColumnAccessibleTexts texts =
+      tredbox::PedalColumnAccessibleTextsFor(p, PedalNameLabel(p)->text().toStdString(), shownPressed_[Slot(p)]);
+  SetAccessibleTexts(PedalNameLabel(p), texts.nameLabel);
+  SetAccessibleTexts(PedalContentsBox(p), texts.contentsBox);
+  SetAccessibleTexts(PedalContentsBox(p)->verticalScrollBar(), texts.contentsScrollBar);
+  SetAccessibleTexts(PedalStandardButton(p), texts.standardButton, texts.standardDescription);
+  SetAccessibleTexts(PedalAdvancedButton(p), texts.advancedButton, texts.advancedDescription);
+}
+
+void MainWindowView::MoveFocusOffControls(std::initializer_list<QWidget*> controls) {
+  QWidget* focused = focusWidget();
+  if (focused == nullptr || holdingFocus_) return;
+  for (QWidget* control : controls) {
+    if (control == focused || control->isAncestorOf(focused)) {
+      richtextboxMessage->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+void MainWindowView::HoldFocusDuringSearch() { holdingFocus_ = true; }
+
+void MainWindowView::FocusSearchResult(bool inMessageArea) {
+  holdingFocus_ = false;
+  (inMessageArea ? static_cast<QWidget*>(richtextboxMessage) : buttonSearch)->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindowView::focusNextPrevChild(bool next) {
+  // A control switched off while the focus is held keeps it: Qt would otherwise hand it to
+  // the next control, which the search may switch off in turn.
+  if (holdingFocus_) return true;
+  return QMainWindow::focusNextPrevChild(next);
 }
 
 void MainWindowView::BuildPollTimer() {
@@ -233,6 +307,10 @@ void MainWindowView::ArrangePedalCountBand(int left) {
 }
 
 void MainWindowView::InitializeControls() {
+  MoveFocusOffControls({listboxTredboxes, labelPedal0Name, labelPedal1Name, labelPedal2Name, textboxPedal0Contents,
+                        textboxPedal1Contents, textboxPedal2Contents, buttonSetPedal0Standard,
+                        buttonSetPedal1Standard, buttonSetPedal2Standard, buttonSetPedal0Advanced,
+                        buttonSetPedal1Advanced, buttonSetPedal2Advanced});
   for (int p = 0; p < 3; ++p) {
     PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
     PedalNameLabel(p)->setEnabled(false);
@@ -261,6 +339,7 @@ void MainWindowView::SetJapaneseTexts() {
   ExitToolStripMenuItem->setText(QStringLiteral("終了(&X)"));
   TredboxToolStripMenuItem->setTitle(QStringLiteral("フットスイッチ(&S)"));
   InitialStateToolStripMenuItem->setText(QStringLiteral("工場出荷状態に戻す(&I)"));
+  SetNumberOfPedalsToolStripMenuItem->setTitle(QString::fromUtf8(tredbox::kPedalCountMenuText));
 }
 
 void MainWindowView::SetMessageArea(const std::string& text) {
@@ -280,6 +359,7 @@ void MainWindowView::NamePedals(std::uint8_t pedalCount) {
     PedalNameLabel(p)->setText(QString::fromStdString(column.name));
     PedalStandardButton(p)->setText(QString::fromStdString(column.standardButton));
     PedalAdvancedButton(p)->setText(QString::fromStdString(column.advancedButton));
+    UpdatePedalColumnAccessibleTexts(p);
   }
 }
 
@@ -290,10 +370,13 @@ void MainWindowView::ClearPedalColumns() {
     PedalAdvancedButton(p)->setText(QString());
     PedalContentsBox(p)->clear();
     EnablePedalColumn(p, false);
+    UpdatePedalColumnAccessibleTexts(p);
   }
 }
 
 void MainWindowView::EnablePedalColumn(int p, bool enabled) {
+  if (!enabled)
+    MoveFocusOffControls({PedalNameLabel(p), PedalContentsBox(p), PedalStandardButton(p), PedalAdvancedButton(p)});
   PedalNameLabel(p)->setEnabled(enabled);
   PedalContentsBox(p)->setEnabled(enabled);
   PedalStandardButton(p)->setEnabled(enabled);
@@ -321,4 +404,5 @@ void MainWindowView::ShowPedalPressed(int p, bool pressed) {
     PedalStandardButton(p)->setStyleSheet(QString());
     PedalAdvancedButton(p)->setStyleSheet(QString());
   }
+  UpdatePedalColumnAccessibleTexts(p);
 }

@@ -9,6 +9,7 @@
 #include <QPalette>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 class QAction;
@@ -44,6 +45,11 @@ class MainWindowView : public QMainWindow {
   QAction* ExitToolStripMenuItem = nullptr;
   QMenu* TredboxToolStripMenuItem = nullptr;
   QAction* InitialStateToolStripMenuItem = nullptr;
+  // The pedal count from the keyboard: the same flow as Set 1, Set 2 and Set 3.
+  QMenu* SetNumberOfPedalsToolStripMenuItem = nullptr;
+  QAction* SetNumberOfPedals1ToolStripMenuItem = nullptr;
+  QAction* SetNumberOfPedals2ToolStripMenuItem = nullptr;
+  QAction* SetNumberOfPedals3ToolStripMenuItem = nullptr;
   QTextEdit* richtextboxMessage = nullptr;
   QPushButton* buttonSearch = nullptr;
   QListWidget* listboxTredboxes = nullptr;
@@ -79,8 +85,17 @@ class MainWindowView : public QMainWindow {
   void NamePedals(std::uint8_t pedalCount);
   void EnablePedalColumn(int p, bool enabled);
   void ShowPedalDescription(int p, const std::string& description);
-  // Paints the column of pedal p red while it is pressed; only a change is painted.
+  // Paints the column of pedal p red while it is pressed, and tells assistive technology
+  // (the name label's accessible name, the buttons' descriptions); only a change is shown.
   void ShowPedalPressed(int p, bool pressed);
+  // While a search runs the focus stays where it is, also on a control the search switches
+  // off, instead of running on from one control to the next as each is switched off. When
+  // the search has ended it goes once to where the result is, so that a screen reader says
+  // it: the message area when the search wrote its result there, otherwise the search
+  // button (a message box has said what happened).
+  void HoldFocusDuringSearch();
+  void FocusSearchResult(bool inMessageArea);
+  bool focusNextPrevChild(bool next) override;
 
  private:
   static std::size_t Slot(int p) { return static_cast<std::size_t>(p); }
@@ -97,12 +112,21 @@ class MainWindowView : public QMainWindow {
   void ArrangePedalColumns(int left);
   void ArrangePedalCountBand(int left);
   void ClearPedalColumns();
+  void NameWindowForAssistiveTechnology();
+  // The accessible names and descriptions of pedal p's column, from what it shows now.
+  void UpdatePedalColumnAccessibleTexts(int p);
+  // A focused control about to be switched off would hand the focus on to the next in the
+  // chain, which may be switched off in turn: the focus goes once, straight to the message
+  // area, which stays on and says what happened.
+  void MoveFocusOffControls(std::initializer_list<QWidget*> controls);
 
   // Per pedal index, for the loops over the three columns.
   std::array<QLabel*, 3> labelPedalName_{};
   std::array<QPlainTextEdit*, 3> textboxPedalContents_{};
   std::array<QPushButton*, 3> buttonSetPedalStandard_{};
   std::array<QPushButton*, 3> buttonSetPedalAdvanced_{};
+  // True while a search holds the focus where it is.
+  bool holdingFocus_ = false;
   // What each column shows now: pressed (red) or not.
   std::array<bool, 3> shownPressed_{};
   QPalette defaultLabelPalette_;
