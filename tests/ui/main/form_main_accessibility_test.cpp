@@ -10,6 +10,7 @@
 #include <set>
 
 #include "services/main_window_texts.h"
+#include "ui/common/accessible_tree.h"
 #include "accessible_events.h"
 #include "main_window_fixture.h"
 
@@ -25,46 +26,18 @@ std::string AccessibleDescription(QObject* object) {
   return Text(AccessibleText(object, QAccessible::Description));
 }
 
-// Roles a user acts on or reads as a control: each must have a name of its own.
-bool Interactive(QAccessible::Role role) {
-  switch (role) {
-    case QAccessible::PushButton:
-    case QAccessible::List:
-    case QAccessible::EditableText:
-    case QAccessible::MenuItem:
-    case QAccessible::CheckBox:
-    case QAccessible::RadioButton:
-    case QAccessible::ComboBox:
-    case QAccessible::SpinBox:
-    case QAccessible::ScrollBar:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// What a screen reader finds wrong in the tree below `accessible`: an interactive control
-// without a name, or two of one kind under one parent that sound alike.
-void CollectNamingFaults(QAccessibleInterface* accessible, const std::string& path, std::vector<std::string>& faults) {
-  std::map<QAccessible::Role, std::set<QString>> namesByRole;
-  for (int i = 0; i < accessible->childCount(); ++i) {
-    QAccessibleInterface* child = accessible->child(i);
-    if (child == nullptr || child->state().invisible) continue;
-    const QString name = child->text(QAccessible::Name);
-    const std::string where = path + "/" + Text(child->object() ? child->object()->objectName() : QString()) + "[" +
-                              std::to_string(child->role()) + "]";
-    if (Interactive(child->role())) {
-      if (name.trimmed().isEmpty()) faults.push_back(where + " has no name");
-      else if (!namesByRole[child->role()].insert(name).second)
-        faults.push_back(where + " has the name of another: " + Text(name));
-    }
-    CollectNamingFaults(child, where, faults);
-  }
-}
-
+// What a screen reader finds wrong in the window: an interactive control (or a menu
+// item) without a name, or two of one kind under one parent that sound alike.
 std::vector<std::string> NamingFaults(QWidget* window) {
+  std::map<std::pair<int, QAccessible::Role>, std::set<QString>> namesByParentAndRole;
   std::vector<std::string> faults;
-  CollectNamingFaults(QAccessible::queryAccessibleInterface(window), "", faults);
+  for (const AccessibleNode& node : WalkAccessibleTree(*window)) {
+    if (!IsInteractive(node.role) && node.role != QAccessible::MenuItem) continue;
+    if (node.name.trimmed().isEmpty())
+      faults.push_back(Describe(node) + " has no name");
+    else if (!namesByParentAndRole[{node.parent, node.role}].insert(node.name).second)
+      faults.push_back(Describe(node) + " has the name of another");
+  }
   return faults;
 }
 

@@ -71,7 +71,7 @@ TEST_F(UserInputTest, ASecondSearchClickWithNothingPickedSendsOnlyTheSearchsRequ
   const std::size_t firstBefore = first.Requests().size();
   const std::size_t secondBefore = second.Requests().size();
 
-  // The click focuses the button and disables it, and Qt moves the focus into the list.
+  // The click focuses the button and disables it; the focus stays there while the search runs.
   ClickSearch();
 
   const std::vector<int> identify{ReadFirmwareVersion, ReadNumberOfPedals};
