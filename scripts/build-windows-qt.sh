@@ -6,6 +6,8 @@
 # command pays for the build once per machine.
 #   bash scripts/build-windows-qt.sh            builds (if needed) and prints the folder
 #   bash scripts/build-windows-qt.sh --folder   only prints the folder
+#   bash scripts/build-windows-qt.sh --fetch    installs the packages and unpacks the source
+#                                               (when needed), builds nothing, prints nothing
 # The folder: $TREDBOX_WINDOWS_QT if set, otherwise
 #   ${XDG_CACHE_HOME:-~/.cache}/tredbox/qt-VERSION-mingw-w64-gcc-VERSION-posix-HASH
 # where HASH covers the options below, so a change of them builds a new Qt beside the old.
@@ -89,14 +91,14 @@ prefix=${TREDBOX_WINDOWS_QT:-$cache/qt-$qt_version-mingw-w64-gcc-$compiler_versi
 stamp=$prefix/.complete   # written last: the folder is whole
 
 if [ "${1:-}" = --folder ] || [ -f "$stamp" ]; then
-  echo "$prefix"
+  if [ "${1:-}" != --fetch ]; then echo "$prefix"; fi
   exit 0
 fi
 
 started=$(date +%s)
 work=$prefix.work           # source and build; removed once Qt is installed
 mkdir -p "$work"
-echo "== Qt $qt_version for Windows into $prefix (a cold build takes 12 to 30 minutes on 2 cores)" >&2
+[ "${1:-}" = --fetch ] || echo "== Qt $qt_version for Windows into $prefix (a cold build takes 12 to 30 minutes on 2 cores)" >&2
 
 # Debian's source packages: a deb-src entry beside each deb entry for Debian's archive, when
 # the machine has none (a fresh Debian lists binary packages only).
@@ -142,6 +144,7 @@ if [ ! -f "$work/source/.unpacked" ]; then
   done
   touch "$work/source/.unpacked"
 fi
+if [ "${1:-}" = --fetch ]; then exit 0; fi
 
 mkdir -p "$prefix"
 printf '%s\n' "$toolchain" >"$prefix/mingw-w64-x86_64.cmake"

@@ -62,7 +62,7 @@ fi
 cmake -S . -B "$dir" -G Ninja --toolchain "$cmake_toolchain" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DTREDBOX_WINDOWS_DEPS="$deps" \
   -DCMAKE_BUILD_TYPE=Release -DTREDBOX_GUI="$gui" -DTREDBOX_BENCH=OFF "$@" >/dev/null
-cmake --build "$dir" -j 2
+cmake --build "$dir" -j "$(nproc)"
 rm -f "$dir"/Tredbox-*-win64.zip
 (cd "$dir" && cpack -G ZIP >/dev/null)
 if [ "$gui" != OFF ]; then ls "$dir"/tredbox.exe; fi

@@ -8,6 +8,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
+# --- Qt for Windows (for the last step), when the cache does not hold it yet, is built in
+# the background from here on at the lowest priority, so that it takes the cores the steps
+# below leave idle (their single-threaded tests, QEMU, lintian) instead of running alone at
+# the end. Its source is fetched first, in the foreground, so that no two apt-get run at once.
+# Its output goes to build-windows/qt-build.log; the Windows step waits for it.
+bash scripts/build-windows-qt.sh --fetch
+mkdir -p build-windows
+setsid nice -n 19 bash scripts/build-windows-qt.sh >build-windows/qt-build.log 2>&1 &
+qt_build=$!
+stop_qt_build() {
+  if [ -n "$qt_build" ]; then kill -- "-$qt_build" 2>/dev/null || true; fi
+}
+trap stop_qt_build EXIT
+# ------------------------------------------------------------------------------------------
+
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -59,6 +74,14 @@ bash scripts/check-wayland-window.sh build
 # ------------------------------------------------------------------------------------------
 # --- Windows: the cross build (mingw-w64) and its tests under Wine -------------------------
 echo "== Windows build and its tests under Wine"
+if ! wait "$qt_build"; then
+  qt_build=
+  tail -n 40 build-windows/qt-build.log >&2
+  echo "Qt for Windows failed to build; the whole log: build-windows/qt-build.log" >&2
+  exit 1
+fi
+qt_build=
+grep '^== Qt for Windows built' build-windows/qt-build.log || true
 bash scripts/test-windows.sh build -DTREDBOX_WERROR=ON
 # ------------------------------------------------------------------------------------------
 
