@@ -15,8 +15,13 @@ bash scripts/install-deps.sh
 # Its output goes to build-windows/qt-build.log; the Windows step waits for it.
 bash scripts/build-windows-qt.sh --fetch
 mkdir -p build-windows
-setsid nice -n 19 bash scripts/build-windows-qt.sh >build-windows/qt-build.log 2>&1 &
+# Job control gives it a process group of its own (to end it whole), in this session, so
+# that its nice value counts against the steps below (a session of its own would be a
+# scheduling group of its own, sharing the cores equally with them).
+set -m
+nice -n 19 bash scripts/build-windows-qt.sh >build-windows/qt-build.log 2>&1 &
 qt_build=$!
+set +m
 stop_qt_build() {
   if [ -n "$qt_build" ]; then kill -- "-$qt_build" 2>/dev/null || true; fi
 }
