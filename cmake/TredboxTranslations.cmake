@@ -37,3 +37,24 @@ else()
   message(STATUS "lupdate not found (Debian: qt6-l10n-tools): no tredbox_update_translations, "
                  "no test that the English catalogue is current")
 endif()
+
+# tredbox_window_translations(target): lrelease compiles the same .ts file into the
+# windows' translation, which goes among target's resources as
+# :/translations/tredbox_en.qm (ui/common/window_translation.h loads it). lrelease runs
+# on the build machine, so the Windows cross build compiles it the same way.
+find_program(TREDBOX_LRELEASE NAMES lrelease HINTS /usr/lib/qt6/bin /usr/lib/qt6/libexec NO_CACHE)
+function(tredbox_window_translations target)
+  if(NOT TREDBOX_LRELEASE)
+    message(FATAL_ERROR "lrelease not found (Debian: qt6-l10n-tools); the windows' English needs it")
+  endif()
+  set(qm ${CMAKE_CURRENT_BINARY_DIR}/translations/tredbox_en.qm)
+  add_custom_command(
+    OUTPUT ${qm}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/translations
+    COMMAND ${TREDBOX_LRELEASE} -silent -nounfinished ${TREDBOX_ENGLISH_TS} -qm ${qm}
+    DEPENDS ${TREDBOX_ENGLISH_TS}
+    COMMENT "lrelease: the windows' English from translations/tredbox_en.ts"
+    VERBATIM)
+  set_source_files_properties(${qm} PROPERTIES QT_RESOURCE_ALIAS tredbox_en.qm)
+  qt_add_resources(${target} tredbox_window_translations PREFIX /translations FILES ${qm})
+endfunction()
