@@ -91,9 +91,11 @@ TEST_F(CliTest, WatchNamesThePressedPedalsInEnglish) {
 
   const CliRun asJson = Simulate({"--lang=en", "watch", "--json"});
   std::istringstream jsonOut(asJson.out);
-  for (std::string line; std::getline(jsonOut, line);)
-    for (const auto& name : json::parse(line)["names"])
+  for (std::string line; std::getline(jsonOut, line);) {
+    const json document = json::parse(line);
+    for (const auto& name : document["names"])
       EXPECT_TRUE(name == "中央ペダル" || name == "左ペダル" || name == "右ペダル") << line;
+  }
 }
 
 TEST_F(CliTest, SetReportsInEnglish) {
