@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>%1の指数を対数目盛で選ぶ (目盛 %2)</source>
-        <translation>Chooses the %1 index on a logarithmic scale (marks %2)</translation>
+        <translation>%1 index on a logarithmic scale (marks %2)</translation>
     </message>
     <message>
         <source>%1 目盛位置</source>
