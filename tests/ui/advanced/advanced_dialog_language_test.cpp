@@ -51,7 +51,7 @@ TEST_P(AdvancedDialogInALanguage, EveryTabShowsTheLanguageAndEveryTextFits) {
     // shows its explanation.
     if (page == kClickTab && !Checked("C_checkboxPluralButtonSimultaneousClick"))
       ClickOn(*shown, "C_checkboxPluralButtonSimultaneousClick");
-    if (page == kKeyOutputTab) ClickRow(*shown, "KO_listboxKeys", 40);
+    if (page == kKeyOutputTab) ClickRow(*shown, "KO_listboxKeys", 4);
   });
   EXPECT_TRUE(clipped.isEmpty()) << Lines(clipped);
   const QStringList strip = StripFaults();
@@ -89,9 +89,9 @@ TEST_F(AdvancedDialogInEnglish, EveryKeyListNamesAndExplainsTheKeysInEnglish) {
       EXPECT_EQ(keys->item(row)->text().toStdString(), AdvancedKeyListEntry(row + first, Language::English))
           << name << " " << row;
   }
-  ClickRow(*shown, "KO_listboxKeys", 40);
+  ClickRow(*shown, "KO_listboxKeys", 4);
   EXPECT_EQ(Find<QPlainTextEdit>("KO_textboxExplanation")->toPlainText().toStdString(),
-            GetKeyExplanation(41, Language::English));
+            GetKeyExplanation(5, Language::English));
 }
 
 TEST_F(AdvancedDialogInEnglish, TheKeySeriesLinesAndWarningsAreEnglish) {

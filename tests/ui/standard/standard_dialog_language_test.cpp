@@ -18,6 +18,7 @@
 #include "model/key_catalogue.h"
 #include "model/language.h"
 #include "model/pedal_record.h"
+#include "model/spoken_key_name.h"
 #include "model/standard_setting.h"
 #include "ui/common/dialog_language_fixture.h"
 #include "ui/main/qt_user_messages.h"
@@ -86,10 +87,15 @@ TEST_F(StandardDialogInEnglish, TheKeyListNamesAndExplainsEachKeyInEnglish) {
     EXPECT_EQ(keys->item(row)->text().toStdString(), GetKeyName(usageId, Language::English)) << row;
   }
   // A key whose name is a symbol is spoken in English words.
-  bool spokenSeen = false;
-  for (int row = 0; row < keys->count(); ++row)
-    if (keys->item(row)->data(Qt::AccessibleTextRole).isValid()) spokenSeen = true;
-  EXPECT_TRUE(spokenSeen);
+  int spoken = 0;
+  for (int row = 0; row < keys->count(); ++row) {
+    const QVariant words = keys->item(row)->data(Qt::AccessibleTextRole);
+    if (!words.isValid()) continue;
+    ++spoken;
+    EXPECT_EQ(words.toString().toStdString(), SpokenKeyName(table[static_cast<std::size_t>(row)], Language::English))
+        << row;
+  }
+  EXPECT_GT(spoken, 0);
   ClickRow(*standardDialog, "listboxKeys", 10);
   EXPECT_EQ(Find<QPlainTextEdit>("textboxExplanation")->toPlainText().toStdString(),
             GetKeyExplanation(table[10], Language::English));
