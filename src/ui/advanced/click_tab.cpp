@@ -17,9 +17,12 @@ constexpr ControlTexts kRadios[6] = {
     {"C_radiobuttonLeftClick", "Left Button Click", QT_TRANSLATE_NOOP("ClickTab", "左ボタン クリック")},
     {"C_radiobuttonRightClick", "Right Button Click", QT_TRANSLATE_NOOP("ClickTab", "右ボタン クリック")},
     {"C_radiobuttonCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ClickTab", "中央ボタン クリック")},
-    {"C_radiobuttonLeftDoubleClick", "Left Button Double Click", QT_TRANSLATE_NOOP("ClickTab", "(左ボタン) ダブルクリック")},
-    {"C_radiobuttonRightDoubleClick", "Right Button Double Click", QT_TRANSLATE_NOOP("ClickTab", "右ボタン ダブルクリック")},
-    {"C_radiobuttonCenterDoubleClick", "Center Button Double Click", QT_TRANSLATE_NOOP("ClickTab", "中央ボタン ダブルクリック")},
+    {"C_radiobuttonLeftDoubleClick", "Left Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "(左ボタン) ダブルクリック")},
+    {"C_radiobuttonRightDoubleClick", "Right Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "右ボタン ダブルクリック")},
+    {"C_radiobuttonCenterDoubleClick", "Center Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "中央ボタン ダブルクリック")},
 };
 
 constexpr ControlTexts kButtonBoxes[3] = {
@@ -34,7 +37,7 @@ constexpr const char* kButtonBoxNames[3] = {QT_TRANSLATE_NOOP("ClickTab", "同�
                                             QT_TRANSLATE_NOOP("ClickTab", "同時クリック 中央ボタン")};
 
 constexpr ControlTexts kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "Plural Button Simultaneous Click",
-                                    QT_TRANSLATE_NOOP("ClickTab", "複数ボタン同時クリック")};
+                                     QT_TRANSLATE_NOOP("ClickTab", "複数ボタン同時クリック")};
 
 constexpr std::size_t kSingleClicks = 3;
 }  // namespace
@@ -75,8 +78,7 @@ ClickTab::ClickTab(QWidget* parent) : AdvancedTab(parent) {
 }
 
 void ClickTab::SetJapaneseTexts() {
-  for (std::size_t i = 0; i < C_radiobuttons.size(); ++i)
-    C_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
+  for (std::size_t i = 0; i < C_radiobuttons.size(); ++i) C_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
   for (std::size_t i = 0; i < C_checkboxButtons.size(); ++i) {
     C_checkboxButtons[i]->setText(tr(kButtonBoxes[i].japaneseText));
     C_checkboxButtons[i]->setAccessibleName(tr(kButtonBoxNames[i]));

@@ -21,7 +21,8 @@ struct ButtonChoice {
 constexpr std::array<ButtonChoice, 3> kButtons = {{
     {"CC_radiobuttonLeftClick", "Left Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "左ボタン クリック"), 1},
     {"CC_radiobuttonRightClick", "Right Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "右ボタン クリック"), 2},
-    {"CC_radiobuttonCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "中央ボタン クリック"), 4},
+    {"CC_radiobuttonCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "中央ボタン クリック"),
+     4},
 }};
 
 }  // namespace

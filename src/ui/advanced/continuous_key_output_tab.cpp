@@ -33,11 +33,13 @@ constexpr std::array<ModifierBox, ContinuousKeyOutputTab::kModifierCount> kModif
     {"CKO_checkboxLeftCtrl", "(Left) Ctrl", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Ctrl")},
     {"CKO_checkboxLeftShift", "(Left) Shift", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Shift")},
     {"CKO_checkboxLeftAlt", "(Left) Alt", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Alt")},
-    {"CKO_checkboxLeftWindowsKey", "(Left) Windows Key", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Windows Key (GUI)")},
+    {"CKO_checkboxLeftWindowsKey", "(Left) Windows Key",
+     QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Windows Key (GUI)")},
     {"CKO_checkboxRightCtrl", "Right Ctrl", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Ctrl")},
     {"CKO_checkboxRightShift", "Right Shift", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Shift")},
     {"CKO_checkboxRightAlt", "Right Alt", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Alt")},
-    {"CKO_checkboxRightWindowsKey", "Right Windows Key", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Windows Key (GUI)")},
+    {"CKO_checkboxRightWindowsKey", "Right Windows Key",
+     QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Windows Key (GUI)")},
 }};
 
 }  // namespace
@@ -120,8 +122,7 @@ void ContinuousKeyOutputTab::SetJapaneseTexts() {
   noModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
   withModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
   onlyModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
-  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit)
-    modifiers_[bit]->setText(tr(kModifiers[bit].japaneseText));
+  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit) modifiers_[bit]->setText(tr(kModifiers[bit].japaneseText));
   rate_->SetJapaneseTexts();
   // The list and the explanation have no label on screen: their names say what they are.
   NameScrollArea(*keys_, tr("キーを選択"), tr("ペダルを踏んでいる間、繰り返し出力するキー"));
@@ -163,8 +164,8 @@ int ContinuousKeyOutputTab::SelectedKeyPosition() const {
 
 void ContinuousKeyOutputTab::CKO_listboxKeys_SelectedIndexChanged() {
   const int position = SelectedKeyPosition();
-  explanation_->setPlainText(position < 0 ? QString()
-                                          : QString::fromStdString(tredbox::GetKeyExplanation(position + 1, DisplayLanguage())));
+  explanation_->setPlainText(
+      position < 0 ? QString() : QString::fromStdString(tredbox::GetKeyExplanation(position + 1, DisplayLanguage())));
 }
 
 void ContinuousKeyOutputTab::CKO_radiobuttonNoWithOnly_CheckedChanged() {

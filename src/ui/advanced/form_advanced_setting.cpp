@@ -35,10 +35,12 @@ constexpr TabPageTexts kTabPages[formAdvancedSettingC::kTabCount] = {
     {"tabpageClick", "Click", QT_TRANSLATE_NOOP("formAdvancedSettingC", "クリック")},
     {"tabpagePointerMove", "Mouse Pointer Move", QT_TRANSLATE_NOOP("formAdvancedSettingC", "マウスポインタ移動")},
     {"tabpageWheelRotation", "Wheel Rotation", QT_TRANSLATE_NOOP("formAdvancedSettingC", "ホイール回転")},
-    {"tabpageModifierPlusClick", "Modifier plus Click", QT_TRANSLATE_NOOP("formAdvancedSettingC", "モディファイアとクリック")},
+    {"tabpageModifierPlusClick", "Modifier plus Click",
+     QT_TRANSLATE_NOOP("formAdvancedSettingC", "モディファイアとクリック")},
     {"tabpageContinuousKeyOutput", "Continuous Key Output", QT_TRANSLATE_NOOP("formAdvancedSettingC", "連続キー出力")},
     {"tabpageContinuousClick", "Continuous Click", QT_TRANSLATE_NOOP("formAdvancedSettingC", "連続クリック")},
-    {"tabpagePluralSimultaneousKeyOutput", "Plural (Simultaneous) Key Output", QT_TRANSLATE_NOOP("formAdvancedSettingC", "複数（同時）キー出力")},
+    {"tabpagePluralSimultaneousKeyOutput", "Plural (Simultaneous) Key Output",
+     QT_TRANSLATE_NOOP("formAdvancedSettingC", "複数（同時）キー出力")},
 };
 
 }  // namespace
@@ -162,8 +164,7 @@ QString formAdvancedSettingC::Caption() const {
 }
 
 void formAdvancedSettingC::SetJapaneseTexts() {
-  for (int i = 0; i < kTabCount; ++i)
-    tabcontrolOutputMode->setTabText(i, tr(kTabPages[i].japaneseText));
+  for (int i = 0; i < kTabCount; ++i) tabcontrolOutputMode->setTabText(i, tr(kTabPages[i].japaneseText));
   buttonProgramTredbox->setText(tr("フットスイッチに書き込む"));
   buttonCancel->setText(tr("キャンセル"));
   buttonProgramTredbox->setAccessibleDescription(tr("表示しているタブの設定をペダルに書き込んで閉じる"));

@@ -158,7 +158,8 @@ void IndexControlGroup::SetAccessibleTexts(const QString& quantity, const QStrin
   UpDown()->setAccessibleName(tr("%1 指数").arg(quantity));
   UpDown()->setAccessibleDescription(tr("%1、%2 から %3").arg(value, shown(range_.low), shown(range_.high)));
   scrollbar_->setAccessibleName(tr("%1 対数目盛").arg(quantity));
-  scrollbar_->setAccessibleDescription(tr("%1の指数を対数目盛で選ぶ (目盛 %2)").arg(quantity, scale.join(QStringLiteral(", "))));
+  scrollbar_->setAccessibleDescription(
+      tr("%1の指数を対数目盛で選ぶ (目盛 %2)").arg(quantity, scale.join(QStringLiteral(", "))));
   textbox_->setAccessibleName(tr("%1 目盛位置").arg(quantity));
   textbox_->setAccessibleDescription(tr("対数目盛の位置 (指数の常用対数の 1000 倍)"));
 }

@@ -137,7 +137,8 @@ int KeyOutputTab::SelectedIndex() const {
 }
 
 void KeyOutputTab::KO_listboxKeys_SelectedIndexChanged() {
-  KO_textboxExplanation->setPlainText(QString::fromStdString(tredbox::GetKeyExplanation(SelectedIndex() + 1, DisplayLanguage())));
+  KO_textboxExplanation->setPlainText(
+      QString::fromStdString(tredbox::GetKeyExplanation(SelectedIndex() + 1, DisplayLanguage())));
 }
 
 void KeyOutputTab::KO_radiobuttonNoWithOnly_CheckedChanged() {

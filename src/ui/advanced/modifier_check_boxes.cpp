@@ -17,11 +17,13 @@ constexpr ModifierBoxTexts kModifierBoxes[ModifierCheckBoxes::kCount] = {
     {"checkboxLeftCtrl", "(Left) Ctrl", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Ctrl")},
     {"checkboxLeftShift", "(Left) Shift", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Shift")},
     {"checkboxLeftAlt", "(Left) Alt", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Alt")},
-    {"checkboxLeftWindowsKey", "(Left) Windows Key (GUI)", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Windows Key (GUI)")},
+    {"checkboxLeftWindowsKey", "(Left) Windows Key (GUI)",
+     QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Windows Key (GUI)")},
     {"checkboxRightCtrl", "Right Ctrl", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Ctrl")},
     {"checkboxRightShift", "Right Shift", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Shift")},
     {"checkboxRightAlt", "Right Alt", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Alt")},
-    {"checkboxRightWindowsKey", "Right Windows Key (GUI)", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Windows Key (GUI)")},
+    {"checkboxRightWindowsKey", "Right Windows Key (GUI)",
+     QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Windows Key (GUI)")},
 };
 }  // namespace
 
@@ -35,7 +37,8 @@ ModifierCheckBoxes::ModifierCheckBoxes(const QString& prefix, QWidget* parent, Q
 }
 
 void ModifierCheckBoxes::SetJapaneseTexts() {
-  for (int bit = 0; bit < kCount; ++bit) Box(bit)->setText(QCoreApplication::translate("ModifierCheckBoxes", kModifierBoxes[bit].japaneseText));
+  for (int bit = 0; bit < kCount; ++bit)
+    Box(bit)->setText(QCoreApplication::translate("ModifierCheckBoxes", kModifierBoxes[bit].japaneseText));
 }
 
 void ModifierCheckBoxes::SetEnabled(bool enabled) {

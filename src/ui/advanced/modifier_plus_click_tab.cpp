@@ -16,9 +16,12 @@ struct RadioSpec {
 };
 
 constexpr RadioSpec kRadios[6] = {
-    {"MPC_radiobuttonLeftClick", "Modifier + Left Button Click", QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 左ボタン クリック")},
-    {"MPC_radiobuttonRightClick", "Modifier + Right Button Click", QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 右ボタン クリック")},
-    {"MPC_radiobuttonCenterClick", "Modifier + Center Button Click", QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 中央ボタン クリック")},
+    {"MPC_radiobuttonLeftClick", "Modifier + Left Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 左ボタン クリック")},
+    {"MPC_radiobuttonRightClick", "Modifier + Right Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 右ボタン クリック")},
+    {"MPC_radiobuttonCenterClick", "Modifier + Center Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 中央ボタン クリック")},
     {"MPC_radiobuttonLeftDoubleClick", "Modifier + Left Button Double Click",
      QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + (左ボタン) ダブルクリック")},
     {"MPC_radiobuttonRightDoubleClick", "Modifier + Right Button Double Click",
@@ -54,8 +57,7 @@ ModifierPlusClickTab::~ModifierPlusClickTab() = default;
 
 void ModifierPlusClickTab::SetJapaneseTexts() {
   MPC_checkboxModifiers->SetJapaneseTexts();
-  for (std::size_t i = 0; i < MPC_radiobuttons.size(); ++i)
-    MPC_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
+  for (std::size_t i = 0; i < MPC_radiobuttons.size(); ++i) MPC_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
 }
 
 bool ModifierPlusClickTab::ClaimsMode(std::uint8_t mode) const {

@@ -34,11 +34,13 @@ constexpr ModifierBoxTexts kModifierBoxes[8] = {
     {"PSKO_checkboxLeftCtrl", "Ctrl", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Ctrl")},
     {"PSKO_checkboxLeftShift", "Shift", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Shift")},
     {"PSKO_checkboxLeftAlt", "Alt", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Alt")},
-    {"PSKO_checkboxLeftWindowsKey", "Windows Key", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Windows Key")},
+    {"PSKO_checkboxLeftWindowsKey", "Windows Key",
+     QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Windows Key")},
     {"PSKO_checkboxRightCtrl", "Ctrl", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Ctrl")},
     {"PSKO_checkboxRightShift", "Shift", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Shift")},
     {"PSKO_checkboxRightAlt", "Alt", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Alt")},
-    {"PSKO_checkboxRightWindowsKey", "Windows Key", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Windows Key")},
+    {"PSKO_checkboxRightWindowsKey", "Windows Key",
+     QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Windows Key")},
 };
 
 QSpinBox* NewUpDown(const char* name, int minimum, int maximum, int value, QWidget* parent) {
@@ -355,14 +357,12 @@ void PluralSimultaneousKeyOutputTab::SetAccessibleTexts() {
   PSKO_numericupdownOnTime->setAccessibleDescription(tr("キーを押している時間、ミリ秒"));
   PSKO_numericupdownIntervalTime->setAccessibleDescription(tr("出力と出力の間の時間、ミリ秒"));
   PSKO_numericupdownNumberOfRepeats->setAccessibleName(tr("繰り返し数"));
-  PSKO_numericupdownNumberOfRepeats->setAccessibleDescription(
-      tr("「繰り返し数を設定」を選んだときに繰り返す回数"));
+  PSKO_numericupdownNumberOfRepeats->setAccessibleDescription(tr("「繰り返し数を設定」を選んだときに繰り返す回数"));
   PSKO_radiobuttonOutput->setAccessibleDescription(tr("繰り返し数を一つ一つの出力で数える"));
   PSKO_radiobuttonSeries->setAccessibleDescription(tr("繰り返し数を出力の一覧全体で数える"));
   PSKO_numericupdownNumberOfKeys->setAccessibleDescription(tr("この出力で同時に押すキーの数、1 から 6"));
   for (int bit = 0; bit < 8; ++bit)
-    PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setAccessibleName(
-        tr(kModifierBoxes[bit].spokenName));
+    PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setAccessibleName(tr(kModifierBoxes[bit].spokenName));
   for (int k = 1; k <= tredbox::kKeysPerOutput; ++k) {
     QRadioButton* radio = PSKO_radiobuttonKeyNumbers[static_cast<std::size_t>(k - 1)];
     radio->setAccessibleName(tr("同時キー%1").arg(k));
@@ -514,9 +514,10 @@ void PluralSimultaneousKeyOutputTab::PSKO_SetControls() {
   for (int r = 0; r < m.PSKO_NumberOfOutput; ++r) {
     const auto i = static_cast<std::size_t>(r);
     QListWidgetItem* item = PSKO_listboxOutput->item(r);
-    item->setText(QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
-    item->setData(Qt::AccessibleTextRole,
-                  QString::fromStdString(tredbox::SpokenOutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
+    item->setText(
+        QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(tredbox::SpokenOutputLine(
+                                              m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
   }
   PSKO_listboxOutput->setCurrentRow(m.PSKO_SelectedOutput);
 

@@ -61,8 +61,8 @@ PointerMoveTab::PointerMoveTab(QWidget* parent) : RateTab(parent) {
   rose->addWidget(labelDirection1_, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
   rose->addWidget(labelDirection2_, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
 
-  repeat_ = new RepeatGroup(QStringLiteral("PM_"), QStringLiteral("Repeat of Move"), QT_TRANSLATE_NOOP("RepeatGroup", "移動の繰り返し"),
-                            this);
+  repeat_ = new RepeatGroup(QStringLiteral("PM_"), QStringLiteral("Repeat of Move"),
+                            QT_TRANSLATE_NOOP("RepeatGroup", "移動の繰り返し"), this);
   rate_ = new RateControls(QStringLiteral("PM_"), tredbox::PointerMove, this);
 
   auto* upper = new QHBoxLayout;

@@ -53,8 +53,7 @@ WheelRotationTab::WheelRotationTab(QWidget* parent) : RateTab(parent) {
 void WheelRotationTab::SetJapaneseTexts() {
   forward_->setText(tr("前方"));
   backward_->setText(tr("後方"));
-  for (QRadioButton* direction : {forward_, backward_})
-    direction->setAccessibleDescription(tr("ホイールの回転方向"));
+  for (QRadioButton* direction : {forward_, backward_}) direction->setAccessibleDescription(tr("ホイールの回転方向"));
   labelDirection1_->setText(tr("ホイール"));
   labelDirection2_->setText(tr("回転方向"));
   repeat_->SetJapaneseTexts();

@@ -7,6 +7,8 @@
 void NameScrollArea(QAbstractScrollArea& area, const QString& name, const QString& description) {
   area.setAccessibleName(name);
   if (!description.isEmpty()) area.setAccessibleDescription(description);
-  area.verticalScrollBar()->setAccessibleName(QCoreApplication::translate("AccessibleScrollArea", "%1 縦スクロールバー").arg(name));
-  area.horizontalScrollBar()->setAccessibleName(QCoreApplication::translate("AccessibleScrollArea", "%1 横スクロールバー").arg(name));
+  area.verticalScrollBar()->setAccessibleName(
+      QCoreApplication::translate("AccessibleScrollArea", "%1 縦スクロールバー").arg(name));
+  area.horizontalScrollBar()->setAccessibleName(
+      QCoreApplication::translate("AccessibleScrollArea", "%1 横スクロールバー").arg(name));
 }

@@ -21,11 +21,11 @@ namespace {
 
 // The question before a setting beyond the standard range is replaced; a text of the
 // dialog's view, translated with its other texts.
-const char* const kOutOfStandardText = QT_TRANSLATE_NOOP(
-    "StandardSettingView",
-    "このペダルに設定されている内容は，標準設定の範囲を超えています．\r\n"
-    "標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] "
-    "をクリックして下さい．");
+const char* const kOutOfStandardText =
+    QT_TRANSLATE_NOOP("StandardSettingView",
+                      "このペダルに設定されている内容は，標準設定の範囲を超えています．\r\n"
+                      "標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] "
+                      "をクリックして下さい．");
 
 }  // namespace
 
@@ -148,8 +148,8 @@ void formStandardSettingC::tabcontrolOutputMode_SelectedIndexChanged() { Change_
 void formStandardSettingC::listboxKeys_SelectedIndexChanged() {
   const int position = SelectedKeyIndex();
   textboxExplanation->setPlainText(
-      position >= 0 ? QString::fromStdString(tredbox::GetKeyExplanation(IndexToUsageID[static_cast<std::size_t>(position)],
-                                                                                pedal_.DisplayLanguage()))
+      position >= 0 ? QString::fromStdString(tredbox::GetKeyExplanation(
+                          IndexToUsageID[static_cast<std::size_t>(position)], pedal_.DisplayLanguage()))
                     : QString());
   Change_K_buttonProgramTredbox_Enabled();
 }

@@ -33,8 +33,8 @@ constexpr int kKeyOutputTab = 0;
 constexpr int kKeySeriesTab = 7;
 
 // Every output mode the dialog may meet, a mode it does not know among them.
-constexpr std::uint8_t kModes[] = {KeyOutput, 1, 2, 3, 4, ContinuousKeyOutput, PointerMove, 7, 8,
-                                   PluralSimultaneousKeyOutput, 12, 255};
+constexpr std::uint8_t kModes[] = {
+    KeyOutput, 1, 2, 3, 4, ContinuousKeyOutput, PointerMove, 7, 8, PluralSimultaneousKeyOutput, 12, 255};
 
 class AdvancedDialogInALanguage : public DialogLanguageFixture,
                                   public ::testing::WithParamInterface<std::tuple<Language, std::uint8_t>> {
@@ -105,8 +105,7 @@ TEST_F(AdvancedDialogInEnglish, TheKeySeriesLinesAndWarningsAreEnglish) {
   ClickOn(*shown, "PSKO_radiobutton2");
   ClickRow(*shown, "PSKO_listboxKeys", 0);
   ASSERT_FALSE(messages.shown.empty());
-  EXPECT_EQ(messages.shown.back().text,
-            PluralKeyWarningText(PluralKeyWarning::NoneOnlyForFirstKey, Language::English));
+  EXPECT_EQ(messages.shown.back().text, PluralKeyWarningText(PluralKeyWarning::NoneOnlyForFirstKey, Language::English));
   // A modifier in the line: its name in the line and in what a screen reader says of it.
   ClickOn(*shown, "PSKO_checkboxLeftCtrl");
   auto* lines = Find<QListWidget>("PSKO_listboxOutput");

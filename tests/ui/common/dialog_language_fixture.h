@@ -45,7 +45,8 @@ class DialogLanguageFixture : public DialogFixture {
       EXPECT_EQ(SelectedTab(), page) << "the click on page " << page << "'s title did not show it";
       if (onPage) onPage(page);
       QApplication::processEvents();
-      for (const QString& line : test::ClippedTexts(*shown)) clipped << Tabs()->tabText(page) + QStringLiteral(": ") + line;
+      for (const QString& line : test::ClippedTexts(*shown))
+        clipped << Tabs()->tabText(page) + QStringLiteral(": ") + line;
     }
     return clipped;
   }

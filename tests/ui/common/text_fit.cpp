@@ -146,7 +146,8 @@ QStringList JapaneseTexts(const QWidget& window) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) check(*widget, button->text(), "text");
     if (const auto* box = qobject_cast<const QGroupBox*>(widget)) check(*widget, box->title(), "title");
     if (const auto* edit = qobject_cast<const QTextEdit*>(widget)) check(*widget, edit->toPlainText(), "contents");
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) check(*widget, plain->toPlainText(), "contents");
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+      check(*widget, plain->toPlainText(), "contents");
     if (const auto* upDown = qobject_cast<const QSpinBox*>(widget)) {
       check(*widget, upDown->prefix(), "prefix");
       check(*widget, upDown->suffix(), "suffix");

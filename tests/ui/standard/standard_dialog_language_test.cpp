@@ -32,8 +32,8 @@ using test::JapaneseTexts;
 constexpr int kPedal = 0;
 
 // Every output mode the dialog may meet, a mode it does not know among them.
-constexpr std::uint8_t kModes[] = {KeyOutput, 1, 2, 3, 4, ContinuousKeyOutput, PointerMove, 7, 8,
-                                   PluralSimultaneousKeyOutput, 12, 255};
+constexpr std::uint8_t kModes[] = {
+    KeyOutput, 1, 2, 3, 4, ContinuousKeyOutput, PointerMove, 7, 8, PluralSimultaneousKeyOutput, 12, 255};
 
 class StandardDialogInALanguage : public DialogLanguageFixture,
                                   public ::testing::WithParamInterface<std::tuple<Language, std::uint8_t>> {
@@ -61,7 +61,8 @@ TEST_P(StandardDialogInALanguage, EveryPageShowsTheLanguageAndEveryTextFits) {
   }
   // What the record made the dialog ask first is in the same language.
   for (const UserMessage& asked : messages.shown) {
-    EXPECT_EQ(language() == Language::Japanese, QString::fromStdString(asked.text).contains(QString::fromUtf8("標準設定")))
+    EXPECT_EQ(language() == Language::Japanese,
+              QString::fromStdString(asked.text).contains(QString::fromUtf8("標準設定")))
         << asked.text;
     EXPECT_EQ(asked.caption, StandardSettingTitle(state.Tables.NumberOfTredboxes, state.Tables.SelectedTredbox, 3,
                                                   kPedal, language()));
@@ -131,7 +132,8 @@ TEST_F(StandardDialogInEnglish, TheQuestionBeforeReplacingASettingIsEnglishAndIt
                                                       kPedal, Language::English));
   // The box's text and title are the dialog's; only its buttons, which the program's
   // message boxes make alike for every window, are not this dialog's texts.
-  for (const QString& line : japanese) EXPECT_TRUE(line.contains(QStringLiteral("(QPushButton)"))) << line.toStdString();
+  for (const QString& line : japanese)
+    EXPECT_TRUE(line.contains(QStringLiteral("(QPushButton)"))) << line.toStdString();
   EXPECT_FALSE(japanese.size() > 1) << Lines(japanese);
 }
 
