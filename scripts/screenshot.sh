@@ -1,21 +1,24 @@
 #!/usr/bin/env bash
 # Saves pictures of the demo (a virtual foot switch, searched and selected) without a
 # display: the main window, and the advanced dialog of the right pedal, whose key series
-# opens it on its last tab. scripts/screenshot.sh [BUILD_DIR] [PICTURE] [DIALOG_PICTURE]
+# opens it on its last tab, in Japanese and in English (--lang=en).
+# scripts/screenshot.sh [BUILD_DIR] [PICTURE] [DIALOG_PICTURE] [ENGLISH_DIALOG_PICTURE]
 # Builds the program first if the build directory has none.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 picture=${2:-docs/main-window.png}
 dialog_picture=${3:-docs/advanced-dialog.png}
+english_dialog_picture=${4:-docs/advanced-dialog-en.png}
 if [ ! -x "$build/tredbox" ] && [ ! -x "$build/src/ui/tredbox" ]; then
   bash scripts/build.sh "$build" >/dev/null
 fi
 program="$build/tredbox"
 [ -x "$program" ] || program="$build/src/ui/tredbox"
-mkdir -p "$(dirname "$picture")" "$(dirname "$dialog_picture")"
+mkdir -p "$(dirname "$picture")" "$(dirname "$dialog_picture")" "$(dirname "$english_dialog_picture")"
 picture=$(cd "$(dirname "$picture")" && pwd)/$(basename "$picture")
 dialog_picture=$(cd "$(dirname "$dialog_picture")" && pwd)/$(basename "$dialog_picture")
+english_dialog_picture=$(cd "$(dirname "$english_dialog_picture")" && pwd)/$(basename "$english_dialog_picture")
 program=$(cd "$(dirname "$program")" && pwd)/$(basename "$program")
 # The program writes its log into the working directory; keep it out of the tree.
 work=$(mktemp -d)
@@ -28,3 +31,6 @@ echo "saved $picture"
 QT_QPA_PLATFORM=offscreen "$program" --simulate --search --open-advanced=2 --quit-after=700 \
   --screenshot="$dialog_picture" 2>/dev/null
 echo "saved $dialog_picture"
+QT_QPA_PLATFORM=offscreen "$program" --simulate --search --lang=en --open-advanced=2 --quit-after=700 \
+  --screenshot="$english_dialog_picture" 2>/dev/null
+echo "saved $english_dialog_picture"

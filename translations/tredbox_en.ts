@@ -2,10 +2,185 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>AccessibleScrollArea</name>
+    <message>
+        <source>%1 縦スクロールバー</source>
+        <translation>%1 vertical scroll bar</translation>
+    </message>
+    <message>
+        <source>%1 横スクロールバー</source>
+        <translation>%1 horizontal scroll bar</translation>
+    </message>
+</context>
+<context>
     <name>AdvancedDialogCaption</name>
     <message>
         <source>高度設定</source>
         <translation>Advanced settings</translation>
+    </message>
+</context>
+<context>
+    <name>ClickTab</name>
+    <message>
+        <source>左ボタン クリック</source>
+        <translation>Left click</translation>
+    </message>
+    <message>
+        <source>右ボタン クリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>中央ボタン クリック</source>
+        <translation>Centre click</translation>
+    </message>
+    <message>
+        <source>(左ボタン) ダブルクリック</source>
+        <translation>(Left) double click</translation>
+    </message>
+    <message>
+        <source>右ボタン ダブルクリック</source>
+        <translation>Right double click</translation>
+    </message>
+    <message>
+        <source>中央ボタン ダブルクリック</source>
+        <translation>Centre double click</translation>
+    </message>
+    <message>
+        <source>同時クリック 左ボタン</source>
+        <translation>Click at once: left button</translation>
+    </message>
+    <message>
+        <source>同時クリック 右ボタン</source>
+        <translation>Click at once: right button</translation>
+    </message>
+    <message>
+        <source>同時クリック 中央ボタン</source>
+        <translation>Click at once: centre button</translation>
+    </message>
+    <message>
+        <source>複数ボタン同時クリック</source>
+        <translation>Click several buttons at once</translation>
+    </message>
+    <message>
+        <source>チェックすると、選んだ二つか三つのボタンを同時にクリックする</source>
+        <translation>When checked, clicks the two or three chosen buttons at once</translation>
+    </message>
+</context>
+<context>
+    <name>ContinuousClickTab</name>
+    <message>
+        <source>左ボタン クリック</source>
+        <translation>Left click</translation>
+    </message>
+    <message>
+        <source>右ボタン クリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>中央ボタン クリック</source>
+        <translation>Centre click</translation>
+    </message>
+</context>
+<context>
+    <name>ContinuousKeyOutputTab</name>
+    <message>
+        <source>(左) Ctrl</source>
+        <translation>(Left) Ctrl</translation>
+    </message>
+    <message>
+        <source>(左) Shift</source>
+        <translation>(Left) Shift</translation>
+    </message>
+    <message>
+        <source>(左) Alt</source>
+        <translation>(Left) Alt</translation>
+    </message>
+    <message>
+        <source>(左) Windows Key (GUI)</source>
+        <translation>(Left) Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>右 Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>右 Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>右 Alt</source>
+        <translation>Right Alt</translation>
+    </message>
+    <message>
+        <source>右 Windows Key (GUI)</source>
+        <translation>Right Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>モディファイア</source>
+        <translation>Modifiers</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) なし</source>
+        <translation>No Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) あり</source>
+        <translation>With Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) だけ</source>
+        <translation>Only Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>キーを選択</source>
+        <translation>Select a key</translation>
+    </message>
+    <message>
+        <source>ペダルを踏んでいる間、繰り返し出力するキー</source>
+        <translation>The key sent again and again while the pedal is held down</translation>
+    </message>
+    <message>
+        <source>キーの説明</source>
+        <translation>Key explanation</translation>
+    </message>
+    <message>
+        <source>選んだキーだけを出力する</source>
+        <translation>Sends only the chosen key</translation>
+    </message>
+    <message>
+        <source>選んだキーを、チェックした修飾キーと一緒に出力する</source>
+        <translation>Sends the chosen key together with the checked modifier keys</translation>
+    </message>
+    <message>
+        <source>チェックした修飾キーだけを出力する</source>
+        <translation>Sends only the checked modifier keys</translation>
+    </message>
+</context>
+<context>
+    <name>IndexControlGroup</name>
+    <message>
+        <source>%1 指数</source>
+        <translation>%1 index</translation>
+    </message>
+    <message>
+        <source>%1、%2 から %3</source>
+        <translation>%1, %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 対数目盛</source>
+        <translation>%1 logarithmic scale</translation>
+    </message>
+    <message>
+        <source>%1の指数を対数目盛で選ぶ (目盛 %2)</source>
+        <translation>%1 index on a logarithmic scale (marks %2)</translation>
+    </message>
+    <message>
+        <source>%1 目盛位置</source>
+        <translation>%1 scale position</translation>
+    </message>
+    <message>
+        <source>対数目盛の位置 (指数の常用対数の 1000 倍)</source>
+        <translation>Position on the logarithmic scale (1000 times the common logarithm of the index)</translation>
     </message>
 </context>
 <context>
@@ -1172,6 +1347,49 @@
     </message>
 </context>
 <context>
+    <name>KeyOutputTab</name>
+    <message>
+        <source>キーを選択</source>
+        <translation>Select a key</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) なし</source>
+        <translation>No Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) あり</source>
+        <translation>With Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) だけ</source>
+        <translation>Only Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>ペダルを踏んだときに出力するキー</source>
+        <translation>The key sent when the pedal is pressed</translation>
+    </message>
+    <message>
+        <source>キーの説明</source>
+        <translation>Key explanation</translation>
+    </message>
+    <message>
+        <source>選んだキーだけを出力する</source>
+        <translation>Sends only the chosen key</translation>
+    </message>
+    <message>
+        <source>選んだキーを、チェックした修飾キーと一緒に出力する</source>
+        <translation>Sends the chosen key together with the checked modifier keys</translation>
+    </message>
+    <message>
+        <source>チェックした修飾キーだけを出力する</source>
+        <translation>Sends only the checked modifier keys</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowAccessibleTexts</name>
     <message>
         <source>選択されたフットスイッチのペダル数を %1 にします</source>
@@ -1430,6 +1648,41 @@
     </message>
 </context>
 <context>
+    <name>ModifierCheckBoxes</name>
+    <message>
+        <source>(左) Ctrl</source>
+        <translation>(Left) Ctrl</translation>
+    </message>
+    <message>
+        <source>(左) Shift</source>
+        <translation>(Left) Shift</translation>
+    </message>
+    <message>
+        <source>(左) Alt</source>
+        <translation>(Left) Alt</translation>
+    </message>
+    <message>
+        <source>(左) Windows Key (GUI)</source>
+        <translation>(Left) Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>右 Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>右 Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>右 Alt</source>
+        <translation>Right Alt</translation>
+    </message>
+    <message>
+        <source>右 Windows Key (GUI)</source>
+        <translation>Right Windows key (GUI)</translation>
+    </message>
+</context>
+<context>
     <name>ModifierNames</name>
     <message>
         <source>(左)Ctrl</source>
@@ -1462,6 +1715,33 @@
     <message>
         <source>右WindowsKey(GUI)</source>
         <translation>Right Windows key</translation>
+    </message>
+</context>
+<context>
+    <name>ModifierPlusClickTab</name>
+    <message>
+        <source>モディファイア + 左ボタン クリック</source>
+        <translation>Modifiers + left click</translation>
+    </message>
+    <message>
+        <source>モディファイア + 右ボタン クリック</source>
+        <translation>Modifiers + right click</translation>
+    </message>
+    <message>
+        <source>モディファイア + 中央ボタン クリック</source>
+        <translation>Modifiers + centre click</translation>
+    </message>
+    <message>
+        <source>モディファイア + (左ボタン) ダブルクリック</source>
+        <translation>Modifiers + (left) double click</translation>
+    </message>
+    <message>
+        <source>モディファイア + 右ボタン ダブルクリック</source>
+        <translation>Modifiers + right double click</translation>
+    </message>
+    <message>
+        <source>モディファイア + 中央ボタン ダブルクリック</source>
+        <translation>Modifiers + centre double click</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1780,274 @@
     <message>
         <source>[なし]は何も出力しないのと同じです．</source>
         <translation>[None] is the same as outputting nothing.</translation>
+    </message>
+</context>
+<context>
+    <name>PluralSimultaneousKeyOutputTab</name>
+    <message>
+        <source>左 Ctrl</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message>
+        <source>左 Shift</source>
+        <translation>Left Shift</translation>
+    </message>
+    <message>
+        <source>左 Alt</source>
+        <translation>Left Alt</translation>
+    </message>
+    <message>
+        <source>左 Windows Key</source>
+        <translation>Left Windows key</translation>
+    </message>
+    <message>
+        <source>右 Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message>
+        <source>右 Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message>
+        <source>右 Alt</source>
+        <translation>Right Alt</translation>
+    </message>
+    <message>
+        <source>右 Windows Key</source>
+        <translation>Right Windows key</translation>
+    </message>
+    <message>
+        <source>出力を追加</source>
+        <translation>Add an output</translation>
+    </message>
+    <message>
+        <source>この出力の前に挿入</source>
+        <translation>Insert before this output</translation>
+    </message>
+    <message>
+        <source>この出力を削除</source>
+        <translation>Delete this output</translation>
+    </message>
+    <message>
+        <source>オンの時間</source>
+        <translation>On time</translation>
+    </message>
+    <message>
+        <source>間の時間</source>
+        <translation>Time between</translation>
+    </message>
+    <message>
+        <source>繰り返し</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>ペダルを離すまで</source>
+        <translation>Until the pedal is released</translation>
+    </message>
+    <message>
+        <source>繰り返し数を設定</source>
+        <translation>Set number of repeats</translation>
+    </message>
+    <message>
+        <source>単位</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>出力</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>組</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>N番目の出力の内容 / 6個までのキー(とモディファイア)</source>
+        <translation>Output N: up to 6 keys (and modifiers)</translation>
+    </message>
+    <message>
+        <source>この出力に含まれるキーの数</source>
+        <translation>Number of keys in this output</translation>
+    </message>
+    <message>
+        <source>この出力のモディファイア</source>
+        <translation>Modifiers of this output</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>キーを選択</source>
+        <translation>Select a key</translation>
+    </message>
+    <message>
+        <source>選択されたキーの内容</source>
+        <translation>Selected key</translation>
+    </message>
+    <message>
+        <source>出力の一覧</source>
+        <translation>Output list</translation>
+    </message>
+    <message>
+        <source>ペダルを踏むと順に出力する、最大 10 個の出力。選んだ出力の内容を下で設定する</source>
+        <translation>Up to 10 outputs, sent in turn when the pedal is pressed. The chosen output is set below</translation>
+    </message>
+    <message>
+        <source>キーを押している時間、ミリ秒</source>
+        <translation>How long the keys are held down, in milliseconds</translation>
+    </message>
+    <message>
+        <source>出力と出力の間の時間、ミリ秒</source>
+        <translation>Time between one output and the next, in milliseconds</translation>
+    </message>
+    <message>
+        <source>繰り返し数</source>
+        <translation>Number of repeats</translation>
+    </message>
+    <message>
+        <source>「繰り返し数を設定」を選んだときに繰り返す回数</source>
+        <translation>How many times to repeat when “Set number of repeats” is chosen</translation>
+    </message>
+    <message>
+        <source>繰り返し数を一つ一つの出力で数える</source>
+        <translation>Counts the repeats output by output</translation>
+    </message>
+    <message>
+        <source>繰り返し数を出力の一覧全体で数える</source>
+        <translation>Counts the repeats over the whole output list</translation>
+    </message>
+    <message>
+        <source>この出力で同時に押すキーの数、1 から 6</source>
+        <translation>How many keys this output presses at once, 1 to 6</translation>
+    </message>
+    <message>
+        <source>同時キー%1</source>
+        <translation>Simultaneous key %1</translation>
+    </message>
+    <message>
+        <source>この出力の %1 番目のキーを下の一覧で選ぶ</source>
+        <translation>Chooses key %1 of this output in the list below</translation>
+    </message>
+    <message>
+        <source>選んだ同時キーに出力するキー</source>
+        <translation>The key sent as the chosen simultaneous key</translation>
+    </message>
+    <message>
+        <source>キーの説明</source>
+        <translation>Key explanation</translation>
+    </message>
+    <message>
+        <source>%1番目の出力の内容 / 6個までのキー(とモディファイア)</source>
+        <translation>Output %1: up to 6 keys (and modifiers)</translation>
+    </message>
+</context>
+<context>
+    <name>PointerMoveTab</name>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>右上</source>
+        <translation>Up right</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>左上</source>
+        <translation>Up left</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>左下</source>
+        <translation>Down left</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>右下</source>
+        <translation>Down right</translation>
+    </message>
+    <message>
+        <source>マウスポインタの移動方向</source>
+        <translation>Direction the mouse pointer moves</translation>
+    </message>
+    <message>
+        <source>マウスポインタ</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>移動方向</source>
+        <translation>direction</translation>
+    </message>
+</context>
+<context>
+    <name>RateControls</name>
+    <message>
+        <source>速度 (ドット / 秒)</source>
+        <translation>Speed (dots / s)</translation>
+    </message>
+    <message>
+        <source>速度 (出力回数 / 秒)</source>
+        <translation>Speed (outputs / s)</translation>
+    </message>
+    <message>
+        <source>加速度</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>加速あり</source>
+        <translation>Accelerate</translation>
+    </message>
+    <message>
+        <source>速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>ペダルを踏み続けたときの加速度</source>
+        <translation>Acceleration while the pedal is held down</translation>
+    </message>
+    <message>
+        <source>チェックすると、ペダルを踏み続ける間に速度が上がる</source>
+        <translation>When checked, the speed rises while the pedal is held down</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatGroup</name>
+    <message>
+        <source>出力の繰り返し</source>
+        <translation>Repeat output</translation>
+    </message>
+    <message>
+        <source>移動の繰り返し</source>
+        <translation>Repeat move</translation>
+    </message>
+    <message>
+        <source>ペダルを離すまで繰り返し</source>
+        <translation>Repeat until the pedal is released</translation>
+    </message>
+    <message>
+        <source>繰り返し数を設定</source>
+        <translation>Set number of repeats</translation>
+    </message>
+    <message>
+        <source>繰り返し数</source>
+        <translation>Number of repeats</translation>
+    </message>
+    <message>
+        <source>「繰り返し数を設定」を選んだときに繰り返す回数</source>
+        <translation>How many times to repeat when “Set number of repeats” is chosen</translation>
     </message>
 </context>
 <context>
@@ -1867,6 +2415,185 @@
     <message>
         <source>標準設定</source>
         <translation>Standard settings</translation>
+    </message>
+</context>
+<context>
+    <name>StandardSettingView</name>
+    <message>
+        <source>このペダルに設定されている内容は，標準設定の範囲を超えています．<byte value="xd"/>
+標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] をクリックして下さい．</source>
+        <translation>This pedal&apos;s setting goes beyond the standard settings.<byte value="xd"/>
+Click [OK] to replace it with a standard setting, or [Cancel] to go back to the main window without changing anything.</translation>
+    </message>
+    <message>
+        <source>キーボード</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>説明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) なし</source>
+        <translation>No Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) あり</source>
+        <translation>With Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>Ctrl, Shift, Alt, WindowsKey(GUI) だけ</source>
+        <translation>Only Ctrl, Shift, Alt, Windows key (GUI)</translation>
+    </message>
+    <message>
+        <source>左ボタンクリック</source>
+        <translation>Left click</translation>
+    </message>
+    <message>
+        <source>右ボタンクリック</source>
+        <translation>Right click</translation>
+    </message>
+    <message>
+        <source>中央ボタンクリック</source>
+        <translation>Centre click</translation>
+    </message>
+    <message>
+        <source>ダブルクリック</source>
+        <translation>Double click</translation>
+    </message>
+    <message>
+        <source>フットスイッチに書き込む</source>
+        <translation>Write to foot switch</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>キーを選択</source>
+        <translation>Select a key</translation>
+    </message>
+    <message>
+        <source>ペダルを踏んだときに出力するキー</source>
+        <translation>The key sent when the pedal is pressed</translation>
+    </message>
+    <message>
+        <source>キーの説明</source>
+        <translation>Key explanation</translation>
+    </message>
+    <message>
+        <source>選んだキーだけを出力する</source>
+        <translation>Sends only the chosen key</translation>
+    </message>
+    <message>
+        <source>選んだキーを、チェックした修飾キーと一緒に出力する</source>
+        <translation>Sends the chosen key together with the checked modifier keys</translation>
+    </message>
+    <message>
+        <source>チェックした修飾キーだけを出力する</source>
+        <translation>Sends only the checked modifier keys</translation>
+    </message>
+    <message>
+        <source>左の Ctrl キー</source>
+        <translation>The left Ctrl key</translation>
+    </message>
+    <message>
+        <source>左の Shift キー</source>
+        <translation>The left Shift key</translation>
+    </message>
+    <message>
+        <source>左の Alt キー</source>
+        <translation>The left Alt key</translation>
+    </message>
+    <message>
+        <source>左の Windows キー</source>
+        <translation>The left Windows key</translation>
+    </message>
+    <message>
+        <source>この設定をペダルに書き込んで閉じる</source>
+        <translation>Writes this setting to the pedal and closes</translation>
+    </message>
+    <message>
+        <source>何も書き込まずに閉じる</source>
+        <translation>Closes without writing anything</translation>
+    </message>
+</context>
+<context>
+    <name>WheelRotationTab</name>
+    <message>
+        <source>前方</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>後方</source>
+        <translation>Backward</translation>
+    </message>
+    <message>
+        <source>ホイールの回転方向</source>
+        <translation>Direction the wheel turns</translation>
+    </message>
+    <message>
+        <source>ホイール</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>回転方向</source>
+        <translation>direction</translation>
+    </message>
+</context>
+<context>
+    <name>formAdvancedSettingC</name>
+    <message>
+        <source>キー出力</source>
+        <translation>Key output</translation>
+    </message>
+    <message>
+        <source>クリック</source>
+        <translation>Click</translation>
+    </message>
+    <message>
+        <source>マウスポインタ移動</source>
+        <translation>Pointer move</translation>
+    </message>
+    <message>
+        <source>ホイール回転</source>
+        <translation>Wheel</translation>
+    </message>
+    <message>
+        <source>モディファイアとクリック</source>
+        <translation>Modifiers + click</translation>
+    </message>
+    <message>
+        <source>連続キー出力</source>
+        <translation>Repeated key</translation>
+    </message>
+    <message>
+        <source>連続クリック</source>
+        <translation>Repeated click</translation>
+    </message>
+    <message>
+        <source>複数（同時）キー出力</source>
+        <translation>Key series</translation>
+    </message>
+    <message>
+        <source>フットスイッチに書き込む</source>
+        <translation>Write to foot switch</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>表示しているタブの設定をペダルに書き込んで閉じる</source>
+        <translation>Writes the shown tab&apos;s setting to the pedal and closes</translation>
+    </message>
+    <message>
+        <source>何も書き込まずに閉じる</source>
+        <translation>Closes without writing anything</translation>
     </message>
 </context>
 </TS>

@@ -7,8 +7,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
@@ -144,6 +146,16 @@ QStringList JapaneseTexts(const QWidget& window) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) check(*widget, button->text(), "text");
     if (const auto* box = qobject_cast<const QGroupBox*>(widget)) check(*widget, box->title(), "title");
     if (const auto* edit = qobject_cast<const QTextEdit*>(widget)) check(*widget, edit->toPlainText(), "contents");
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+      check(*widget, plain->toPlainText(), "contents");
+    if (const auto* upDown = qobject_cast<const QSpinBox*>(widget)) {
+      check(*widget, upDown->prefix(), "prefix");
+      check(*widget, upDown->suffix(), "suffix");
+    }
+    if (const auto* upDown = qobject_cast<const QDoubleSpinBox*>(widget)) {
+      check(*widget, upDown->prefix(), "prefix");
+      check(*widget, upDown->suffix(), "suffix");
+    }
     if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
       for (int i = 0; i < tabs->count(); ++i) check(*widget, tabs->tabText(i), "tab");
     if (const auto* list = qobject_cast<const QListWidget*>(widget))

@@ -7,8 +7,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QWidget>
 
 namespace {
@@ -84,6 +86,22 @@ TEST(JapaneseLeft, FindsKanaKanjiAndFullWidthFormsInWhatIsShownAndSpoken) {
   EXPECT_TRUE(found[0].startsWith(QStringLiteral("kanji "))) << found[0].toStdString();
   EXPECT_TRUE(found[1].startsWith(QStringLiteral("spoken "))) << found[1].toStdString();
   EXPECT_TRUE(found[2].startsWith(QStringLiteral("fullWidth "))) << found[2].toStdString();
+}
+
+TEST(JapaneseLeft, FindsItInAPlainTextBoxAndAnUpDownsUnit) {
+  QWidget window;
+  auto* explanation = new QPlainTextEdit(QStringLiteral("Shift plus this key gives capital A"), &window);
+  explanation->setObjectName(QStringLiteral("explanation"));
+  auto* time = new QSpinBox(&window);
+  time->setObjectName(QStringLiteral("time"));
+  time->setSuffix(QStringLiteral(" ms"));
+  EXPECT_TRUE(JapaneseTexts(window).isEmpty());
+  explanation->setPlainText(QStringLiteral("Shiftプラスこのキーで大文字 A"));
+  time->setSuffix(QStringLiteral(" ミリ秒"));
+  const QStringList found = JapaneseTexts(window);
+  ASSERT_EQ(found.size(), 2) << found.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(found[0].startsWith(QStringLiteral("explanation "))) << found[0].toStdString();
+  EXPECT_TRUE(found[1].startsWith(QStringLiteral("time "))) << found[1].toStdString();
 }
 
 }  // namespace
