@@ -1324,11 +1324,11 @@
     <name>MainWindowTexts</name>
     <message>
         <source>%1の設定（標準）</source>
-        <translation>%1: standard settings</translation>
+        <translation>%1: standard setup</translation>
     </message>
     <message>
         <source>%1の設定（高度）</source>
-        <translation>%1: advanced settings</translation>
+        <translation>%1: advanced setup</translation>
     </message>
     <message>
         <source>フットスイッチの設定を行わない場合，このプログラムを終了して下さい．</source>
@@ -1356,15 +1356,15 @@
     </message>
     <message>
         <source>設定を変更する場合，[ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>設定を変更する場合，[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Left pedal: standard settings] or [Right pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Left pedal: standard setup] or [Right pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>設定を変更する場合，[左ペダルの設定(標準)]ボタン，[中央ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Left pedal: standard settings], [Centre pedal: standard settings] or [Right pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Left pedal: standard setup], [Centre pedal: standard setup] or [Right pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>フットスイッチの現在の設定が下に表示されています．</source>

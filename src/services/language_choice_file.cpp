@@ -75,6 +75,11 @@ RememberedLanguage ReadLanguageChoice(const fs::path& file) {
   RememberedLanguage remembered;
   if (file.empty()) return remembered;
   std::error_code error;
+  // A folder that is a link is not read through, as it is not written through.
+  if (fs::is_symlink(fs::symlink_status(file.parent_path(), error))) {
+    remembered.problem = Problem(Kind::FolderIsLink, file.parent_path());
+    return remembered;
+  }
   const fs::file_status status = fs::symlink_status(file, error);
   if (status.type() == fs::file_type::not_found) return remembered;  // nothing chosen yet
   if (error) {
