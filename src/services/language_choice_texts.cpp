@@ -8,6 +8,11 @@ namespace tredbox {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
+#if defined(_WIN32)
+constexpr bool kOnWindows = true;  // the folder for settings comes from APPDATA
+#else
+constexpr bool kOnWindows = false;  // from XDG_CONFIG_HOME or HOME
+#endif
 
 constexpr MarkedText kNoSettingsFolder =
     TREDBOX_TEXT("LanguageChoiceTexts", "ユーザーの設定を保存するフォルダーが分かりません（環境変数 HOME がありません）．");
@@ -45,12 +50,7 @@ std::string LanguageChoiceProblemText(const LanguageChoiceProblem& problem, Lang
   const std::string where = Utf8FromPath(problem.where);
   switch (problem.kind) {
     case Kind::None: return {};
-    case Kind::NoSettingsFolder:
-#if defined(_WIN32)
-      return In(language, kNoSettingsFolderWindows);
-#else
-      return In(language, kNoSettingsFolder);
-#endif
+    case Kind::NoSettingsFolder: return In(language, kOnWindows ? kNoSettingsFolderWindows : kNoSettingsFolder);
     case Kind::FolderNotMade: return In(language, kFolderNotMade, {where, problem.reason});
     case Kind::FolderIsLink: return In(language, kFolderIsLink, {where});
     case Kind::FolderNotAFolder: return In(language, kFolderNotAFolder, {where});

@@ -16,6 +16,8 @@ using namespace tredbox;
 
 namespace {
 
+// One small folder per run under the temporary folder (libFuzzer ends without the
+// destructors or exit handlers that would remove it).
 const std::filesystem::path& Folder() {
   static const std::filesystem::path folder = [] {
     auto made = std::filesystem::temp_directory_path() / ("tredbox-fuzz-language-" + std::to_string(::getpid()));
