@@ -458,6 +458,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HostileChoiceCase>& info) { return std::string(info.param.name); });
 
 #if !defined(_WIN32)
+TEST_F(WindowProgramLanguageTest, AFileThatCannotBeLookedUpStartsInJapanese) {
+  // A name longer than any folder takes: the system refuses to look at it.
+  languageFile = config.path() / "tredbox" / std::string(300, 'l');
+  std::filesystem::create_directories(languageFile.parent_path());
+  const RunSeen seen = Run(std::nullopt);
+  EXPECT_EQ(seen.searchButton, "フットスイッチを見つける");
+  EXPECT_NE(told.str().find("cannot be read"), std::string::npos) << told.str();
+}
+
 TEST_F(WindowProgramLanguageTest, AFileThatCannotBeReadStartsInJapanese) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
   std::filesystem::create_directories(languageFile.parent_path());
