@@ -183,6 +183,12 @@ class EnglishMainWindowTest : public ::testing::Test {
   }
 
   void Search() { QTest::mouseClick(window->buttonSearch, Qt::LeftButton); }
+  // Alt+`menu`, then `entry`: a menu entry as a user picks it from the keyboard.
+  void PickFromMenu(Qt::Key menu, QMenu* popup, Qt::Key entry) {
+    QTest::keyClick(window.get(), menu, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([popup] { return QApplication::activePopupWidget() == popup; }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), entry);
+  }
   VirtualFootSwitch& Add(const VirtualFootSwitchConfig& config) { return platform.AddFootSwitch(config); }
 
   TempDir dir;
@@ -264,7 +270,8 @@ TEST_F(EnglishMainWindowTest, TheFactoryResetQuestionWithItsCancel) {
   Search();
   const std::size_t before = device.Requests().size();
   // Escape answers Cancel: nothing is reset.
-  const BoxSeen box = OneEnglishBox([this] { window->InitialStateToolStripMenuItem->trigger(); }, Qt::Key_Escape);
+  const BoxSeen box = OneEnglishBox(
+      [this] { PickFromMenu(Qt::Key_S, window->TredboxToolStripMenuItem, Qt::Key_F); }, Qt::Key_Escape);
   EXPECT_EQ(box.text, Widget(FactoryResetConfirmation(Language::English).text));
   EXPECT_EQ(box.buttons, (QStringList{QStringLiteral("OK"), QStringLiteral("Cancel")}));
   EXPECT_EQ(device.Requests().size(), before);
@@ -298,18 +305,19 @@ TEST_F(EnglishMainWindowTest, AFootSwitchAnotherProgramHolds) {
 
 TEST_F(EnglishMainWindowTest, TheLanguageChangedAndTheChoiceThatCannotBeRemembered) {
   // Said in the language chosen: Japanese (the box's OK is the run's).
-  const std::vector<BoxSeen> changed = Answering([this] { window->JapaneseToolStripMenuItem->trigger(); });
+  const auto choose = [this](Qt::Key entry) { PickFromMenu(Qt::Key_L, window->LanguageToolStripMenuItem, entry); };
+  const std::vector<BoxSeen> changed = Answering([&] { choose(Qt::Key_J); });
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0].text, Widget(LanguageChangedMessage(Language::Japanese).text));
   EXPECT_EQ(Lines(changed[0].clipped), "");
   // The language shown is remembered without a word.
-  EXPECT_TRUE(Answering([this] { window->EnglishToolStripMenuItem->trigger(); }).empty());
+  EXPECT_TRUE(Answering([&] { choose(Qt::Key_E); }).empty());
   EXPECT_EQ(ReadLanguageChoice(languageFile).language, Language::English);
 
   // A file in the folder's place: the choice cannot be remembered, which is said in English.
   std::filesystem::remove_all(languageFile.parent_path());
   std::ofstream(languageFile.parent_path()) << "not a folder";
-  const BoxSeen notRemembered = OneEnglishBox([this] { window->EnglishToolStripMenuItem->trigger(); });
+  const BoxSeen notRemembered = OneEnglishBox([&] { choose(Qt::Key_E); });
   EXPECT_EQ(notRemembered.text,
             Widget(LanguageNotRememberedMessage({LanguageChoiceProblem::Kind::FolderNotAFolder,
                                                  languageFile.parent_path(), ""},
