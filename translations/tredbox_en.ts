@@ -1281,11 +1281,11 @@
     </message>
     <message>
         <source>%1の設定（標準）</source>
-        <translation>%1: standard settings</translation>
+        <translation>%1: standard setup</translation>
     </message>
     <message>
         <source>%1の設定（高度）</source>
-        <translation>%1: advanced settings</translation>
+        <translation>%1: advanced setup</translation>
     </message>
     <message>
         <source>押されています．%1</source>

@@ -235,6 +235,19 @@ TEST_P(EnglishFootSwitchTest, EveryKindOfSettingIsDescribedInEnglishAndEveryText
 
 INSTANTIATE_TEST_SUITE_P(OneTwoAndThreePedals, EnglishFootSwitchTest, ::testing::Values(1, 2, 3));
 
+TEST_F(EnglishMainWindowTest, EachPedalButtonIsCalledWhatItShows) {
+  // A user of voice control says the text on the button; a screen reader speaks its name.
+  Add(FootSwitch(3));
+  Search();
+  for (QPushButton* button : {window->buttonSetPedal0Standard, window->buttonSetPedal1Standard,
+                              window->buttonSetPedal2Standard, window->buttonSetPedal0Advanced,
+                              window->buttonSetPedal1Advanced, window->buttonSetPedal2Advanced}) {
+    ASSERT_FALSE(button->text().isEmpty());
+    EXPECT_TRUE(button->accessibleName().startsWith(button->text()))
+        << Text(button->accessibleName()) << " / " << Text(button->text());
+  }
+}
+
 TEST_F(EnglishMainWindowTest, SeveralFootSwitchesAreListedInEnglish) {
   Add(FootSwitch(3));
   Add(FootSwitch(1));
