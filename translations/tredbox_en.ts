@@ -20,6 +20,13 @@
     </message>
 </context>
 <context>
+    <name>AlreadyRunningMessage</name>
+    <message>
+        <source>既に起動しています．</source>
+        <translation>Tredbox is already running.</translation>
+    </message>
+</context>
+<context>
     <name>ClickTab</name>
     <message>
         <source>左ボタン クリック</source>
@@ -1390,6 +1397,69 @@
     </message>
 </context>
 <context>
+    <name>LanguageChoiceTexts</name>
+    <message>
+        <source>ユーザーの設定を保存するフォルダーが分かりません（環境変数 HOME がありません）．</source>
+        <translation>There is no folder for the user&apos;s settings (the environment has no HOME).</translation>
+    </message>
+    <message>
+        <source>ユーザーの設定を保存するフォルダーが分かりません（環境変数 APPDATA がありません）．</source>
+        <translation>There is no folder for the user&apos;s settings (the environment has no APPDATA).</translation>
+    </message>
+    <message>
+        <source>%1：フォルダーを作成できません（%2）．</source>
+        <translation>%1: the folder cannot be created (%2).</translation>
+    </message>
+    <message>
+        <source>%1：リンクです．リンク先には何も書き込みません．</source>
+        <translation>%1: is a link; nothing is written where it leads.</translation>
+    </message>
+    <message>
+        <source>%1：フォルダーではありません．</source>
+        <translation>%1: is not a folder.</translation>
+    </message>
+    <message>
+        <source>%1：リンクです．読み込みも置き換えもせず，そのままにしています．</source>
+        <translation>%1: is a link; it is neither read nor replaced, but left as it is.</translation>
+    </message>
+    <message>
+        <source>%1：通常のファイルではありません．そのままにしています．</source>
+        <translation>%1: is not a regular file; it is left as it is.</translation>
+    </message>
+    <message>
+        <source>%1：大きすぎます（%2 バイトまで）．</source>
+        <translation>%1: is too large (at most %2 bytes).</translation>
+    </message>
+    <message>
+        <source>%1：読み込めません（%2）．</source>
+        <translation>%1: cannot be read (%2).</translation>
+    </message>
+    <message>
+        <source>%1：ja または en の1行ではありません．</source>
+        <translation>%1: does not hold one line of ja or en.</translation>
+    </message>
+    <message>
+        <source>%1：書き込めません（%2）．</source>
+        <translation>%1: cannot be written (%2).</translation>
+    </message>
+    <message>
+        <source>表示言語を日本語にしました．次回の起動から日本語で表示されます．</source>
+        <translation>The display language is now Japanese. Tredbox shows Japanese from its next start.</translation>
+    </message>
+    <message>
+        <source>表示言語を英語にしました．次回の起動から英語で表示されます．</source>
+        <translation>The display language is now English. Tredbox shows English from its next start.</translation>
+    </message>
+    <message>
+        <source>表示言語を記憶できませんでした．</source>
+        <translation>The display language could not be remembered.</translation>
+    </message>
+    <message>
+        <source>起動時に --lang=ja または --lang=en を付けると，その回の表示言語を選べます．</source>
+        <translation>Starting Tredbox with --lang=en or --lang=ja chooses the language of one run.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindowAccessibleTexts</name>
     <message>
         <source>選択されたフットスイッチのペダル数を %1 にします</source>
@@ -1429,11 +1499,11 @@
     </message>
     <message>
         <source>%1の設定（標準）</source>
-        <translation>%1: standard settings</translation>
+        <translation>%1: standard setup</translation>
     </message>
     <message>
         <source>%1の設定（高度）</source>
-        <translation>%1: advanced settings</translation>
+        <translation>%1: advanced setup</translation>
     </message>
     <message>
         <source>押されています．%1</source>
@@ -1472,11 +1542,11 @@
     <name>MainWindowTexts</name>
     <message>
         <source>%1の設定（標準）</source>
-        <translation>%1: standard settings</translation>
+        <translation>%1: standard setup</translation>
     </message>
     <message>
         <source>%1の設定（高度）</source>
-        <translation>%1: advanced settings</translation>
+        <translation>%1: advanced setup</translation>
     </message>
     <message>
         <source>フットスイッチの設定を行わない場合，このプログラムを終了して下さい．</source>
@@ -1504,15 +1574,15 @@
     </message>
     <message>
         <source>設定を変更する場合，[ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>設定を変更する場合，[左ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Left pedal: standard settings] or [Right pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Left pedal: standard setup] or [Right pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>設定を変更する場合，[左ペダルの設定(標準)]ボタン，[中央ペダルの設定(標準)]ボタンまたは[右ペダルの設定(標準)]ボタンをクリックしてフットスイッチの出力を設定して下さい．</source>
-        <translation>To change a setting, click the [Left pedal: standard settings], [Centre pedal: standard settings] or [Right pedal: standard settings] button and set what the foot switch outputs.</translation>
+        <translation>To change a setting, click the [Left pedal: standard setup], [Centre pedal: standard setup] or [Right pedal: standard setup] button and set what the foot switch outputs.</translation>
     </message>
     <message>
         <source>フットスイッチの現在の設定が下に表示されています．</source>
@@ -1645,6 +1715,29 @@
     <message>
         <source>ペダル名称</source>
         <translation>Pedal name</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindowView</name>
+    <message>
+        <source>ウィンドウの表示言語．選んだ言語は記憶され，次回の起動から表示されます</source>
+        <translation>The language of the windows. The language chosen is remembered and shows from the next start</translation>
+    </message>
+    <message>
+        <source>ファイル(&amp;F)</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>終了(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>フットスイッチ(&amp;S)</source>
+        <translation>Foot &amp;Switch</translation>
+    </message>
+    <message>
+        <source>工場出荷状態に戻す(&amp;I)</source>
+        <translation>Return to &amp;Factory Settings</translation>
     </message>
 </context>
 <context>
@@ -1990,6 +2083,17 @@
     <message>
         <source>移動方向</source>
         <translation>direction</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserMessages</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2422,8 +2526,7 @@
     <message>
         <source>このペダルに設定されている内容は，標準設定の範囲を超えています．<byte value="xd"/>
 標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] をクリックして下さい．</source>
-        <translation>This pedal&apos;s setting goes beyond the standard settings.<byte value="xd"/>
-Click [OK] to replace it with a standard setting, or [Cancel] to go back to the main window without changing anything.</translation>
+        <translation>This pedal&apos;s setting goes beyond the standard settings.</translation>
     </message>
     <message>
         <source>キーボード</source>

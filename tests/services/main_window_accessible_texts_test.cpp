@@ -28,16 +28,16 @@ TEST(PedalColumnAccessibleTexts, NameAColumnByItsPedalOrItsPlace) {
         "押されています．高度な設定画面を開きます"}},
       {Language::English, 1, "Left pedal", true,
        {"Left pedal: pressed", "Left pedal: current settings", "Left pedal: current settings, scroll bar",
-        "Left pedal: standard settings", "Pressed. Opens the standard settings window", "Left pedal: advanced settings",
+        "Left pedal: standard setup", "Pressed. Opens the standard settings window", "Left pedal: advanced setup",
         "Pressed. Opens the advanced settings window"}},
       {Language::English, 2, "Pedal name", false,
        {"Pedal name (Right column)", "Right column: current settings", "Right column: current settings, scroll bar",
-        "Right column: standard settings", "Opens the standard settings window", "Right column: advanced settings",
+        "Right column: standard setup", "Opens the standard settings window", "Right column: advanced setup",
         "Opens the advanced settings window"}},
       // A Japanese pedal name is not a pedal's name in English: the column says its place.
       {Language::English, 0, "中央ペダル", false,
        {"中央ペダル (Centre column)", "Centre column: current settings", "Centre column: current settings, scroll bar",
-        "Centre column: standard settings", "Opens the standard settings window", "Centre column: advanced settings",
+        "Centre column: standard setup", "Opens the standard settings window", "Centre column: advanced setup",
         "Opens the advanced settings window"}},
   };
   for (const ColumnCase& c : cases) {

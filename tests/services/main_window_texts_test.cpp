@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "定ができない場合，高度な設定をお試し下さい．\r\nフットスイッチの設定を完了した場合または行わない場合，こ"
                  "のプログラムを終了して下さい．",
                  "The selected foot switch's current settings are shown below.\r\nTo change a setting, click the [Left "
-                 "pedal: standard settings] or [Right pedal: standard settings] button and set what the foot switch "
+                 "pedal: standard setup] or [Right pedal: standard setup] button and set what the foot switch "
                  "outputs.\r\nIf the setting you want is not there, try the advanced settings.\r\nWhen you have "
                  "finished setting up the foot switch, or do not want to, close this program."},
         TextCase{"unhandled count, several", [](Language l) { return UnhandledPedalCountText(2, 4, l); },
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"programmed", [](Language l) { return PedalProgrammedMessage(*PedalNameOf(3, 0, l), l).text; },
                  "フットスイッチの中央ペダルの設定が正常に終わりました。", "Centre pedal of the foot switch is set up."},
         TextCase{"pedal buttons", [](Language l) { return (*PedalColumnTextsFor(2, l))[1].advancedButton; },
-                 "左ペダルの設定（高度）", "Left pedal: advanced settings"},
+                 "左ペダルの設定（高度）", "Left pedal: advanced setup"},
         TextCase{"search button", [](Language l) { return SearchButtonText(l); }, "フットスイッチを見つける",
                  "Find foot switches"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return "case" + std::to_string(info.index); });

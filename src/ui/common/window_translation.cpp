@@ -9,7 +9,9 @@ namespace tredbox {
 namespace {
 
 // Qt's own translation of `language` (qtbase_LANG.qm where the system installed Qt's
-// translations); English is the language Qt is written in.
+// translations: Debian's qt6-translations-l10n); English is the language Qt is written in.
+// The Windows build links a static Qt that has no translations folder: there Qt's own
+// texts stay English in both languages.
 std::unique_ptr<QTranslator> QtOwnTranslation(Language language) {
   if (language == Language::English) return nullptr;
   auto translator = std::make_unique<QTranslator>();
