@@ -459,8 +459,8 @@ struct PictureRun {
   std::string err;
 };
 
-PictureRun PictureOnce(const std::vector<std::string>& options, const std::filesystem::path& config,
-                       const std::string& lang) {
+PictureRun Picture(const std::vector<std::string>& options, const std::filesystem::path& config,
+                   const std::string& lang = "en_US.UTF-8") {
   TempDir dir;
   const std::string out = (dir.path() / "out").string();
   const std::string err = (dir.path() / "err").string();
@@ -475,20 +475,6 @@ PictureRun PictureOnce(const std::vector<std::string>& options, const std::files
   if (child.pid != 0) run.exitCode = WaitForEnd(child);
   run.picture = ReadAll(dir.path() / "picture.png");
   run.err = ReadAll(err);
-  return run;
-}
-
-// A copy of the window program this user runs elsewhere on the machine (another build's
-// test) makes the run a refused second copy, which ends without a picture: it is run
-// again, a few times, until it has the window to itself.
-PictureRun Picture(const std::vector<std::string>& options, const std::filesystem::path& config,
-                   const std::string& lang = "en_US.UTF-8") {
-  PictureRun run;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    run = PictureOnce(options, config, lang);
-    if (run.exitCode != 0 || !run.picture.empty()) break;
-    usleep(100'000);
-  }
   return run;
 }
 
