@@ -108,7 +108,10 @@ function(tredbox_check_layer_links table)
     endif()
     string(REPLACE ";" ", " row "${row}")
     foreach(link IN LISTS links)
-      if(link MATCHES "^tredbox")
+      if(link MATCHES "^${target}_resources_[0-9]+$")
+        # The layer's own resources, which qt_add_resources puts into an object library.
+        continue()
+      elseif(link MATCHES "^tredbox")
         # Our libraries: only a layer of the row, never a test helper or an unknown name.
         set(below "")
         if(link IN_LIST layers AND link MATCHES "^tredbox_([a-z]+)$")

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-180}
-targets=(device_reply pedals_document scenario_file cli_arguments hidapi_reply session_recording)
+targets=(device_reply pedals_document scenario_file cli_arguments hidapi_reply session_recording language_choice)
 
 bash scripts/install-fuzz-deps.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTREDBOX_FUZZ=ON -DTREDBOX_WERROR=ON \

@@ -7,6 +7,8 @@ packages=(
   build-essential clang cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins
   qt6-base-private-dev   # the window tests switch Qt's accessibility on to see its events
+  qt6-l10n-tools python3       # lupdate for the English catalogue, and its table's generator
+  qt6-translations-l10n        # Qt's own texts in Japanese (a text box's context menu, ...)
   libhidapi-dev libsystemd-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic

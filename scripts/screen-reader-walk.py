@@ -148,7 +148,8 @@ def main():
 
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(run_folder, "window.err"), "w")
-    window_program = start([program, "--simulate"], cwd=run_folder, env=environment,
+    # The names it checks are the Japanese ones, whatever language this user chose.
+    window_program = start([program, "--simulate", "--lang=ja"], cwd=run_folder, env=environment,
                            stdout=subprocess.DEVNULL, stderr=log)
 
     def find_frame():

@@ -72,6 +72,9 @@ std::string LaunchHelpText() {
          "                    for a problem report (see the README); an existing FILE\n"
          "                    is refused unless --force is given\n"
          "  --force           let --record replace an existing file\n"
+         "  --lang=LANG       show the windows in LANG for this run: ja (Japanese) or\n"
+         "                    en (English); without it, the language last chosen in the\n"
+         "                    window's Language menu, else Japanese\n"
          "  --help            show this help and exit\n"
          "  --version         show the version and exit\n"
          "\n"
@@ -99,6 +102,15 @@ ParsedLaunchOptions ParseLaunchOptions(const std::vector<std::string>& arguments
         if (name == "display") options.qtDisplay = *next;
         if (name == "platformpluginpath") options.qtPlatformPluginPath = *next;
         ++i;  // the value belongs to Qt's option
+      }
+    } else if (argument == "--lang") {
+      parsed.error = "--lang takes its language with '=': --lang=en or --lang=ja";
+      return parsed;
+    } else if (const auto code = OptionValue(argument, "lang")) {
+      options.language = LanguageOfCode(*code);
+      if (!options.language) {
+        parsed.error = "unknown language \"" + *code + "\" in --lang (ja or en)";
+        return parsed;
       }
     } else if (argument == "--search") {
       options.searchAtStart = true;

@@ -6,6 +6,8 @@
 //   --trace=FILE        every request the virtual devices receive, one JSON line each
 //   --record=FILE       every call at the HID seam, one JSON line each; --force lets it
 //                       replace an existing file
+//   --lang=ja|en        the language of the windows for this run, over the language
+//                       chosen in the menu and remembered (Japanese without either)
 //   --help, --version   print and end, without a window
 // Hidden helpers for the screenshot and benchmark scripts:
 //   --search            clicks the search button once the window is shown
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "model/language.h"
 #include "simulation/demo_options.h"
 
 namespace tredbox {
@@ -30,6 +33,8 @@ namespace tredbox {
 struct LaunchOptions : DemoOptions {
   bool help = false;
   bool version = false;
+  // --lang: the language of this run; nullopt when the command line does not say.
+  std::optional<Language> language;
   bool searchAtStart = false;
   std::optional<int> quitAfterMs;
   std::string screenshotFile;

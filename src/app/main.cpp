@@ -28,6 +28,7 @@
 #include "app/qt_platform_plugins.h"
 #endif
 #include "services/diagnostic_log.h"
+#include "services/language_choice_file.h"
 #include "services/program_arguments.h"
 #include "simulation/hid_platform_setup.h"
 #include "ui/main/form_main.h"
@@ -222,6 +223,9 @@ int main(int argc, char** argv) {
 #endif
   };
   if (options.Demo()) setup.captionSuffix = tredbox::kDemoCaptionSuffix;
+  setup.language = options.language;
+  setup.languageFile = tredbox::LanguageChoiceFile();
+  setup.problems = &std::cerr;
   int exitCode = RunWindowProgram(makePlatform, messages, log, setup);
   if (platform) {
     platform->Finish();

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "model/language.h"
 #include "services/user_messages.h"
 
 namespace tredbox {
@@ -25,8 +26,8 @@ namespace tredbox {
 // takes the mark when it is free, and keeps it until it ends; `procRoot` is not used.
 bool AnotherCopyIsRunning(const std::filesystem::path& procRoot = "/proc");
 
-// What a second copy shows before it ends.
-UserMessage AlreadyRunningMessage();
+// What a second copy shows before it ends, in the language of its run.
+UserMessage AlreadyRunningMessage(Language language = Language::Japanese);
 
 #if defined(_WIN32)
 

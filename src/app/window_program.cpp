@@ -1,14 +1,33 @@
 #include "app/window_program.h"
 
 #include <QApplication>
+#include <ostream>
 
 #include "app/fixed_size_windows.h"
+#include "services/language_choice_texts.h"
 #include "ui/common/tredbox_state.h"
+#include "ui/common/window_translation.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 
+tredbox::Language RunLanguage(const std::optional<tredbox::Language>& commandLine,
+                              const std::filesystem::path& languageFile, std::ostream* problems) {
+  if (commandLine) return *commandLine;
+  const tredbox::RememberedLanguage remembered = tredbox::ReadLanguageChoice(languageFile);
+  if (remembered.problem.Any() && problems != nullptr)
+    *problems << "tredbox: " << tredbox::LanguageChoiceProblemText(remembered.problem, tredbox::Language::English)
+              << " The window starts in Japanese.\n";
+  return remembered.language.value_or(tredbox::Language::Japanese);
+}
+
 int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& messages,
                      const tredbox::DiagnosticLog& log, const WindowProgramSetup& setup) {
+  // Every window's texts, and the second copy's message, are in the run's language.
+  const tredbox::Language language = RunLanguage(setup.language, setup.languageFile, setup.problems);
+  tredbox::WindowTranslation translation;
+  if (!translation.Install(*QCoreApplication::instance(), language) && setup.problems != nullptr)
+    *setup.problems << "tredbox: the windows' English is missing from the program; they show Japanese\n";
+
 #if defined(_WIN32)
   const bool anotherCopy = tredbox::AnotherCopyHoldsMark(setup.instanceMark);
 #else
@@ -16,7 +35,7 @@ int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& m
 #endif
   if (anotherCopy) {
     if (setup.beforeRefusal) setup.beforeRefusal();
-    messages.Show(tredbox::AlreadyRunningMessage());
+    messages.Show(tredbox::AlreadyRunningMessage(language));
     return 0;
   }
 
@@ -24,7 +43,9 @@ int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& m
   if (platform == nullptr) return kPlatformUnusable;
   const FixedSizeWindows fixedSize;
   tredbox::TredboxState state;
+  state.DisplayLanguage = language;
   formMain window(state, log, messages, *platform);
+  window.RememberLanguageChoiceIn(setup.languageFile);
   auto* onScreen = dynamic_cast<QtUserMessages*>(&messages);
   if (onScreen != nullptr) onScreen->SetFallbackParent(&window);
   window.setWindowTitle(window.windowTitle() + QString::fromUtf8(setup.captionSuffix));

@@ -5,9 +5,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
+#include <optional>
 
 #include "app/single_instance.h"
 #include "device/hid_platform.h"
+#include "model/language.h"
 #include "services/diagnostic_log.h"
 #include "services/user_messages.h"
 
@@ -35,10 +38,23 @@ struct WindowProgramSetup {
   std::function<void()> beforeRefusal;
   // Appended to the window's caption (the demo says so).
   const char* captionSuffix = "";
+  // The command line's --lang: the language of this run, over the remembered choice.
+  std::optional<tredbox::Language> language;
+  // Where the language chosen in the menu is remembered (LanguageChoiceFile()); read at the
+  // start when the command line names no language. Empty: nowhere, and a choice in the
+  // menu says that it cannot be remembered.
+  std::filesystem::path languageFile;
+  // Where a remembered choice that cannot be used is told (the run goes on in Japanese).
+  std::ostream* problems = nullptr;
 };
 
-// Refuses a second copy of this user (the message; nothing logged, no platform, no
-// window), or runs the main window on the platform `makePlatform` gives until it closes.
+// The language of a run: the command line's, else the remembered one, else Japanese. A
+// file that cannot be used is told to `problems` (when given) and counts as no choice.
+tredbox::Language RunLanguage(const std::optional<tredbox::Language>& commandLine,
+                              const std::filesystem::path& languageFile, std::ostream* problems);
+
+// Installs the windows' translation of the run's language (RunLanguage), then refuses a
+// second copy of this user (the message; nothing logged, no platform, no window), or runs the main window on the platform `makePlatform` gives until it closes.
 // Returns the exit code: 0, or kPlatformUnusable.
 int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& messages,
                      const tredbox::DiagnosticLog& log, const WindowProgramSetup& setup);

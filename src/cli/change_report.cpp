@@ -11,10 +11,10 @@ namespace tredbox::cli {
 
 namespace {
 
-void PrintChangeText(std::ostream& out, const ChangeReport& report) {
+void PrintChangeText(std::ostream& out, const ChangeReport& report, Language language) {
   for (const PedalChange& change : report.changes) {
     if (!change.sent && !report.dryRun) continue;
-    out << "No." << report.device << " pedal " << change.index << "  " << PedalName(report.pedals, change.index)
+    out << "No." << report.device << " pedal " << change.index << "  " << PedalName(report.pedals, change.index, language)
         << ": " << (report.dryRun ? "would be " + report.done + " (dry run: nothing was sent)" : report.done) << '\n';
     if (report.dryRun) {
       out << "  sends mode " << int{change.record.OutputMode} << ", parameters " << ToHex(change.record.CommonData);
@@ -22,19 +22,19 @@ void PrintChangeText(std::ostream& out, const ChangeReport& report) {
         out << ", additional " << ToHex(change.record.AdditionalData);
       out << '\n';
     }
-    PrintDescription(out, change.record);
+    PrintDescription(out, change.record, language);
   }
 }
 
 }  // namespace
 
-void PrintDescription(std::ostream& out, const PedalRecord& record) {
-  for (const std::string& line : SplitDescriptionLines(DescribeSetting(record))) out << "  " << line << '\n';
+void PrintDescription(std::ostream& out, const PedalRecord& record, Language language) {
+  for (const std::string& line : SplitDescriptionLines(DescribeSetting(record, language))) out << "  " << line << '\n';
 }
 
-void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json) {
+void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json, Language language) {
   if (!json) {
-    PrintChangeText(out, report);
+    PrintChangeText(out, report, language);
     return;
   }
   nlohmann::ordered_json document;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/language.h"
 #include "model/pedal_record.h"
 
 namespace tredbox::cli {
@@ -33,9 +34,12 @@ struct ChangeReport {
   std::vector<PedalChange> changes;
 };
 
-void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json);
+// The text names the pedals and describes their settings in `language`; the JSON document
+// keeps the Japanese texts.
+void PrintChangeReport(std::ostream& out, const ChangeReport& report, bool json,
+                       Language language = Language::Japanese);
 
-// The record's setting description, one line each, indented by two spaces.
-void PrintDescription(std::ostream& out, const PedalRecord& record);
+// The record's setting description in `language`, one line each, indented by two spaces.
+void PrintDescription(std::ostream& out, const PedalRecord& record, Language language = Language::Japanese);
 
 }  // namespace tredbox::cli

@@ -14,6 +14,17 @@ bool TakeGlobalOption(const std::string& argument, const std::string* next, Glob
     options.log = true;
     return true;
   }
+  if (argument == "--lang") {
+    error = "--lang takes its language with '=': --lang=en or --lang=ja";
+    return true;
+  }
+  if (const auto code = OptionValue(argument, "lang")) {
+    if (const auto language = LanguageOfCode(*code))
+      options.language = *language;
+    else
+      error = "unknown language \"" + *code + "\" in --lang (ja or en)";
+    return true;
+  }
   if (const auto wait = OptionValue(argument, "wait-ms")) {
     const auto ms = ParseRangedNumber("--wait-ms", *wait, 1, 600000, error);
     if (ms) options.waitMs = static_cast<int>(*ms);

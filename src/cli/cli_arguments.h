@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/language.h"
 #include "simulation/demo_options.h"
 
 namespace tredbox::cli {
@@ -19,10 +20,13 @@ inline constexpr int kDefaultWaitMs = 3000;
 struct GlobalOptions : DemoOptions {
   bool log = false;
   int waitMs = kDefaultWaitMs;
+  // --lang=ja|en: the language of the descriptions and pedal names printed as text
+  // (JSON keeps the Japanese texts whatever is chosen).
+  Language language = Language::Japanese;
 };
 
 // Takes `argument` into `options` when it is one of the tool's global options (--simulate,
-// --trace, --record, --force, --log, --wait-ms): the one place they are read. `next` is
+// --trace, --record, --force, --log, --lang, --wait-ms): the one place they are read. `next` is
 // the word after it, if any, that may have been meant as its file ("--trace t.jsonl").
 // False when it is none of them; a malformed one sets `error`.
 bool TakeGlobalOption(const std::string& argument, const std::string* next, GlobalOptions& options,

@@ -32,9 +32,13 @@ PreparedCommand PrepareDescribe(const CommandContext& context, const CommandArgu
 
   PreparedCommand describe;
   describe.work.run = [&context, &arguments, mode = *mode, record](CliSession*) {
-    const std::string description = DescribeSetting(record);
+    // The JSON lines stay Japanese, as the pedals document's do; the text is in the
+    // language asked for.
+    const bool json = arguments.flags.count("json") > 0;
+    const std::string description =
+        DescribeSetting(record, json ? Language::Japanese : context.global.language);
     if (description.empty()) context.err << "tredbox-cli describe: output mode " << mode << " has no description\n";
-    if (arguments.flags.count("json")) {
+    if (json) {
       nlohmann::ordered_json result;
       result["mode"] = mode;
       result["lines"] = SplitDescriptionLines(description);

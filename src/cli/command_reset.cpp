@@ -40,7 +40,7 @@ PreparedCommand PrepareReset(const CommandContext& context, const CommandArgumen
         exitCode = kExitDeviceFailed;
       }
     }
-    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0, context.global.language);
     return exitCode;
   };
   return reset;

@@ -71,7 +71,7 @@ PreparedCommand PrepareRestore(const CommandContext& context, const CommandArgum
       }
       report.changes.back().sent = true;
     }
-    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0, context.global.language);
     return exitCode;
   };
   return restore;

@@ -43,7 +43,7 @@ PreparedCommand PrepareSet(const CommandContext& context, const CommandArguments
         exitCode = kExitDeviceFailed;
       }
     }
-    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0);
+    PrintChangeReport(context.out, report, arguments.flags.count("json") > 0, context.global.language);
     return exitCode;
   };
   return set;

@@ -18,7 +18,7 @@ PreparedCommand PrepareShow(const CommandContext& context, const CommandArgument
                 << int{firmware.major} << "." << int{firmware.minor} << "." << int{firmware.revision} << "  "
                 << snapshot.hardwareId << '\n';
     for (const PedalSnapshot& pedal : snapshot.pedalRecords)
-      PrintPedal(context.out, snapshot.pedals, pedal.index, pedal.record);
+      PrintPedal(context.out, snapshot.pedals, pedal.index, pedal.record, context.global.language);
     return kExitDone;
   };
   return show;

@@ -29,9 +29,10 @@ DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch) {
   return snapshot;
 }
 
-void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record) {
-  out << "pedal " << pedal << "  " << PedalName(pedalCount, pedal) << '\n';
-  PrintDescription(out, record);
+void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record,
+                Language language) {
+  out << "pedal " << pedal << "  " << PedalName(pedalCount, pedal, language) << '\n';
+  PrintDescription(out, record, language);
 }
 
 }  // namespace tredbox::cli

@@ -15,21 +15,22 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};  // the main window's poll timer
 
-std::string PressedLine(std::uint8_t pressed, std::uint8_t pedalCount) {
+std::string PressedLine(std::uint8_t pressed, std::uint8_t pedalCount, Language language) {
   std::string line = "pressed:";
   bool any = false;
   for (int p = 0; p < kPedalSlots; ++p) {
     if (!(pressed & (1u << p))) continue;
     line += any ? ", " : " ";
     line += std::to_string(p);
-    const std::string name = PedalName(pedalCount, p);
+    const std::string name = PedalName(pedalCount, p, language);
     if (name != kUnnamedPedal) line += " " + name;
     any = true;
   }
   return any ? line : line + " none";
 }
 
-// {"pressed": [0, 2], "names": ["中央ペダル", "右ペダル"]} on one line.
+// {"pressed": [0, 2], "names": ["中央ペダル", "右ペダル"]} on one line: the names stay
+// Japanese, as in every JSON the tool writes.
 std::string PressedJson(std::uint8_t pressed, std::uint8_t pedalCount) {
   nlohmann::ordered_json line;
   line["pressed"] = nlohmann::ordered_json::array();
@@ -63,7 +64,7 @@ PreparedCommand PrepareWatch(const CommandContext& context, const CommandArgumen
       if (first || poll.pressed != shown) {
         // Flushed per line: a pipe's reader sees each change as it happens.
         context.out << (json ? PressedJson(poll.pressed, footSwitch.PedalCount())
-                             : PressedLine(poll.pressed, footSwitch.PedalCount()))
+                             : PressedLine(poll.pressed, footSwitch.PedalCount(), context.global.language))
                     << std::endl;
         shown = poll.pressed;
         first = false;

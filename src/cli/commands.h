@@ -114,7 +114,8 @@ PreparedCommand PrepareDoctor(const CommandContext& context, const CommandArgume
 int UsageError(const CommandContext& context, const std::string& command, const std::string& problem);
 // The selected foot switch's pedals, as read: the pedals document's content.
 DeviceSnapshot SnapshotOf(const FootSwitchSession& footSwitch);
-// "pedal 0  中央ペダル" followed by the record's description, one indented line each.
-void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record);
+// "pedal 0  中央ペダル" followed by the record's description, one indented line each, in
+// `language`.
+void PrintPedal(std::ostream& out, std::uint8_t pedalCount, int pedal, const PedalRecord& record, Language language);
 
 }  // namespace tredbox::cli

@@ -212,7 +212,8 @@ const std::map<std::string, std::string>& Helps() {
 }  // namespace
 
 std::string ToolHelp() {
-  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE [--force]] [--log] COMMAND [ARGS...]\n"
+  return "Usage: tredbox-cli [--simulate[=FILE]] [--trace=FILE] [--record=FILE [--force]] [--log] [--lang=ja|en]\n"
+         "                   COMMAND [ARGS...]\n"
          "\n"
          "Configures a VELKIN Tredbox USB foot switch from a terminal or a script.\n"
          "\n"
@@ -239,6 +240,9 @@ std::string ToolHelp() {
          "                   existing FILE is refused unless --force is given\n"
          "  --force          let --record (and backup) replace an existing file\n"
          "  --log            append the diagnostic log to Tredbox.log in this directory\n"
+         "  --lang=LANG      the language of the setting descriptions and pedal names:\n"
+         "                   ja (Japanese, the default) or en (English); JSON output\n"
+         "                   keeps the Japanese texts\n"
          "  --help           this help; tredbox-cli COMMAND --help for a command's\n"
          "  --version        the version of tredbox-cli\n"
          "\n"

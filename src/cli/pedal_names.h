@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "model/language.h"
+
 namespace tredbox::cli {
 
 inline constexpr const char* kUnnamedPedal = "-----";
 
-std::string PedalName(std::uint8_t pedalCount, int pedalIndex);
+// In `language` (English: "Pedal", "Right pedal", ...); "-----" in either language.
+std::string PedalName(std::uint8_t pedalCount, int pedalIndex, Language language = Language::Japanese);
 
 }  // namespace tredbox::cli

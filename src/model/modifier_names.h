@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "model/language.h"
+
 namespace tredbox {
 
-// Empty for 0; e.g. 17 gives "(左)Ctrl+右Ctrl".
-std::string GetModifierName(std::uint8_t modifierByte);
+// Empty for 0; e.g. 17 gives "(左)Ctrl+右Ctrl", in English "Left Ctrl+Right Ctrl".
+std::string GetModifierName(std::uint8_t modifierByte, Language language = Language::Japanese);
 
 }  // namespace tredbox

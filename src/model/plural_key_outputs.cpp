@@ -5,6 +5,7 @@
 #include "model/key_catalogue.h"
 #include "model/modifier_names.h"
 #include "model/spoken_key_name.h"
+#include "model/text_catalogue.h"
 
 namespace tredbox {
 
@@ -53,21 +54,25 @@ void MoveRow(PluralKeyOutputs& outputs, int from, int to) {
 
 }  // namespace
 
-std::string PluralKeyWarningText(PluralKeyWarning warning) {
+std::string PluralKeyWarningText(PluralKeyWarning warning, Language language) {
+  static constexpr MarkedText kKeyCountWithoutKey = TREDBOX_TEXT(
+      "PluralKeyWarnings", "(UsageID:0)[なし]の場合，この出力のキーの数は2以上に変更できません．");
+  static constexpr MarkedText kNoneOnlyForFirstKey =
+      TREDBOX_TEXT("PluralKeyWarnings", "(UsageID:0)[なし]を選ぶことができるのは，1番目のキーだけです．");
+  static constexpr MarkedText kNoneShrinksKeyCount =
+      TREDBOX_TEXT("PluralKeyWarnings", "(UsageID:0)[なし]を選んだ場合，この出力のキーの数は1に変更されます．");
+  // The second line of every warning.
+  static constexpr MarkedText kNoneOutputsNothing =
+      TREDBOX_TEXT("PluralKeyWarnings", "[なし]は何も出力しないのと同じです．");
+  const MarkedText* first = nullptr;
   switch (warning) {
-    case PluralKeyWarning::None:
-      return {};
-    case PluralKeyWarning::KeyCountWithoutKey:
-      return "(UsageID:0)[なし]の場合，この出力のキーの数は2以上に変更できません．\r\n"
-             "[なし]は何も出力しないのと同じです．";
-    case PluralKeyWarning::NoneOnlyForFirstKey:
-      return "(UsageID:0)[なし]を選ぶことができるのは，1番目のキーだけです．\r\n"
-             "[なし]は何も出力しないのと同じです．";
-    case PluralKeyWarning::NoneShrinksKeyCount:
-      return "(UsageID:0)[なし]を選んだ場合，この出力のキーの数は1に変更されます．\r\n"
-             "[なし]は何も出力しないのと同じです．";
+    case PluralKeyWarning::None: return {};
+    case PluralKeyWarning::KeyCountWithoutKey: first = &kKeyCountWithoutKey; break;
+    case PluralKeyWarning::NoneOnlyForFirstKey: first = &kNoneOnlyForFirstKey; break;
+    case PluralKeyWarning::NoneShrinksKeyCount: first = &kNoneShrinksKeyCount; break;
   }
-  return {};
+  if (!first) return {};
+  return std::string(TextIn(language, *first)).append("\r\n").append(TextIn(language, kNoneOutputsNothing));
 }
 
 PluralKeyOutputs CreatePluralKeyTables() { return PluralKeyOutputs{}; }
@@ -166,24 +171,27 @@ void SetModifiers(PluralKeyOutputs& outputs, std::uint8_t modifierByte) { output
 
 namespace {
 
-// The line with each key named by `keyName`.
-std::string LineOfOutput(const KeyDataRow& row, int numberOfKeys, std::string (*keyName)(int)) {
-  const std::string modifiers = GetModifierName(row[0]);
+// The line with each key named by `keyName` in `language`.
+std::string LineOfOutput(const KeyDataRow& row, int numberOfKeys, Language language,
+                         std::string (*keyName)(int, Language)) {
+  const std::string modifiers = GetModifierName(row[0], language);
   std::string line;
   // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about "literal" + string.
   if (!modifiers.empty()) line.append("[").append(modifiers).append("] + ");
-  line.append("[").append(keyName(row[1])).append("]");
+  line.append("[").append(keyName(row[1], language)).append("]");
   const int count = std::clamp(numberOfKeys, 1, kMaxKeys);
-  for (int key = 2; key <= count; ++key) line.append(" + [").append(keyName(row[Index(key)])).append("]");
+  for (int key = 2; key <= count; ++key) line.append(" + [").append(keyName(row[Index(key)], language)).append("]");
   return line;
 }
 
 }  // namespace
 
-std::string OutputLine(const KeyDataRow& row, int numberOfKeys) { return LineOfOutput(row, numberOfKeys, GetKeyName); }
+std::string OutputLine(const KeyDataRow& row, int numberOfKeys, Language language) {
+  return LineOfOutput(row, numberOfKeys, language, GetKeyName);
+}
 
-std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys) {
-  return LineOfOutput(row, numberOfKeys, SpokenKeyName);
+std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys, Language language) {
+  return LineOfOutput(row, numberOfKeys, language, SpokenKeyName);
 }
 
 }  // namespace tredbox

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/language.h"
 #include "model/pedal_record.h"
 
 namespace tredbox {
@@ -56,8 +57,8 @@ enum class PluralKeyWarning {
   NoneOnlyForFirstKey,    // "none" chosen for key 2..6
   NoneShrinksKeyCount,    // "none" chosen for key 1 of an output with several keys
 };
-// The message text of a warning; empty for None.
-std::string PluralKeyWarningText(PluralKeyWarning warning);
+// The message text of a warning in `language`; empty for None.
+std::string PluralKeyWarningText(PluralKeyWarning warning, Language language = Language::Japanese);
 
 // The tables as a new dialog creates them: all rows zero, counts and selected keys 1,
 // counters at their start values, one output selected.
@@ -92,9 +93,9 @@ PluralKeyWarning ChooseKey(PluralKeyOutputs& outputs, int usageId);
 void SetModifiers(PluralKeyOutputs& outputs, std::uint8_t modifierByte);
 
 // The outputs list's line of one output, e.g. "[(左)Shift] + [a]" or "[c] + [2]".
-std::string OutputLine(const KeyDataRow& row, int numberOfKeys);
+std::string OutputLine(const KeyDataRow& row, int numberOfKeys, Language language = Language::Japanese);
 // The same line as a screen reader says it: each key by its spoken name (SpokenKeyName),
 // e.g. "[c] + [数字の2]".
-std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys);
+std::string SpokenOutputLine(const KeyDataRow& row, int numberOfKeys, Language language = Language::Japanese);
 
 }  // namespace tredbox

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/key_catalogue.h"
+#include "model/text_catalogue.h"
 
 namespace tredbox {
 
@@ -12,55 +13,55 @@ namespace {
 
 struct SpelledOutKey {
   int usageId;
-  std::string_view spoken;
+  MarkedText spoken;
 };
 
 // Every key whose display name is only symbols. The digits say that they are digits, so
 // that "1" is not taken for a count; the two "]" and the two "\" name the key they are.
 constexpr std::array<SpelledOutKey, 40> kSpelledOut = {{
-    {30, "数字の1"},
-    {31, "数字の2"},
-    {32, "数字の3"},
-    {33, "数字の4"},
-    {34, "数字の5"},
-    {35, "数字の6"},
-    {36, "数字の7"},
-    {37, "数字の8"},
-    {38, "数字の9"},
-    {39, "数字の0"},
-    {45, "ハイフン"},
-    {46, "キャレット"},
-    {47, "アットマーク"},
-    {48, "左角かっこ"},
+    {30, TREDBOX_TEXT("SpokenKeyNames", "数字の1")},
+    {31, TREDBOX_TEXT("SpokenKeyNames", "数字の2")},
+    {32, TREDBOX_TEXT("SpokenKeyNames", "数字の3")},
+    {33, TREDBOX_TEXT("SpokenKeyNames", "数字の4")},
+    {34, TREDBOX_TEXT("SpokenKeyNames", "数字の5")},
+    {35, TREDBOX_TEXT("SpokenKeyNames", "数字の6")},
+    {36, TREDBOX_TEXT("SpokenKeyNames", "数字の7")},
+    {37, TREDBOX_TEXT("SpokenKeyNames", "数字の8")},
+    {38, TREDBOX_TEXT("SpokenKeyNames", "数字の9")},
+    {39, TREDBOX_TEXT("SpokenKeyNames", "数字の0")},
+    {45, TREDBOX_TEXT("SpokenKeyNames", "ハイフン")},
+    {46, TREDBOX_TEXT("SpokenKeyNames", "キャレット")},
+    {47, TREDBOX_TEXT("SpokenKeyNames", "アットマーク")},
+    {48, TREDBOX_TEXT("SpokenKeyNames", "左角かっこ")},
     // Two usages produce "]" on a Japanese layout: the key beside Enter (the Japanese
     // keyboard's own) and the key at the US keyboard's backslash place.
-    {49, "右角かっこ (US 配列の位置のキー)"},
-    {50, "右角かっこ"},
-    {51, "セミコロン"},
-    {52, "コロン"},
-    {54, "カンマ"},
-    {55, "ピリオド"},
-    {56, "スラッシュ"},
-    {79, "右矢印"},
-    {80, "左矢印"},
-    {81, "下矢印"},
-    {82, "上矢印"},
+    {49, TREDBOX_TEXT("SpokenKeyNames", "右角かっこ (US 配列の位置のキー)")},
+    {50, TREDBOX_TEXT("SpokenKeyNames", "右角かっこ")},
+    {51, TREDBOX_TEXT("SpokenKeyNames", "セミコロン")},
+    {52, TREDBOX_TEXT("SpokenKeyNames", "コロン")},
+    {54, TREDBOX_TEXT("SpokenKeyNames", "カンマ")},
+    {55, TREDBOX_TEXT("SpokenKeyNames", "ピリオド")},
+    {56, TREDBOX_TEXT("SpokenKeyNames", "スラッシュ")},
+    {79, TREDBOX_TEXT("SpokenKeyNames", "右矢印")},
+    {80, TREDBOX_TEXT("SpokenKeyNames", "左矢印")},
+    {81, TREDBOX_TEXT("SpokenKeyNames", "下矢印")},
+    {82, TREDBOX_TEXT("SpokenKeyNames", "上矢印")},
     // The two "\" keys: the ろ key (with the underscore) and the yen key (with the bar).
-    {135, "ろ キー (バックスラッシュとアンダースコア)"},
-    {137, "円記号キー (バックスラッシュと縦棒)"},
-    {165, "予約済み"},
-    {166, "予約済み"},
-    {167, "予約済み"},
-    {168, "予約済み"},
-    {169, "予約済み"},
-    {170, "予約済み"},
-    {171, "予約済み"},
-    {172, "予約済み"},
-    {173, "予約済み"},
-    {174, "予約済み"},
-    {175, "予約済み"},
-    {222, "予約済み"},
-    {223, "予約済み"},
+    {135, TREDBOX_TEXT("SpokenKeyNames", "ろ キー (バックスラッシュとアンダースコア)")},
+    {137, TREDBOX_TEXT("SpokenKeyNames", "円記号キー (バックスラッシュと縦棒)")},
+    {165, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {166, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {167, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {168, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {169, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {170, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {171, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {172, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {173, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {174, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {175, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {222, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
+    {223, TREDBOX_TEXT("SpokenKeyNames", "予約済み")},
 }};
 
 const SpelledOutKey* SpelledOut(int usageId) {
@@ -71,15 +72,19 @@ const SpelledOutKey* SpelledOut(int usageId) {
 
 }  // namespace
 
-std::string SpokenKeyName(int usageId) {
-  if (const SpelledOutKey* key = SpelledOut(usageId)) return std::string(key->spoken);
-  return GetKeyName(usageId);
+std::string SpokenKeyName(int usageId, Language language) {
+  if (const SpelledOutKey* key = SpelledOut(usageId)) return std::string(TextIn(language, key->spoken));
+  return GetKeyName(usageId, language);
 }
+
+std::string SpokenKeyName(int usageId) { return SpokenKeyName(usageId, Language::Japanese); }
 
 bool KeyNameIsSpelledOut(int usageId) { return SpelledOut(usageId) != nullptr; }
 
-std::string SpokenAdvancedKeyListEntry(int usageId) {
-  return "(UsageID:" + std::to_string(usageId) + ") " + SpokenKeyName(usageId);
+std::string SpokenAdvancedKeyListEntry(int usageId, Language language) {
+  return "(UsageID:" + std::to_string(usageId) + ") " + SpokenKeyName(usageId, language);
 }
+
+std::string SpokenAdvancedKeyListEntry(int usageId) { return SpokenAdvancedKeyListEntry(usageId, Language::Japanese); }
 
 }  // namespace tredbox

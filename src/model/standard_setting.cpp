@@ -1,6 +1,8 @@
 #include "model/standard_setting.h"
 
 #include "model/key_catalogue.h"
+#include "model/pedal_names.h"
+#include "model/text_catalogue.h"
 
 namespace tredbox {
 
@@ -71,17 +73,15 @@ std::optional<PedalSetting> StandardMouseSetting(MouseChoice choice) {
 }
 
 std::string StandardSettingTitle(int numberOfTredboxes, int selectedTredbox, int numberOfPedals,
-                                 int selectedPedalNo) {
-  std::string title = "標準設定";
+                                 int selectedPedalNo, Language language) {
+  static constexpr MarkedText kStandardSettings = TREDBOX_TEXT("StandardSettingTitle", "標準設定");
+  std::string title(TextIn(language, kStandardSettings));
   if (numberOfTredboxes > 1) title += " No." + std::to_string(selectedTredbox);
-  if (numberOfPedals == 2) {
-    if (selectedPedalNo == 0) title += " 右ペダル";
-    if (selectedPedalNo == 1) title += " 左ペダル";
-  } else if (numberOfPedals == 3) {
-    if (selectedPedalNo == 0) title += " 中央ペダル";
-    if (selectedPedalNo == 1) title += " 左ペダル";
-    if (selectedPedalNo == 2) title += " 右ペダル";
-  }
+  // The pedal's name, after a space, where the count names its pedals; a lone pedal's
+  // title names none.
+  if (numberOfPedals == 2 || numberOfPedals == 3)
+    if (const auto name = PedalNameOf(static_cast<std::uint8_t>(numberOfPedals), selectedPedalNo, language))
+      title += " " + *name;
   return title;
 }
 

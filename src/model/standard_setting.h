@@ -11,6 +11,7 @@
 
 #include "model/click_choice.h"
 #include "model/key_output_setting.h"
+#include "model/language.h"
 #include "model/pedal_record.h"
 #include "model/pedal_setting.h"
 
@@ -63,6 +64,6 @@ std::optional<PedalSetting> StandardMouseSetting(MouseChoice choice);
 // The dialog's title (also the caption of its confirmation): "標準設定", then " No." and
 // the device number when more than one device was found, then the pedal's word.
 std::string StandardSettingTitle(int numberOfTredboxes, int selectedTredbox, int numberOfPedals,
-                                 int selectedPedalNo);
+                                 int selectedPedalNo, Language language = Language::Japanese);
 
 }  // namespace tredbox

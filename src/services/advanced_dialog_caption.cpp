@@ -1,27 +1,23 @@
 #include "services/advanced_dialog_caption.h"
 
+#include "model/text_catalogue.h"
+#include "services/main_window_texts.h"
+
 namespace tredbox {
 
 namespace {
-// The caption's pedal name, with its leading space; empty where the count names no pedal.
-const char* PedalNameOf(int pedalCount, std::int32_t pedalNo) {
-  if (pedalCount == 2) {
-    if (pedalNo == 0) return " 右ペダル";
-    if (pedalNo == 1) return " 左ペダル";
-  } else if (pedalCount == 3) {
-    if (pedalNo == 0) return " 中央ペダル";
-    if (pedalNo == 1) return " 左ペダル";
-    if (pedalNo == 2) return " 右ペダル";
-  }
-  return "";
-}
+constexpr MarkedText kAdvancedSettings = TREDBOX_TEXT("AdvancedDialogCaption", "高度設定");
 }  // namespace
 
 std::string AdvancedDialogCaption(std::int32_t numberOfTredboxes, std::int32_t selectedTredbox,
-                                  int pedalCount, std::int32_t pedalNo) {
-  std::string caption = "高度設定";
+                                  int pedalCount, std::int32_t pedalNo, Language language) {
+  std::string caption(TextIn(language, kAdvancedSettings));
   if (numberOfTredboxes > 1) caption += " No." + std::to_string(selectedTredbox);
-  caption += PedalNameOf(pedalCount, pedalNo);
+  // The pedal's name, after a space, where the count names its pedals; a lone pedal's
+  // caption names none.
+  if (pedalCount == 2 || pedalCount == 3)
+    if (const auto name = PedalNameOf(static_cast<std::uint8_t>(pedalCount), pedalNo, language))
+      caption += " " + *name;
   return caption;
 }
 

@@ -10,11 +10,13 @@ namespace tredbox {
 
 class ExchangeMessageBox : public ExchangeObserver {
  public:
-  explicit ExchangeMessageBox(UserMessages& messages) : messages_(messages) {}
-  void ExchangeFailed(const ExchangeFailure&) override { messages_.Show(ExchangeErrorMessage()); }
+  explicit ExchangeMessageBox(UserMessages& messages, Language language = Language::Japanese)
+      : messages_(messages), language_(language) {}
+  void ExchangeFailed(const ExchangeFailure&) override { messages_.Show(ExchangeErrorMessage(language_)); }
 
  private:
   UserMessages& messages_;
+  Language language_;
 };
 
 }  // namespace tredbox

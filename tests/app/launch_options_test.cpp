@@ -138,5 +138,26 @@ TEST(ParseLaunchOptions, RefusesOptionsThatCannotBeUsed) {
   }
 }
 
+TEST(ParseLaunchOptions, TakesTheLanguageOfTheRun) {
+  EXPECT_EQ(ParseLaunchOptions({}).options.language, std::nullopt) << "no language unless the command line says";
+  EXPECT_EQ(ParseLaunchOptions({"--lang=en"}).options.language, Language::English);
+  EXPECT_EQ(ParseLaunchOptions({"--simulate", "--lang=ja"}).options.language, Language::Japanese);
+  // The last one counts, as for Qt's options.
+  EXPECT_EQ(ParseLaunchOptions({"--lang=ja", "--lang=en"}).options.language, Language::English);
+  EXPECT_NE(LaunchHelpText().find("--lang=LANG"), std::string::npos);
+}
+
+TEST(ParseLaunchOptions, RefusesALanguageItDoesNotHave) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"--lang=fr", "unknown language \"fr\" in --lang (ja or en)"},
+      {"--lang=EN", "unknown language \"EN\" in --lang (ja or en)"},
+      {"--lang=", "unknown language \"\" in --lang (ja or en)"},
+      {"--lang", "--lang takes its language with '=': --lang=en or --lang=ja"},
+  };
+  for (const auto& [argument, error] : cases) EXPECT_EQ(ParseLaunchOptions({argument}).error, error) << argument;
+  // "--lang en": the word is not taken for the language.
+  EXPECT_FALSE(ParseLaunchOptions({"--lang", "en"}).error.empty());
+}
+
 }  // namespace
 }  // namespace tredbox

@@ -8,8 +8,16 @@
 #include <fstream>
 #include <iterator>
 
+#include <QLocale>
+#include <QMenu>
+#include <sstream>
+
 #include "app/single_instance.h"
 #include "app/window_program.h"
+#include "services/language_choice_file.h"
+#include "services/language_choice_texts.h"
+#include "services/main_window_texts.h"
+#include "ui/common/text_fit.h"
 #include "simulation/hid_platform_setup.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/standard/form_standard_setting.h"
@@ -17,6 +25,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 #if !defined(_WIN32)
@@ -270,6 +280,204 @@ TEST_F(WindowProgramTest, NoWindowOfTheProgramCanBeMaximised) {
     EXPECT_EQ(after.size, after.fixedSize) << window;
   }
 }
+
+// ---- the language of a run -------------------------------------------------------------
+
+TEST(RunLanguage, TheCommandLineOverTheRememberedChoiceOverJapanese) {
+  TempDir config;
+  const std::filesystem::path file = config.path() / "tredbox" / "language";
+  std::ostringstream told;
+  EXPECT_EQ(RunLanguage(std::nullopt, file, &told), Language::Japanese) << "nothing chosen yet";
+  EXPECT_EQ(RunLanguage(std::nullopt, {}, &told), Language::Japanese) << "no folder for settings";
+  ASSERT_FALSE(RememberLanguageChoice(file, Language::English).Any());
+  EXPECT_EQ(RunLanguage(std::nullopt, file, &told), Language::English);
+  EXPECT_EQ(RunLanguage(Language::Japanese, file, &told), Language::Japanese);
+  EXPECT_EQ(RunLanguage(Language::English, {}, &told), Language::English);
+  EXPECT_EQ(told.str(), "");
+}
+
+// What a window program run showed: the search button's and the File menu's texts.
+struct RunSeen {
+  std::string searchButton;
+  std::string fileMenu;
+};
+
+class WindowProgramLanguageTest : public WindowProgramTest {
+ protected:
+  // Runs the program once; `whileShown` runs in the window, which closes after it.
+  RunSeen Run(const std::optional<Language>& commandLine, const std::function<void(formMain&)>& whileShown = {}) {
+    WindowProgramSetup setup;
+    processes.GuardSees(setup);
+    setup.language = commandLine;
+    setup.languageFile = languageFile;
+    setup.problems = &told;
+    RunSeen seen;
+    setup.afterShow = [&seen, whileShown](formMain& window) {
+      QTimer::singleShot(0, &window, [&window, &seen, whileShown] {
+        seen.searchButton = window.buttonSearch->text().toStdString();
+        seen.fileMenu = window.FileToolStripMenuItem->title().toStdString();
+        if (whileShown) whileShown(window);
+        window.close();
+      });
+    };
+    EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+    return seen;
+  }
+
+  TempDir config;
+  std::filesystem::path languageFile = config.path() / "tredbox" / "language";
+  std::ostringstream told;
+};
+
+TEST_F(WindowProgramLanguageTest, EnglishFromTheCommandLineReachesEveryText) {
+  bool english = false;
+  const RunSeen seen = Run(Language::English, [&english](formMain& window) {
+    english = test::JapaneseTexts(*window.centralWidget()).isEmpty() && test::ClippedTexts(window).isEmpty() &&
+              window.EnglishToolStripMenuItem->isChecked();
+  });
+  EXPECT_EQ(seen.searchButton, "Find foot switches");
+  EXPECT_EQ(seen.fileMenu, "&File");
+  EXPECT_TRUE(english);
+  EXPECT_FALSE(std::filesystem::exists(languageFile)) << "the command line's language is not remembered";
+}
+
+TEST_F(WindowProgramLanguageTest, AChoiceInTheMenuIsTheNextRunsLanguage) {
+  // The first run: Japanese; English is chosen from the keyboard and its box answered.
+  const RunSeen first = Run(std::nullopt, [](formMain& window) {
+    ASSERT_TRUE(ActivateAgain(&window));
+    WhenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    QTest::keyClick(&window, Qt::Key_L, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&window] { return QApplication::activePopupWidget() == window.LanguageToolStripMenuItem; }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_E);
+  });
+  EXPECT_EQ(first.searchButton, "フットスイッチを見つける");
+  EXPECT_EQ(first.fileMenu, "ファイル(&F)");
+
+  const RunSeen second = Run(std::nullopt);
+  EXPECT_EQ(second.searchButton, "Find foot switches");
+  EXPECT_EQ(second.fileMenu, "&File");
+  // The command line goes first, and leaves the choice as it is.
+  const RunSeen third = Run(Language::Japanese);
+  EXPECT_EQ(third.searchButton, "フットスイッチを見つける");
+  EXPECT_EQ(ReadLanguageChoice(languageFile).language, Language::English);
+  EXPECT_EQ(told.str(), "");
+}
+
+TEST_F(WindowProgramLanguageTest, AnEnglishLocaleStillStartsInJapanese) {
+  const QByteArray lang = qgetenv("LANG");
+  qputenv("LANG", "en_US.UTF-8");
+  const QLocale locale;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  const RunSeen seen = Run(std::nullopt);
+  QLocale::setDefault(locale);
+  qputenv("LANG", lang);
+  EXPECT_EQ(seen.searchButton, "フットスイッチを見つける");
+  EXPECT_EQ(seen.fileMenu, "ファイル(&F)");
+}
+
+TEST_F(WindowProgramLanguageTest, ASecondCopySaysItInTheRunsLanguage) {
+  processes.AddOfThisUser();
+  QString text;
+  QStringList japanese, clipped, buttons;
+  WhenShown<QMessageBox>([&](QMessageBox* box) {
+    text = box->text();
+    japanese = test::JapaneseTexts(*box);
+    clipped = test::ClippedTexts(*box);
+    for (QAbstractButton* button : box->buttons()) buttons << button->text();
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  WindowProgramSetup setup;
+  processes.GuardSees(setup);
+  setup.language = Language::English;
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+  EXPECT_EQ(text.toStdString(), "Tredbox is already running.");
+  EXPECT_EQ(japanese.join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_EQ(clipped.join(QLatin1Char('\n')).toStdString(), "");
+  EXPECT_EQ(buttons, QStringList{QStringLiteral("OK")});
+  EXPECT_EQ(platformsMade, 0);
+}
+
+// A remembered choice that cannot be used: the program starts in Japanese, says why on
+// its error output, and leaves the file as it is.
+struct HostileChoiceCase {
+  const char* name;
+  std::function<void(const std::filesystem::path& file, const std::filesystem::path& dir)> make;
+  const char* told;
+};
+
+class HostileLanguageFile : public WindowProgramLanguageTest,
+                            public ::testing::WithParamInterface<HostileChoiceCase> {};
+
+TEST_P(HostileLanguageFile, StartsInJapaneseAndSaysWhy) {
+  std::filesystem::create_directories(languageFile.parent_path());
+  GetParam().make(languageFile, config.path());
+  const auto before = std::filesystem::symlink_status(languageFile).type();
+  const RunSeen seen = Run(std::nullopt);
+  EXPECT_EQ(seen.searchButton, "フットスイッチを見つける");
+  EXPECT_NE(told.str().find(GetParam().told), std::string::npos) << told.str();
+  EXPECT_NE(told.str().find("The window starts in Japanese."), std::string::npos) << told.str();
+  EXPECT_EQ(std::filesystem::symlink_status(languageFile).type(), before) << "the file was replaced";
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::vector<HostileChoiceCase> HostileChoiceCases() {
+  std::vector<HostileChoiceCase> cases{
+        HostileChoiceCase{"link",
+                          [](const std::filesystem::path& file, const std::filesystem::path& dir) {
+                            WriteFile(dir / "elsewhere", "en\n");
+                            std::filesystem::create_symlink(dir / "elsewhere", file);
+                          },
+                          "is a link"},
+        HostileChoiceCase{"tooBig",
+                          [](const std::filesystem::path& file, const std::filesystem::path&) {
+                            WriteFile(file, "en\n" + std::string(1 << 20, '\n'));
+                          },
+                          "is too large"},
+        HostileChoiceCase{"garbage",
+                          [](const std::filesystem::path& file, const std::filesystem::path&) {
+                            WriteFile(file, "\x89PNG\r\n");
+                          },
+                          "does not hold one line of ja or en"},
+        HostileChoiceCase{"folder",
+                          [](const std::filesystem::path& file, const std::filesystem::path&) {
+                            std::filesystem::create_directory(file);
+                          },
+                          "is not a regular file"}};
+#if defined(_WIN32)
+  // Windows makes links for administrators only.
+  cases.erase(cases.begin());
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileLanguageFile, ::testing::ValuesIn(HostileChoiceCases()),
+    [](const ::testing::TestParamInfo<HostileChoiceCase>& info) { return std::string(info.param.name); });
+
+#if !defined(_WIN32)
+TEST_F(WindowProgramLanguageTest, AFileThatCannotBeLookedUpStartsInJapanese) {
+  // A name longer than any folder takes: the system refuses to look at it.
+  languageFile = config.path() / "tredbox" / std::string(300, 'l');
+  std::filesystem::create_directories(languageFile.parent_path());
+  const RunSeen seen = Run(std::nullopt);
+  EXPECT_EQ(seen.searchButton, "フットスイッチを見つける");
+  EXPECT_NE(told.str().find("cannot be read"), std::string::npos) << told.str();
+}
+
+TEST_F(WindowProgramLanguageTest, AFileThatCannotBeReadStartsInJapanese) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+  std::filesystem::create_directories(languageFile.parent_path());
+  WriteFile(languageFile, "en\n");
+  std::filesystem::permissions(languageFile, std::filesystem::perms::none);
+  const RunSeen seen = Run(std::nullopt);
+  std::filesystem::permissions(languageFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(seen.searchButton, "フットスイッチを見つける");
+  EXPECT_NE(told.str().find("cannot be read"), std::string::npos) << told.str();
+}
+#endif
 
 }  // namespace
 }  // namespace tredbox::testing

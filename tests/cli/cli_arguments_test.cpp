@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
                       GlobalCase{"--force", true, ""}, GlobalCase{"--log", true, ""},
                       GlobalCase{"--wait-ms=20", true, ""},
                       GlobalCase{"--wait-ms=600001", true, "from 1 to 600000"},
+                      GlobalCase{"--lang=en", true, ""}, GlobalCase{"--lang=ja", true, ""},
+                      GlobalCase{"--lang=fr", true, "unknown language \"fr\" in --lang (ja or en)"},
+                      GlobalCase{"--lang=EN", true, "unknown language"}, GlobalCase{"--lang=", true, "unknown language"},
+                      GlobalCase{"--lang", true, "--lang=en or --lang=ja"}, GlobalCase{"--language=en", false, ""},
                       GlobalCase{"--json", false, ""}, GlobalCase{"--device=2", false, ""},
                       GlobalCase{"--version", false, ""}, GlobalCase{"list", false, ""}));
 
@@ -49,6 +53,19 @@ TEST(GlobalOption, StoresWhatItSays) {
   EXPECT_TRUE(options.force);
   EXPECT_TRUE(options.log);
   EXPECT_EQ(options.waitMs, 20);
+}
+
+TEST(GlobalOption, JapaneseUnlessEnglishIsAsked) {
+  GlobalOptions options;
+  EXPECT_EQ(options.language, Language::Japanese);
+  std::string error;
+  EXPECT_TRUE(TakeGlobalOption("--lang=en", nullptr, options, error));
+  EXPECT_EQ(options.language, Language::English);
+  EXPECT_TRUE(TakeGlobalOption("--lang=ja", nullptr, options, error));
+  EXPECT_EQ(options.language, Language::Japanese);
+  // A refused value leaves the choice as it was.
+  EXPECT_TRUE(TakeGlobalOption("--lang=de", nullptr, options, error));
+  EXPECT_EQ(options.language, Language::Japanese);
 }
 
 TEST(CommandArguments, ValuesFlagsAndPositionals) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "model/modifier_names.h"
+
 namespace tredbox {
 namespace {
 
@@ -168,6 +170,46 @@ INSTANTIATE_TEST_SUITE_P(
                       // Not catalogue lines: nothing to cut, and nothing read outside the text.
                       CutCase{"", "", ""}, CutCase{"Name:[", "", ""}, CutCase{"] Name:[x", "", ""},
                       CutCase{"Error at GetKeyContentsJ()", "", ""}));
+
+// The catalogue in English.
+struct KeyCase {
+  int usageId;
+  const char* name;
+  const char* explanation;
+};
+class EnglishKeyNames : public ::testing::TestWithParam<KeyCase> {};
+TEST_P(EnglishKeyNames, AreTheUsKeyboardsOrSayWhatTheJapaneseKeyIs) {
+  EXPECT_EQ(GetKeyName(GetParam().usageId, Language::English), GetParam().name);
+  EXPECT_EQ(GetKeyExplanation(GetParam().usageId, Language::English), GetParam().explanation);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, EnglishKeyNames,
+    ::testing::Values(KeyCase{0, "None", "Outputs nothing"}, KeyCase{31, "2", "Shift plus this key gives @"},
+                      KeyCase{39, "0", ""}, KeyCase{41, "Escape", ""},
+                      // The two keys the Japanese catalogue names "]", and the two it names "\".
+                      KeyCase{49, "\\", "Shift plus this key gives |"},
+                      KeyCase{50, "# (non-US)", "The ] key on a Japanese keyboard, # on a UK keyboard"},
+                      KeyCase{135, "Ro (\\ _)",
+                              "Shift plus this key gives _ (the key printed \\ and ro on a Japanese keyboard)"},
+                      KeyCase{137, "Yen (\\ |)",
+                              "Shift plus this key gives | (the key printed \\ and | on a Japanese keyboard)"},
+                      KeyCase{53, "` (Hankaku/Zenkaku)", ""}, KeyCase{79, "Right Arrow", "Right arrow key"},
+                      KeyCase{90, "Keypad Down Arrow", "Key on the numeric keypad; 2 with Num Lock on"},
+                      KeyCase{136, "Katakana/Hiragana/Romaji", ""}, KeyCase{139, "Muhenkan (No Convert)", ""},
+                      KeyCase{170, "---", "Reserved"}, KeyCase{188, "Keypad A", ""},
+                      KeyCase{231, "Right Windows key (GUI)", ""}, KeyCase{232, "", ""}));
+
+TEST(EnglishModifierNames, JoinTheSetModifiersInBitOrder) {
+  EXPECT_EQ(GetModifierName(0, Language::English), "");
+  EXPECT_EQ(GetModifierName(17, Language::English), "Left Ctrl+Right Ctrl");
+  EXPECT_EQ(GetModifierName(255, Language::English),
+            "Left Ctrl+Left Shift+Left Alt+Left Windows key+Right Ctrl+Right Shift+Right Alt+Right Windows key");
+}
+
+TEST(EnglishKeyList, KeepsTheUsageIdPrefix) {
+  EXPECT_EQ(AdvancedKeyListEntry(50, Language::English), "(UsageID:50) # (non-US)");
+  EXPECT_EQ(AdvancedKeyListEntry(50), "(UsageID:50) ]");
+}
 
 }  // namespace
 }  // namespace tredbox

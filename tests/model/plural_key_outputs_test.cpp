@@ -294,6 +294,15 @@ TEST(PluralKeyOutputLine, SpokenLineSaysSymbolKeysInWords) {
   for (const LineCase& c : cases) EXPECT_EQ(SpokenOutputLine(c.row, c.count), c.expected);
 }
 
+TEST(PluralKeyOutputLine, SpokenLineInEnglish) {
+  const LineCase cases[] = {
+      {{0, 6, 31, 0, 0, 0, 0}, 2, "[c] + [digit 2]"},
+      {{2, 45, 82, 56, 0, 0, 0}, 3, "[Left Shift] + [hyphen] + [Up arrow] + [slash]"},
+      {{0, 0, 0, 0, 0, 0, 0}, 1, "[None]"},
+  };
+  for (const LineCase& c : cases) EXPECT_EQ(SpokenOutputLine(c.row, c.count, Language::English), c.expected);
+}
+
 TEST(PluralKeyWarnings, Texts) {
   EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::None), "");
   EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::KeyCountWithoutKey),
@@ -302,6 +311,13 @@ TEST(PluralKeyWarnings, Texts) {
             "(UsageID:0)[なし]を選ぶことができるのは，1番目のキーだけです．\r\n[なし]は何も出力しないのと同じです．");
   EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::NoneShrinksKeyCount),
             "(UsageID:0)[なし]を選んだ場合，この出力のキーの数は1に変更されます．\r\n[なし]は何も出力しないのと同じです．");
+}
+
+TEST(PluralKeyWarnings, InEnglish) {
+  EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::None, Language::English), "");
+  EXPECT_EQ(PluralKeyWarningText(PluralKeyWarning::NoneOnlyForFirstKey, Language::English),
+            "Only the first key can be (UsageID:0)[None].\r\n[None] is the same as outputting nothing.");
+  EXPECT_EQ(OutputLine({17, 4, 0, 0, 0, 0, 0}, 2, Language::English), "[Left Ctrl+Right Ctrl] + [a] + [None]");
 }
 
 TEST(PluralKeySelect, OnlyOutputsInUse) {

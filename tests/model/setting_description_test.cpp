@@ -335,5 +335,69 @@ TEST(OutputModeNames, NameEveryModeAndNothingElse) {
   EXPECT_EQ(OutputModeName(255), "");
 }
 
+// The same descriptions in English: each label, value and name in its English form, one
+// representative record of each output mode, over the same junk-filled records.
+struct EnglishCase {
+  const char* what;
+  PedalRecord record;
+  std::string expected;
+};
+
+class EnglishDescription : public ::testing::TestWithParam<EnglishCase> {};
+TEST_P(EnglishDescription, IsExactText) {
+  EXPECT_EQ(DescribeSetting(GetParam().record, Language::English), GetParam().expected);
+  // Japanese stays what it was: the language adds nothing to the Japanese description.
+  EXPECT_EQ(DescribeSetting(GetParam().record, Language::Japanese), DescribeSetting(GetParam().record));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMode, EnglishDescription,
+    ::testing::Values(
+        EnglishCase{"key output", Record(KeyOutput, {1 | 4, 4}),
+                    Text({"[Function] Key output", "[Key] a", "[About the key] Shift plus this key gives capital A",
+                          "[Modifiers] Left Ctrl+Left Alt"})},
+        EnglishCase{"key output, no key, no modifier", Record(KeyOutput, {0, 0}),
+                    Text({"[Function] Key output", "[Key] None", "[Modifiers] None"})},
+        EnglishCase{"a key of the Japanese layout", Record(KeyOutput, {0, 46}),
+                    Text({"[Function] Key output", "[Key] =",
+                          "[About the key] Shift plus this key gives + (the ^ key on a Japanese keyboard)",
+                          "[Modifiers] None"})},
+        EnglishCase{"click", Record(Click, {5}),
+                    Text({"[Function] Click", "[Button] Left and centre buttons together"})},
+        EnglishCase{"double click", Record(DoubleClick, {4}), Text({"[Function] Double click", "[Button] Centre"})},
+        EnglishCase{"modifiers plus click", Record(ModifierPlusClick, {32, 1}),
+                    Text({"[Function] Modifiers plus click", "[Modifiers] Right Shift", "[Click] Left click"})},
+        EnglishCase{"modifiers plus double click, unknown button", Record(ModifierPlusDoubleClick, {0, 9}),
+                    "[Function] Modifiers plus double click\r\n[Modifiers] \r\n"},
+        EnglishCase{"modifiers plus double click", Record(ModifierPlusDoubleClick, {128, 2}),
+                    Text({"[Function] Modifiers plus double click", "[Modifiers] Right Windows key",
+                          "[Click] Right double click"})},
+        EnglishCase{"repeated key output", RateRecord(ContinuousKeyOutput, {2, 78}, Rate(4, 25, 1, 3, 25, 100)),
+                    Text({"[Function] Repeated key output", "[Key] Page Down", "[Modifiers] Left Shift",
+                          "[Addition] 4", "[Increment Interval] 25", "[Addition Increment] 1",
+                          "[Speed] 2.5 per second", "[Acceleration] On", "[Acceleration index] 100", "[Repeats] 3"})},
+        EnglishCase{"pointer movement", RateRecord(PointerMove, {255, 255}, Rate(100, 2, 1, 0, 100, 500)),
+                    Text({"[Function] Pointer movement", "[Direction] Up left", "[Addition] 100",
+                          "[Increment Interval] 2", "[Addition Increment] 1", "[Speed] 100 dots per second",
+                          "[Acceleration] On", "[Acceleration index] 500", "[Repeat] Until the pedal is released"})},
+        EnglishCase{"wheel rotation", RateRecord(WheelRotation, {255}, Rate(3, 10, 0, 2, 3, 700)),
+                    Text({"[Function] Wheel rotation", "[Direction] Backward", "[Addition] 3",
+                          "[Increment Interval] 10", "[Addition Increment] 0", "[Speed] 3 per second",
+                          "[Acceleration] Off", "[Acceleration index] 0", "[Repeats] 2"})},
+        EnglishCase{"repeated click", RateRecord(ContinuousClick, {2}, Rate(5, 20, 0, 0, 50, 0)),
+                    Text({"[Function] Repeated click", "[Button] Right", "[Addition] 5", "[Increment Interval] 20",
+                          "[Addition Increment] 0", "[Speed] 5 per second", "[Acceleration] Off",
+                          "[Acceleration index] 0", "[Repeat] Until the pedal is released"})},
+        EnglishCase{"key series", PluralRecord(30, 40, 3, true, 2, {Entry(1, {4, 6}), Entry(0, {40}), Entry(0, {0})}),
+                    Text({"[Function] Key series", "[On time] 30 ms", "[Time between] 40 ms",
+                          "[Number of outputs] 3", "[Repeats] 2", "[Repeat unit] Series",
+                          "[Output 1] [Left Ctrl] + [a] + [c]", "[Output 2] [Enter (Return)]", "[Output 3] [None]"})},
+        EnglishCase{"key series counted in outputs", PluralRecord(30, 40, 1, false, 5, {Entry(8, {227})}),
+                    Text({"[Function] Key series", "[On time] 30 ms", "[Time between] 40 ms",
+                          "[Number of outputs] 1", "[Repeats] 5", "[Repeat unit] Output",
+                          "[Output 1] [Left Windows key] + [Left Windows key (GUI)]"})},
+        EnglishCase{"no such mode", Record(12, {1}), ""}),
+    [](const ::testing::TestParamInfo<EnglishCase>& info) { return "case" + std::to_string(info.index); });
+
 }  // namespace
 }  // namespace tredbox

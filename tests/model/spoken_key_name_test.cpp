@@ -137,5 +137,43 @@ TEST(SpokenKeyName, AdvancedEntryIsTheShownEntryWithTheSpokenName) {
   EXPECT_FALSE(KeyNameIsSpelledOut(232));
 }
 
+// In English the same keys are spelled out, in English words; every other key keeps its
+// English display name.
+TEST(SpokenKeyName, InEnglish) {
+  const SpokenCase cases[] = {
+      {30, "digit 1"},
+      {39, "digit 0"},
+      {45, "hyphen"},
+      {47, "at sign"},
+      {49, "right square bracket (the key at the US layout's backslash place)"},
+      {50, "right square bracket"},
+      {82, "Up arrow"},
+      {80, "Left arrow"},
+      {135, "ro key (backslash and underscore)"},
+      {137, "yen key (backslash and vertical bar)"},
+      {165, "reserved"},
+  };
+  for (const SpokenCase& c : cases)
+    EXPECT_EQ(SpokenKeyName(c.usageId, Language::English), c.spoken) << "usage " << c.usageId;
+  for (int id = 0; id <= kLastUsageId; ++id) {
+    const std::string spoken = SpokenKeyName(id, Language::English);
+    EXPECT_FALSE(OnlySymbols(spoken)) << "usage " << id << " speaks \"" << spoken << "\"";
+    if (!KeyNameIsSpelledOut(id)) {
+      EXPECT_EQ(spoken, GetKeyName(id, Language::English)) << "usage " << id;
+    }
+  }
+  EXPECT_EQ(SpokenAdvancedKeyListEntry(45, Language::English), "(UsageID:45) hyphen");
+  // Japanese stays the windows' language.
+  EXPECT_EQ(SpokenKeyName(45, Language::Japanese), SpokenKeyName(45));
+}
+
+TEST(SpokenKeyName, NoTwoKeysOfTheStandardListSoundTheSameInEnglish) {
+  std::map<std::string, int> seen;
+  for (int id : StandardKeyUsageIds()) {
+    const auto [at, inserted] = seen.emplace(SpokenKeyName(id, Language::English), id);
+    EXPECT_TRUE(inserted) << "usages " << at->second << " and " << id << " both say \"" << at->first << "\"";
+  }
+}
+
 }  // namespace
 }  // namespace tredbox

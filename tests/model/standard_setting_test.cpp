@@ -279,5 +279,11 @@ TEST(StandardSetting, TitleNamesDeviceAndPedal) {
         << c.devices << " " << c.device << " " << c.pedals << " " << c.pedal;
 }
 
+TEST(StandardSetting, TitleInEnglish) {
+  EXPECT_EQ(StandardSettingTitle(2, 2, 3, 0, Language::English), "Standard settings No.2 Centre pedal");
+  EXPECT_EQ(StandardSettingTitle(1, 1, 2, 0, Language::English), "Standard settings Right pedal");
+  EXPECT_EQ(StandardSettingTitle(1, 1, 1, 0, Language::English), "Standard settings");
+}
+
 }  // namespace
 }  // namespace tredbox

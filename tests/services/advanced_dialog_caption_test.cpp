@@ -32,5 +32,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdvancedCaption,
                                            CaptionCase{1, 1, 0, 0, "高度設定"},
                                            CaptionCase{1, 1, 4, 0, "高度設定"}));
 
+TEST(AdvancedCaption, InEnglish) {
+  EXPECT_EQ(AdvancedDialogCaption(3, 2, 3, 0, Language::English), "Advanced settings No.2 Centre pedal");
+  EXPECT_EQ(AdvancedDialogCaption(1, 1, 2, 1, Language::English), "Advanced settings Left pedal");
+  EXPECT_EQ(AdvancedDialogCaption(1, 1, 1, 0, Language::English), "Advanced settings");
+}
+
 }  // namespace
 }  // namespace tredbox

@@ -450,5 +450,67 @@ TEST(WindowProgramOptions, ARecordingThatCannotBeWrittenIsSaidAndFailsTheRun) {
   EXPECT_EQ(said.find(line, at + 1), std::string::npos) << "said more than once\n" << said;
 }
 
+// The language of a run, as the program starts: Japanese whatever the locale, English with
+// --lang=en or once the user's file holds it, the command line first; pictured without a
+// foot switch, so that two runs in one language draw the same picture.
+struct PictureRun {
+  int exitCode = -1;
+  std::string picture;
+  std::string err;
+};
+
+PictureRun Picture(const std::vector<std::string>& options, const std::filesystem::path& config,
+                   const std::string& lang = "en_US.UTF-8") {
+  TempDir dir;
+  const std::string out = (dir.path() / "out").string();
+  const std::string err = (dir.path() / "err").string();
+  std::vector<std::string> arguments{"--simulate", "--quit-after=100", "--screenshot=picture.png"};
+  arguments.insert(arguments.end(), options.begin(), options.end());
+  PictureRun run;
+  EndOnExit child{StartWindowProgram(
+      dir.path(), arguments,
+      Environment({"QT_QPA_PLATFORM=", "XDG_CONFIG_HOME=", "LANG=", "LC_ALL=", "LANGUAGE="},
+                  {"QT_QPA_PLATFORM=offscreen", "XDG_CONFIG_HOME=" + config.string(), "LANG=" + lang}),
+      out, err)};
+  if (child.pid != 0) run.exitCode = WaitForEnd(child);
+  run.picture = ReadAll(dir.path() / "picture.png");
+  run.err = ReadAll(err);
+  return run;
+}
+
+TEST(WindowProgramOptions, TheLanguageOfARunFromTheCommandLineOrTheUsersChoice) {
+  TempDir config;
+  const PictureRun japanese = Picture({"--lang=ja"}, config.path(), "C");
+  ASSERT_EQ(japanese.exitCode, 0) << japanese.err;
+  ASSERT_FALSE(japanese.picture.empty());
+  const PictureRun english = Picture({"--lang=en"}, config.path());
+  ASSERT_EQ(english.exitCode, 0) << english.err;
+  // (The pictures are compared whole, and not printed when they differ.)
+  EXPECT_FALSE(english.picture == japanese.picture) << "English is drawn as Japanese";
+
+  // An English locale, nothing chosen: Japanese.
+  EXPECT_TRUE(Picture({}, config.path()).picture == japanese.picture) << "an English locale";
+  // The user's choice, and the command line over it.
+  std::filesystem::create_directories(config.path() / "tredbox");
+  std::ofstream(config.path() / "tredbox" / "language", std::ios::binary) << "en\n";
+  EXPECT_TRUE(Picture({}, config.path(), "C").picture == english.picture) << "the remembered English";
+  EXPECT_TRUE(Picture({"--lang=ja"}, config.path()).picture == japanese.picture) << "--lang=ja over the choice";
+
+  // A file that is not a choice: Japanese, and the program says why.
+  std::ofstream(config.path() / "tredbox" / "language", std::ios::binary) << "english please\n";
+  const PictureRun garbage = Picture({}, config.path());
+  EXPECT_TRUE(garbage.picture == japanese.picture) << "a file that is not a choice";
+  EXPECT_NE(garbage.err.find("does not hold one line of ja or en. The window starts in Japanese."), std::string::npos)
+      << garbage.err;
+}
+
+TEST(WindowProgramOptions, ALanguageItDoesNotHaveIsRefusedBeforeAnyWindow) {
+  const ProgramRun refused = RunWithoutDisplay({"--lang=fr"});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "tredbox: unknown language \"fr\" in --lang (ja or en)\n");
+  const ProgramRun help = RunWithoutDisplay({"--help"});
+  EXPECT_NE(help.out.find("--lang=LANG"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace tredbox::testing

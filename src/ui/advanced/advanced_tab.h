@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "model/language.h"
 #include "model/pedal_record.h"
 #include "model/pedal_setting.h"
 
@@ -13,8 +14,12 @@ class AdvancedTab : public QWidget {
  public:
   using QWidget::QWidget;
 
-  // Replaces the designer texts of the tab's controls with the Japanese ones.
+  // Replaces the designer texts of the tab's controls with the ones the load shows: the
+  // Japanese texts, or their translation where the windows' English is installed.
   virtual void SetJapaneseTexts() = 0;
+  // The language of the texts the tab makes itself (key names and explanations, its
+  // lines and warnings); Japanese unless the frame sets it before the load.
+  void SetDisplayLanguage(tredbox::Language language) { displayLanguage_ = language; }
   // True when the tab decodes and writes this output mode.
   virtual bool ClaimsMode(std::uint8_t mode) const = 0;
   // Fills the tab's lists; runs once, before Decode or SetDefaults.
@@ -37,7 +42,13 @@ class AdvancedTab : public QWidget {
   // Writes the tab's mode and only the bytes that mode defines.
   void Encode(tredbox::PedalRecord& record) const { tredbox::Encode(record, Setting()); }
 
+ protected:
+  tredbox::Language DisplayLanguage() const { return displayLanguage_; }
+
  signals:
   // Emitted by the tab's rule procedure each time it recomputes its flag.
   void programEnabledChanged(bool enabled);
+
+ private:
+  tredbox::Language displayLanguage_ = tredbox::Language::Japanese;
 };

@@ -14,25 +14,30 @@ struct ControlTexts {
 };
 
 constexpr ControlTexts kRadios[6] = {
-    {"C_radiobuttonLeftClick", "Left Button Click", "左ボタン クリック"},
-    {"C_radiobuttonRightClick", "Right Button Click", "右ボタン クリック"},
-    {"C_radiobuttonCenterClick", "Center Button Click", "中央ボタン クリック"},
-    {"C_radiobuttonLeftDoubleClick", "Left Button Double Click", "(左ボタン) ダブルクリック"},
-    {"C_radiobuttonRightDoubleClick", "Right Button Double Click", "右ボタン ダブルクリック"},
-    {"C_radiobuttonCenterDoubleClick", "Center Button Double Click", "中央ボタン ダブルクリック"},
+    {"C_radiobuttonLeftClick", "Left Button Click", QT_TRANSLATE_NOOP("ClickTab", "左ボタン クリック")},
+    {"C_radiobuttonRightClick", "Right Button Click", QT_TRANSLATE_NOOP("ClickTab", "右ボタン クリック")},
+    {"C_radiobuttonCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ClickTab", "中央ボタン クリック")},
+    {"C_radiobuttonLeftDoubleClick", "Left Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "(左ボタン) ダブルクリック")},
+    {"C_radiobuttonRightDoubleClick", "Right Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "右ボタン ダブルクリック")},
+    {"C_radiobuttonCenterDoubleClick", "Center Button Double Click",
+     QT_TRANSLATE_NOOP("ClickTab", "中央ボタン ダブルクリック")},
 };
 
 constexpr ControlTexts kButtonBoxes[3] = {
-    {"C_checkboxLeftClick", "Left Button Click", "左ボタン クリック"},
-    {"C_checkboxRightClick", "Right Button Click", "右ボタン クリック"},
-    {"C_checkboxCenterClick", "Center Button Click", "中央ボタン クリック"},
+    {"C_checkboxLeftClick", "Left Button Click", QT_TRANSLATE_NOOP("ClickTab", "左ボタン クリック")},
+    {"C_checkboxRightClick", "Right Button Click", QT_TRANSLATE_NOOP("ClickTab", "右ボタン クリック")},
+    {"C_checkboxCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ClickTab", "中央ボタン クリック")},
 };
 // The button check boxes show the texts of the single-click radio buttons whose place
 // they take; a screen reader tells them apart by these names.
-constexpr const char* kButtonBoxNames[3] = {"同時クリック 左ボタン", "同時クリック 右ボタン", "同時クリック 中央ボタン"};
+constexpr const char* kButtonBoxNames[3] = {QT_TRANSLATE_NOOP("ClickTab", "同時クリック 左ボタン"),
+                                            QT_TRANSLATE_NOOP("ClickTab", "同時クリック 右ボタン"),
+                                            QT_TRANSLATE_NOOP("ClickTab", "同時クリック 中央ボタン")};
 
 constexpr ControlTexts kPluralBox = {"C_checkboxPluralButtonSimultaneousClick", "Plural Button Simultaneous Click",
-                                    "複数ボタン同時クリック"};
+                                     QT_TRANSLATE_NOOP("ClickTab", "複数ボタン同時クリック")};
 
 constexpr std::size_t kSingleClicks = 3;
 }  // namespace
@@ -73,15 +78,14 @@ ClickTab::ClickTab(QWidget* parent) : AdvancedTab(parent) {
 }
 
 void ClickTab::SetJapaneseTexts() {
-  for (std::size_t i = 0; i < C_radiobuttons.size(); ++i)
-    C_radiobuttons[i]->setText(QString::fromUtf8(kRadios[i].japaneseText));
+  for (std::size_t i = 0; i < C_radiobuttons.size(); ++i) C_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
   for (std::size_t i = 0; i < C_checkboxButtons.size(); ++i) {
-    C_checkboxButtons[i]->setText(QString::fromUtf8(kButtonBoxes[i].japaneseText));
-    C_checkboxButtons[i]->setAccessibleName(QString::fromUtf8(kButtonBoxNames[i]));
+    C_checkboxButtons[i]->setText(tr(kButtonBoxes[i].japaneseText));
+    C_checkboxButtons[i]->setAccessibleName(tr(kButtonBoxNames[i]));
   }
-  C_checkboxPluralButtonSimultaneousClick->setText(QString::fromUtf8(kPluralBox.japaneseText));
+  C_checkboxPluralButtonSimultaneousClick->setText(tr(kPluralBox.japaneseText));
   C_checkboxPluralButtonSimultaneousClick->setAccessibleDescription(
-      QStringLiteral("チェックすると、選んだ二つか三つのボタンを同時にクリックする"));
+      tr("チェックすると、選んだ二つか三つのボタンを同時にクリックする"));
 }
 
 bool ClickTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::Click || mode == tredbox::DoubleClick; }

@@ -19,9 +19,10 @@ struct ButtonChoice {
 };
 
 constexpr std::array<ButtonChoice, 3> kButtons = {{
-    {"CC_radiobuttonLeftClick", "Left Button Click", "左ボタン クリック", 1},
-    {"CC_radiobuttonRightClick", "Right Button Click", "右ボタン クリック", 2},
-    {"CC_radiobuttonCenterClick", "Center Button Click", "中央ボタン クリック", 4},
+    {"CC_radiobuttonLeftClick", "Left Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "左ボタン クリック"), 1},
+    {"CC_radiobuttonRightClick", "Right Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "右ボタン クリック"), 2},
+    {"CC_radiobuttonCenterClick", "Center Button Click", QT_TRANSLATE_NOOP("ContinuousClickTab", "中央ボタン クリック"),
+     4},
 }};
 
 }  // namespace
@@ -40,7 +41,7 @@ ContinuousClickTab::ContinuousClickTab(QWidget* parent) : RateTab(parent) {
   column->addStretch(1);
 
   repeat_ = new RepeatGroup(QStringLiteral("CC_"), QStringLiteral("Repeat of Output"),
-                            QStringLiteral("出力の繰り返し"), this);
+                            QT_TRANSLATE_NOOP("RepeatGroup", "出力の繰り返し"), this);
   rate_ = new RateControls(QStringLiteral("CC_"), tredbox::ContinuousClick, this);
 
   auto* upper = new QHBoxLayout;
@@ -60,7 +61,7 @@ ContinuousClickTab::ContinuousClickTab(QWidget* parent) : RateTab(parent) {
 }
 
 void ContinuousClickTab::SetJapaneseTexts() {
-  for (std::size_t i = 0; i < kButtons.size(); ++i) buttons_[i]->setText(QString::fromUtf8(kButtons[i].japaneseText));
+  for (std::size_t i = 0; i < kButtons.size(); ++i) buttons_[i]->setText(tr(kButtons[i].japaneseText));
   repeat_->SetJapaneseTexts();
   rate_->SetJapaneseTexts();
 }

@@ -30,14 +30,16 @@ struct ModifierBox {
 
 // Bit 0 to bit 7 of the modifier byte.
 constexpr std::array<ModifierBox, ContinuousKeyOutputTab::kModifierCount> kModifiers = {{
-    {"CKO_checkboxLeftCtrl", "(Left) Ctrl", "(左) Ctrl"},
-    {"CKO_checkboxLeftShift", "(Left) Shift", "(左) Shift"},
-    {"CKO_checkboxLeftAlt", "(Left) Alt", "(左) Alt"},
-    {"CKO_checkboxLeftWindowsKey", "(Left) Windows Key", "(左) Windows Key (GUI)"},
-    {"CKO_checkboxRightCtrl", "Right Ctrl", "右 Ctrl"},
-    {"CKO_checkboxRightShift", "Right Shift", "右 Shift"},
-    {"CKO_checkboxRightAlt", "Right Alt", "右 Alt"},
-    {"CKO_checkboxRightWindowsKey", "Right Windows Key", "右 Windows Key (GUI)"},
+    {"CKO_checkboxLeftCtrl", "(Left) Ctrl", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Ctrl")},
+    {"CKO_checkboxLeftShift", "(Left) Shift", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Shift")},
+    {"CKO_checkboxLeftAlt", "(Left) Alt", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Alt")},
+    {"CKO_checkboxLeftWindowsKey", "(Left) Windows Key",
+     QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "(左) Windows Key (GUI)")},
+    {"CKO_checkboxRightCtrl", "Right Ctrl", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Ctrl")},
+    {"CKO_checkboxRightShift", "Right Shift", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Shift")},
+    {"CKO_checkboxRightAlt", "Right Alt", QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Alt")},
+    {"CKO_checkboxRightWindowsKey", "Right Windows Key",
+     QT_TRANSLATE_NOOP("ContinuousKeyOutputTab", "右 Windows Key (GUI)")},
 }};
 
 }  // namespace
@@ -57,7 +59,7 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(QWidget* parent)
   explanation_->setFixedHeight(explanation_->fontMetrics().lineSpacing() * 3 + 12);
 
   repeat_ = new RepeatGroup(QStringLiteral("CKO_"), QStringLiteral("Repeat of Output"),
-                            QStringLiteral("出力の繰り返し"), this);
+                            QT_TRANSLATE_NOOP("RepeatGroup", "出力の繰り返し"), this);
 
   modifierGroup_ = new QGroupBox(QStringLiteral("Modifiers"), this);
   modifierGroup_->setObjectName("CKO_groupboxModifiers");
@@ -116,27 +118,26 @@ ContinuousKeyOutputTab::ContinuousKeyOutputTab(QWidget* parent)
 
 void ContinuousKeyOutputTab::SetJapaneseTexts() {
   repeat_->SetJapaneseTexts();
-  modifierGroup_->setTitle(QStringLiteral("モディファイア"));
-  noModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
-  withModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
-  onlyModifiers_->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
-  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit)
-    modifiers_[bit]->setText(QString::fromUtf8(kModifiers[bit].japaneseText));
+  modifierGroup_->setTitle(tr("モディファイア"));
+  noModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
+  withModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
+  onlyModifiers_->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
+  for (std::size_t bit = 0; bit < kModifiers.size(); ++bit) modifiers_[bit]->setText(tr(kModifiers[bit].japaneseText));
   rate_->SetJapaneseTexts();
   // The list and the explanation have no label on screen: their names say what they are.
-  NameScrollArea(*keys_, QStringLiteral("キーを選択"), QStringLiteral("ペダルを踏んでいる間、繰り返し出力するキー"));
-  NameScrollArea(*explanation_, QStringLiteral("キーの説明"));
-  noModifiers_->setAccessibleDescription(QStringLiteral("選んだキーだけを出力する"));
-  withModifiers_->setAccessibleDescription(QStringLiteral("選んだキーを、チェックした修飾キーと一緒に出力する"));
-  onlyModifiers_->setAccessibleDescription(QStringLiteral("チェックした修飾キーだけを出力する"));
+  NameScrollArea(*keys_, tr("キーを選択"), tr("ペダルを踏んでいる間、繰り返し出力するキー"));
+  NameScrollArea(*explanation_, tr("キーの説明"));
+  noModifiers_->setAccessibleDescription(tr("選んだキーだけを出力する"));
+  withModifiers_->setAccessibleDescription(tr("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  onlyModifiers_->setAccessibleDescription(tr("チェックした修飾キーだけを出力する"));
 }
 
 void ContinuousKeyOutputTab::FillLists() {
   // Once per dialog instance: a second call must not double the list.
   if (keys_->count() != 0) return;
   for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
-    AddKeyListItem(*keys_, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
-                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*keys_, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId, DisplayLanguage())),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId, DisplayLanguage())));
 }
 
 void ContinuousKeyOutputTab::ShowOwn(const tredbox::ContinuousKeyOutputSetting& values) {
@@ -163,8 +164,8 @@ int ContinuousKeyOutputTab::SelectedKeyPosition() const {
 
 void ContinuousKeyOutputTab::CKO_listboxKeys_SelectedIndexChanged() {
   const int position = SelectedKeyPosition();
-  explanation_->setPlainText(position < 0 ? QString()
-                                          : QString::fromStdString(tredbox::GetKeyExplanation(position + 1)));
+  explanation_->setPlainText(
+      position < 0 ? QString() : QString::fromStdString(tredbox::GetKeyExplanation(position + 1, DisplayLanguage())));
 }
 
 void ContinuousKeyOutputTab::CKO_radiobuttonNoWithOnly_CheckedChanged() {

@@ -31,14 +31,16 @@ struct TabPageTexts {
 };
 
 constexpr TabPageTexts kTabPages[formAdvancedSettingC::kTabCount] = {
-    {"tabpageKeyOutput", "Key Output", "キー出力"},
-    {"tabpageClick", "Click", "クリック"},
-    {"tabpagePointerMove", "Mouse Pointer Move", "マウスポインタ移動"},
-    {"tabpageWheelRotation", "Wheel Rotation", "ホイール回転"},
-    {"tabpageModifierPlusClick", "Modifier plus Click", "モディファイアとクリック"},
-    {"tabpageContinuousKeyOutput", "Continuous Key Output", "連続キー出力"},
-    {"tabpageContinuousClick", "Continuous Click", "連続クリック"},
-    {"tabpagePluralSimultaneousKeyOutput", "Plural (Simultaneous) Key Output", "複数（同時）キー出力"},
+    {"tabpageKeyOutput", "Key Output", QT_TRANSLATE_NOOP("formAdvancedSettingC", "キー出力")},
+    {"tabpageClick", "Click", QT_TRANSLATE_NOOP("formAdvancedSettingC", "クリック")},
+    {"tabpagePointerMove", "Mouse Pointer Move", QT_TRANSLATE_NOOP("formAdvancedSettingC", "マウスポインタ移動")},
+    {"tabpageWheelRotation", "Wheel Rotation", QT_TRANSLATE_NOOP("formAdvancedSettingC", "ホイール回転")},
+    {"tabpageModifierPlusClick", "Modifier plus Click",
+     QT_TRANSLATE_NOOP("formAdvancedSettingC", "モディファイアとクリック")},
+    {"tabpageContinuousKeyOutput", "Continuous Key Output", QT_TRANSLATE_NOOP("formAdvancedSettingC", "連続キー出力")},
+    {"tabpageContinuousClick", "Continuous Click", QT_TRANSLATE_NOOP("formAdvancedSettingC", "連続クリック")},
+    {"tabpagePluralSimultaneousKeyOutput", "Plural (Simultaneous) Key Output",
+     QT_TRANSLATE_NOOP("formAdvancedSettingC", "複数（同時）キー出力")},
 };
 
 }  // namespace
@@ -76,6 +78,7 @@ void formAdvancedSettingC::BuildWindow() {
   for (int i = 0; i < kTabCount; ++i) {
     AdvancedTab* tab = tabs_[static_cast<std::size_t>(i)];
     tab->setObjectName(kTabPages[i].objectName);
+    tab->SetDisplayLanguage(pedal_.DisplayLanguage());
     tabcontrolOutputMode->addTab(tab, QString::fromUtf8(kTabPages[i].designerText));
     // A tab's rule procedure sets the Program button directly, as well as its own flag.
     connect(tab, &AdvancedTab::programEnabledChanged, this,
@@ -156,16 +159,16 @@ void formAdvancedSettingC::formAdvancedSettingC_Load() {
 QString formAdvancedSettingC::Caption() const {
   const tredbox::PedalTitleInputs& title = pedal_.Title();
   return QString::fromStdString(tredbox::AdvancedDialogCaption(title.numberOfTredboxes, title.selectedTredbox,
-                                                               title.pedalCount, title.selectedPedalNo));
+                                                               title.pedalCount, title.selectedPedalNo,
+                                                               pedal_.DisplayLanguage()));
 }
 
 void formAdvancedSettingC::SetJapaneseTexts() {
-  for (int i = 0; i < kTabCount; ++i)
-    tabcontrolOutputMode->setTabText(i, QString::fromUtf8(kTabPages[i].japaneseText));
-  buttonProgramTredbox->setText(QStringLiteral("フットスイッチに書き込む"));
-  buttonCancel->setText(QStringLiteral("キャンセル"));
-  buttonProgramTredbox->setAccessibleDescription(QStringLiteral("表示しているタブの設定をペダルに書き込んで閉じる"));
-  buttonCancel->setAccessibleDescription(QStringLiteral("何も書き込まずに閉じる"));
+  for (int i = 0; i < kTabCount; ++i) tabcontrolOutputMode->setTabText(i, tr(kTabPages[i].japaneseText));
+  buttonProgramTredbox->setText(tr("フットスイッチに書き込む"));
+  buttonCancel->setText(tr("キャンセル"));
+  buttonProgramTredbox->setAccessibleDescription(tr("表示しているタブの設定をペダルに書き込んで閉じる"));
+  buttonCancel->setAccessibleDescription(tr("何も書き込まずに閉じる"));
   for (AdvancedTab* tab : tabs_) tab->SetJapaneseTexts();
 }
 

@@ -155,14 +155,13 @@ void IndexControlGroup::SetAccessibleTexts(const QString& quantity, const QStrin
   const auto shown = [this](int index) { return tenths_ ? QString::number(index / 10.0, 'f', 1) : QString::number(index); };
   QStringList scale;
   for (const QLabel* label : scaleLabels_) scale << label->text();
-  UpDown()->setAccessibleName(quantity + QStringLiteral(" 指数"));
-  UpDown()->setAccessibleDescription(value + QStringLiteral("、") + shown(range_.low) + QStringLiteral(" から ") +
-                                     shown(range_.high));
-  scrollbar_->setAccessibleName(quantity + QStringLiteral(" 対数目盛"));
-  scrollbar_->setAccessibleDescription(quantity + QStringLiteral("の指数を対数目盛で選ぶ (目盛 ") +
-                                       scale.join(QStringLiteral(", ")) + QStringLiteral(")"));
-  textbox_->setAccessibleName(quantity + QStringLiteral(" 目盛位置"));
-  textbox_->setAccessibleDescription(QStringLiteral("対数目盛の位置 (指数の常用対数の 1000 倍)"));
+  UpDown()->setAccessibleName(tr("%1 指数").arg(quantity));
+  UpDown()->setAccessibleDescription(tr("%1、%2 から %3").arg(value, shown(range_.low), shown(range_.high)));
+  scrollbar_->setAccessibleName(tr("%1 対数目盛").arg(quantity));
+  scrollbar_->setAccessibleDescription(
+      tr("%1の指数を対数目盛で選ぶ (目盛 %2)").arg(quantity, scale.join(QStringLiteral(", "))));
+  textbox_->setAccessibleName(tr("%1 目盛位置").arg(quantity));
+  textbox_->setAccessibleDescription(tr("対数目盛の位置 (指数の常用対数の 1000 倍)"));
 }
 
 void IndexControlGroup::SetControlsEnabled(bool enabled) {
@@ -241,14 +240,13 @@ RateControls::RateControls(const QString& prefix, std::uint8_t mode, QWidget* pa
 }
 
 void RateControls::SetJapaneseTexts() {
-  const QString speedTitle =
-      dotsPerSecond_ ? QStringLiteral("速度 (ドット / 秒)") : QStringLiteral("速度 (出力回数 / 秒)");
+  const QString speedTitle = dotsPerSecond_ ? tr("速度 (ドット / 秒)") : tr("速度 (出力回数 / 秒)");
   speed_->SetTitle(speedTitle);
-  acceleration_->SetTitle(QStringLiteral("加速度"));
-  accelerated_->setText(QStringLiteral("加速あり"));
-  speed_->SetAccessibleTexts(QStringLiteral("速度"), speedTitle);
-  acceleration_->SetAccessibleTexts(QStringLiteral("加速度"), QStringLiteral("ペダルを踏み続けたときの加速度"));
-  accelerated_->setAccessibleDescription(QStringLiteral("チェックすると、ペダルを踏み続ける間に速度が上がる"));
+  acceleration_->SetTitle(tr("加速度"));
+  accelerated_->setText(tr("加速あり"));
+  speed_->SetAccessibleTexts(tr("速度"), speedTitle);
+  acceleration_->SetAccessibleTexts(tr("加速度"), tr("ペダルを踏み続けたときの加速度"));
+  accelerated_->setAccessibleDescription(tr("チェックすると、ペダルを踏み続ける間に速度が上がる"));
 }
 
 void RateControls::checkboxAccelerated_CheckedChanged() {

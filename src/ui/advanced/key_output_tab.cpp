@@ -75,19 +75,19 @@ KeyOutputTab::KeyOutputTab(QWidget* parent) : AdvancedTab(parent) {
 KeyOutputTab::~KeyOutputTab() = default;
 
 void KeyOutputTab::SetJapaneseTexts() {
-  KO_labelSelectKey->setText(QStringLiteral("キーを選択"));
-  KO_labelExplanation->setText(QStringLiteral("説明"));
-  KO_radiobuttonNoModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
-  KO_radiobuttonWithModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
-  KO_radiobuttonOnlyModifiers->setText(QStringLiteral("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
+  KO_labelSelectKey->setText(tr("キーを選択"));
+  KO_labelExplanation->setText(tr("説明"));
+  KO_radiobuttonNoModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
+  KO_radiobuttonWithModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
+  KO_radiobuttonOnlyModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
   KO_checkboxModifiers->SetJapaneseTexts();
   // Names beyond the labels: what a screen reader says of the controls.
   // An item view takes no name from its label: the list says the label's text itself.
-  NameScrollArea(*KO_listboxKeys, QStringLiteral("キーを選択"), QStringLiteral("ペダルを踏んだときに出力するキー"));
-  NameScrollArea(*KO_textboxExplanation, QStringLiteral("キーの説明"));
-  KO_radiobuttonNoModifiers->setAccessibleDescription(QStringLiteral("選んだキーだけを出力する"));
-  KO_radiobuttonWithModifiers->setAccessibleDescription(QStringLiteral("選んだキーを、チェックした修飾キーと一緒に出力する"));
-  KO_radiobuttonOnlyModifiers->setAccessibleDescription(QStringLiteral("チェックした修飾キーだけを出力する"));
+  NameScrollArea(*KO_listboxKeys, tr("キーを選択"), tr("ペダルを踏んだときに出力するキー"));
+  NameScrollArea(*KO_textboxExplanation, tr("キーの説明"));
+  KO_radiobuttonNoModifiers->setAccessibleDescription(tr("選んだキーだけを出力する"));
+  KO_radiobuttonWithModifiers->setAccessibleDescription(tr("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  KO_radiobuttonOnlyModifiers->setAccessibleDescription(tr("チェックした修飾キーだけを出力する"));
 }
 
 bool KeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox::KeyOutput; }
@@ -95,8 +95,8 @@ bool KeyOutputTab::ClaimsMode(std::uint8_t mode) const { return mode == tredbox:
 void KeyOutputTab::FillLists() {
   // Position p stands for usage ID p + 1; every catalogue key is offered.
   for (int usageId = 1; usageId <= tredbox::kLastUsageId; ++usageId)
-    AddKeyListItem(*KO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
-                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*KO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId, DisplayLanguage())),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId, DisplayLanguage())));
 }
 
 void KeyOutputTab::Show(const tredbox::PedalSetting& setting) {
@@ -137,7 +137,8 @@ int KeyOutputTab::SelectedIndex() const {
 }
 
 void KeyOutputTab::KO_listboxKeys_SelectedIndexChanged() {
-  KO_textboxExplanation->setPlainText(QString::fromStdString(tredbox::GetKeyExplanation(SelectedIndex() + 1)));
+  KO_textboxExplanation->setPlainText(
+      QString::fromStdString(tredbox::GetKeyExplanation(SelectedIndex() + 1, DisplayLanguage())));
 }
 
 void KeyOutputTab::KO_radiobuttonNoWithOnly_CheckedChanged() {

@@ -1,6 +1,7 @@
 #include "ui/advanced/modifier_check_boxes.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QString>
 
@@ -13,14 +14,16 @@ struct ModifierBoxTexts {
 
 // Bit 0 to 7 of the modifier byte.
 constexpr ModifierBoxTexts kModifierBoxes[ModifierCheckBoxes::kCount] = {
-    {"checkboxLeftCtrl", "(Left) Ctrl", "(左) Ctrl"},
-    {"checkboxLeftShift", "(Left) Shift", "(左) Shift"},
-    {"checkboxLeftAlt", "(Left) Alt", "(左) Alt"},
-    {"checkboxLeftWindowsKey", "(Left) Windows Key (GUI)", "(左) Windows Key (GUI)"},
-    {"checkboxRightCtrl", "Right Ctrl", "右 Ctrl"},
-    {"checkboxRightShift", "Right Shift", "右 Shift"},
-    {"checkboxRightAlt", "Right Alt", "右 Alt"},
-    {"checkboxRightWindowsKey", "Right Windows Key (GUI)", "右 Windows Key (GUI)"},
+    {"checkboxLeftCtrl", "(Left) Ctrl", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Ctrl")},
+    {"checkboxLeftShift", "(Left) Shift", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Shift")},
+    {"checkboxLeftAlt", "(Left) Alt", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Alt")},
+    {"checkboxLeftWindowsKey", "(Left) Windows Key (GUI)",
+     QT_TRANSLATE_NOOP("ModifierCheckBoxes", "(左) Windows Key (GUI)")},
+    {"checkboxRightCtrl", "Right Ctrl", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Ctrl")},
+    {"checkboxRightShift", "Right Shift", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Shift")},
+    {"checkboxRightAlt", "Right Alt", QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Alt")},
+    {"checkboxRightWindowsKey", "Right Windows Key (GUI)",
+     QT_TRANSLATE_NOOP("ModifierCheckBoxes", "右 Windows Key (GUI)")},
 };
 }  // namespace
 
@@ -34,7 +37,8 @@ ModifierCheckBoxes::ModifierCheckBoxes(const QString& prefix, QWidget* parent, Q
 }
 
 void ModifierCheckBoxes::SetJapaneseTexts() {
-  for (int bit = 0; bit < kCount; ++bit) Box(bit)->setText(QString::fromUtf8(kModifierBoxes[bit].japaneseText));
+  for (int bit = 0; bit < kCount; ++bit)
+    Box(bit)->setText(QCoreApplication::translate("ModifierCheckBoxes", kModifierBoxes[bit].japaneseText));
 }
 
 void ModifierCheckBoxes::SetEnabled(bool enabled) {

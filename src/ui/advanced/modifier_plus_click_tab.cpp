@@ -16,15 +16,18 @@ struct RadioSpec {
 };
 
 constexpr RadioSpec kRadios[6] = {
-    {"MPC_radiobuttonLeftClick", "Modifier + Left Button Click", "モディファイア + 左ボタン クリック"},
-    {"MPC_radiobuttonRightClick", "Modifier + Right Button Click", "モディファイア + 右ボタン クリック"},
-    {"MPC_radiobuttonCenterClick", "Modifier + Center Button Click", "モディファイア + 中央ボタン クリック"},
+    {"MPC_radiobuttonLeftClick", "Modifier + Left Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 左ボタン クリック")},
+    {"MPC_radiobuttonRightClick", "Modifier + Right Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 右ボタン クリック")},
+    {"MPC_radiobuttonCenterClick", "Modifier + Center Button Click",
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 中央ボタン クリック")},
     {"MPC_radiobuttonLeftDoubleClick", "Modifier + Left Button Double Click",
-     "モディファイア + (左ボタン) ダブルクリック"},
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + (左ボタン) ダブルクリック")},
     {"MPC_radiobuttonRightDoubleClick", "Modifier + Right Button Double Click",
-     "モディファイア + 右ボタン ダブルクリック"},
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 右ボタン ダブルクリック")},
     {"MPC_radiobuttonCenterDoubleClick", "Modifier + Center Button Double Click",
-     "モディファイア + 中央ボタン ダブルクリック"},
+     QT_TRANSLATE_NOOP("ModifierPlusClickTab", "モディファイア + 中央ボタン ダブルクリック")},
 };
 }  // namespace
 
@@ -54,8 +57,7 @@ ModifierPlusClickTab::~ModifierPlusClickTab() = default;
 
 void ModifierPlusClickTab::SetJapaneseTexts() {
   MPC_checkboxModifiers->SetJapaneseTexts();
-  for (std::size_t i = 0; i < MPC_radiobuttons.size(); ++i)
-    MPC_radiobuttons[i]->setText(QString::fromUtf8(kRadios[i].japaneseText));
+  for (std::size_t i = 0; i < MPC_radiobuttons.size(); ++i) MPC_radiobuttons[i]->setText(tr(kRadios[i].japaneseText));
 }
 
 bool ModifierPlusClickTab::ClaimsMode(std::uint8_t mode) const {

@@ -31,14 +31,16 @@ struct ModifierBoxTexts {
 
 // Bit 0 to 7 of the modifier byte; the column labels say left or right.
 constexpr ModifierBoxTexts kModifierBoxes[8] = {
-    {"PSKO_checkboxLeftCtrl", "Ctrl", "左 Ctrl"},
-    {"PSKO_checkboxLeftShift", "Shift", "左 Shift"},
-    {"PSKO_checkboxLeftAlt", "Alt", "左 Alt"},
-    {"PSKO_checkboxLeftWindowsKey", "Windows Key", "左 Windows Key"},
-    {"PSKO_checkboxRightCtrl", "Ctrl", "右 Ctrl"},
-    {"PSKO_checkboxRightShift", "Shift", "右 Shift"},
-    {"PSKO_checkboxRightAlt", "Alt", "右 Alt"},
-    {"PSKO_checkboxRightWindowsKey", "Windows Key", "右 Windows Key"},
+    {"PSKO_checkboxLeftCtrl", "Ctrl", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Ctrl")},
+    {"PSKO_checkboxLeftShift", "Shift", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Shift")},
+    {"PSKO_checkboxLeftAlt", "Alt", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Alt")},
+    {"PSKO_checkboxLeftWindowsKey", "Windows Key",
+     QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "左 Windows Key")},
+    {"PSKO_checkboxRightCtrl", "Ctrl", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Ctrl")},
+    {"PSKO_checkboxRightShift", "Shift", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Shift")},
+    {"PSKO_checkboxRightAlt", "Alt", QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Alt")},
+    {"PSKO_checkboxRightWindowsKey", "Windows Key",
+     QT_TRANSLATE_NOOP("PluralSimultaneousKeyOutputTab", "右 Windows Key")},
 };
 
 QSpinBox* NewUpDown(const char* name, int minimum, int maximum, int value, QWidget* parent) {
@@ -327,49 +329,47 @@ void PluralSimultaneousKeyOutputTab::ConnectHandlers() {
 }
 
 void PluralSimultaneousKeyOutputTab::SetJapaneseTexts() {
-  PSKO_buttonAdd->setText(QStringLiteral("出力を追加"));
-  PSKO_buttonInsert->setText(QStringLiteral("この出力の前に挿入"));
-  PSKO_buttonDelete->setText(QStringLiteral("この出力を削除"));
-  PSKO_labelOnTime->setText(QStringLiteral("オンの時間"));
-  PSKO_labelIntervalTime->setText(QStringLiteral("間の時間"));
-  PSKO_groupboxRepeat->setTitle(QStringLiteral("繰り返し"));
-  PSKO_radiobuttonUntilRelease->setText(QStringLiteral("ペダルを離すまで"));
-  PSKO_radiobuttonSetNumber->setText(QStringLiteral("繰り返し数を設定"));
-  PSKO_groupboxUnit->setTitle(QStringLiteral("単位"));
-  PSKO_radiobuttonOutput->setText(QStringLiteral("出力"));
-  PSKO_radiobuttonSeries->setText(QStringLiteral("組"));
-  PSKO_groupboxContentsOfOutput->setTitle(QStringLiteral("N番目の出力の内容 / 6個までのキー(とモディファイア)"));
-  PSKO_labelNumberOfKeys->setText(QStringLiteral("この出力に含まれるキーの数"));
-  PSKO_groupboxModifiers->setTitle(QStringLiteral("この出力のモディファイア"));
-  PSKO_labelLeft->setText(QStringLiteral("左"));
-  PSKO_labelRight->setText(QStringLiteral("右"));
-  PSKO_labelSelectKey->setText(QStringLiteral("キーを選択"));
-  PSKO_groupboxContentsOfSelectedKey->setTitle(QStringLiteral("選択されたキーの内容"));
+  PSKO_buttonAdd->setText(tr("出力を追加"));
+  PSKO_buttonInsert->setText(tr("この出力の前に挿入"));
+  PSKO_buttonDelete->setText(tr("この出力を削除"));
+  PSKO_labelOnTime->setText(tr("オンの時間"));
+  PSKO_labelIntervalTime->setText(tr("間の時間"));
+  PSKO_groupboxRepeat->setTitle(tr("繰り返し"));
+  PSKO_radiobuttonUntilRelease->setText(tr("ペダルを離すまで"));
+  PSKO_radiobuttonSetNumber->setText(tr("繰り返し数を設定"));
+  PSKO_groupboxUnit->setTitle(tr("単位"));
+  PSKO_radiobuttonOutput->setText(tr("出力"));
+  PSKO_radiobuttonSeries->setText(tr("組"));
+  PSKO_groupboxContentsOfOutput->setTitle(tr("N番目の出力の内容 / 6個までのキー(とモディファイア)"));
+  PSKO_labelNumberOfKeys->setText(tr("この出力に含まれるキーの数"));
+  PSKO_groupboxModifiers->setTitle(tr("この出力のモディファイア"));
+  PSKO_labelLeft->setText(tr("左"));
+  PSKO_labelRight->setText(tr("右"));
+  PSKO_labelSelectKey->setText(tr("キーを選択"));
+  PSKO_groupboxContentsOfSelectedKey->setTitle(tr("選択されたキーの内容"));
   SetAccessibleTexts();
 }
 
 void PluralSimultaneousKeyOutputTab::SetAccessibleTexts() {
   // What a screen reader says where the text on screen does not say it alone.
-  NameScrollArea(*PSKO_listboxOutput, QStringLiteral("出力の一覧"),
-                 QStringLiteral("ペダルを踏むと順に出力する、最大 10 個の出力。選んだ出力の内容を下で設定する"));
-  PSKO_numericupdownOnTime->setAccessibleDescription(QStringLiteral("キーを押している時間、ミリ秒"));
-  PSKO_numericupdownIntervalTime->setAccessibleDescription(QStringLiteral("出力と出力の間の時間、ミリ秒"));
-  PSKO_numericupdownNumberOfRepeats->setAccessibleName(QStringLiteral("繰り返し数"));
-  PSKO_numericupdownNumberOfRepeats->setAccessibleDescription(
-      QStringLiteral("「繰り返し数を設定」を選んだときに繰り返す回数"));
-  PSKO_radiobuttonOutput->setAccessibleDescription(QStringLiteral("繰り返し数を一つ一つの出力で数える"));
-  PSKO_radiobuttonSeries->setAccessibleDescription(QStringLiteral("繰り返し数を出力の一覧全体で数える"));
-  PSKO_numericupdownNumberOfKeys->setAccessibleDescription(QStringLiteral("この出力で同時に押すキーの数、1 から 6"));
+  NameScrollArea(*PSKO_listboxOutput, tr("出力の一覧"),
+                 tr("ペダルを踏むと順に出力する、最大 10 個の出力。選んだ出力の内容を下で設定する"));
+  PSKO_numericupdownOnTime->setAccessibleDescription(tr("キーを押している時間、ミリ秒"));
+  PSKO_numericupdownIntervalTime->setAccessibleDescription(tr("出力と出力の間の時間、ミリ秒"));
+  PSKO_numericupdownNumberOfRepeats->setAccessibleName(tr("繰り返し数"));
+  PSKO_numericupdownNumberOfRepeats->setAccessibleDescription(tr("「繰り返し数を設定」を選んだときに繰り返す回数"));
+  PSKO_radiobuttonOutput->setAccessibleDescription(tr("繰り返し数を一つ一つの出力で数える"));
+  PSKO_radiobuttonSeries->setAccessibleDescription(tr("繰り返し数を出力の一覧全体で数える"));
+  PSKO_numericupdownNumberOfKeys->setAccessibleDescription(tr("この出力で同時に押すキーの数、1 から 6"));
   for (int bit = 0; bit < 8; ++bit)
-    PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setAccessibleName(
-        QString::fromUtf8(kModifierBoxes[bit].spokenName));
+    PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setAccessibleName(tr(kModifierBoxes[bit].spokenName));
   for (int k = 1; k <= tredbox::kKeysPerOutput; ++k) {
     QRadioButton* radio = PSKO_radiobuttonKeyNumbers[static_cast<std::size_t>(k - 1)];
-    radio->setAccessibleName(QStringLiteral("同時キー%1").arg(k));
-    radio->setAccessibleDescription(QStringLiteral("この出力の %1 番目のキーを下の一覧で選ぶ").arg(k));
+    radio->setAccessibleName(tr("同時キー%1").arg(k));
+    radio->setAccessibleDescription(tr("この出力の %1 番目のキーを下の一覧で選ぶ").arg(k));
   }
-  NameScrollArea(*PSKO_listboxKeys, QStringLiteral("選択されたキーの内容"), QStringLiteral("選んだ同時キーに出力するキー"));
-  NameScrollArea(*PSKO_textboxExplanation, QStringLiteral("キーの説明"));
+  NameScrollArea(*PSKO_listboxKeys, tr("選択されたキーの内容"), tr("選んだ同時キーに出力するキー"));
+  NameScrollArea(*PSKO_textboxExplanation, tr("キーの説明"));
 }
 
 bool PluralSimultaneousKeyOutputTab::ClaimsMode(std::uint8_t mode) const {
@@ -382,8 +382,8 @@ void PluralSimultaneousKeyOutputTab::FillLists() {
   ChangingScope changing(PSKO_Changing);
   PSKO_listboxKeys->clear();
   for (int usageId = 0; usageId <= tredbox::kLastUsageId; ++usageId)
-    AddKeyListItem(*PSKO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId)),
-                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId)));
+    AddKeyListItem(*PSKO_listboxKeys, QString::fromStdString(tredbox::AdvancedKeyListEntry(usageId, DisplayLanguage())),
+                   QString::fromStdString(tredbox::SpokenAdvancedKeyListEntry(usageId, DisplayLanguage())));
 }
 
 void PluralSimultaneousKeyOutputTab::Show(const tredbox::PedalSetting& setting) {
@@ -434,7 +434,7 @@ bool PluralSimultaneousKeyOutputTab::ProgramEnabled() const { return PSKO_button
 void PluralSimultaneousKeyOutputTab::ShowWarning(tredbox::PluralKeyWarning warning) {
   if (warning == tredbox::PluralKeyWarning::None) return;
   tredbox::UserMessage message;
-  message.text = tredbox::PluralKeyWarningText(warning);
+  message.text = tredbox::PluralKeyWarningText(warning, DisplayLanguage());
   message.icon = tredbox::MessageIcon::Warning;
   message.buttons = tredbox::MessageButtons::Ok;
   messages_.Show(message);
@@ -514,9 +514,10 @@ void PluralSimultaneousKeyOutputTab::PSKO_SetControls() {
   for (int r = 0; r < m.PSKO_NumberOfOutput; ++r) {
     const auto i = static_cast<std::size_t>(r);
     QListWidgetItem* item = PSKO_listboxOutput->item(r);
-    item->setText(QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i])));
-    item->setData(Qt::AccessibleTextRole,
-                  QString::fromStdString(tredbox::SpokenOutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i])));
+    item->setText(
+        QString::fromStdString(tredbox::OutputLine(m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
+    item->setData(Qt::AccessibleTextRole, QString::fromStdString(tredbox::SpokenOutputLine(
+                                              m.PSKO_KeyData[i], m.PSKO_NumberOfKeys[i], DisplayLanguage())));
   }
   PSKO_listboxOutput->setCurrentRow(m.PSKO_SelectedOutput);
 
@@ -532,8 +533,8 @@ void PluralSimultaneousKeyOutputTab::PSKO_SetControls() {
     PSKO_radiobuttonSeries->setEnabled(true);
   }
 
-  PSKO_groupboxContentsOfOutput->setTitle(QString::number(m.PSKO_SelectedOutput + 1) +
-                                          QStringLiteral("番目の出力の内容 / 6個までのキー(とモディファイア)"));
+  PSKO_groupboxContentsOfOutput->setTitle(
+      tr("%1番目の出力の内容 / 6個までのキー(とモディファイア)").arg(m.PSKO_SelectedOutput + 1));
   PSKO_numericupdownNumberOfKeys->setValue(count);
   for (int bit = 0; bit < 8; ++bit)
     PSKO_checkboxModifiers[static_cast<std::size_t>(bit)]->setChecked(((row[0] >> bit) & 1u) != 0);
@@ -547,5 +548,5 @@ void PluralSimultaneousKeyOutputTab::PSKO_SetControls() {
 
   const int usageId = selectedKey >= 1 && selectedKey <= tredbox::kKeysPerOutput ? row[static_cast<std::size_t>(selectedKey)] : 0;
   PSKO_listboxKeys->setCurrentRow(usageId < PSKO_listboxKeys->count() ? usageId : -1);
-  PSKO_textboxExplanation->setPlainText(QString::fromStdString(tredbox::GetKeyExplanation(usageId)));
+  PSKO_textboxExplanation->setPlainText(QString::fromStdString(tredbox::GetKeyExplanation(usageId, DisplayLanguage())));
 }

@@ -23,14 +23,14 @@ struct DirectionButton {
 
 // In the order of PointerDirection, which is also the keyboard order.
 constexpr std::array<DirectionButton, tredbox::kPointerDirectionCount> kDirections = {{
-    {"PM_radiobuttonRight", "Right", "右", 2, 2, false},
-    {"PM_radiobuttonUpperRight", "Upper Right", "右上", 0, 2, false},
-    {"PM_radiobuttonUp", "Up", "上", 0, 1, false},
-    {"PM_radiobuttonUpperLeft", "Upper Left", "左上", 0, 0, true},
-    {"PM_radiobuttonLeft", "Left", "左", 2, 0, true},
-    {"PM_radiobuttonLowerLeft", "Lower Left", "左下", 4, 0, true},
-    {"PM_radiobuttonDown", "Down", "下", 4, 1, false},
-    {"PM_radiobuttonLowerRight", "Lower Right", "右下", 4, 2, false},
+    {"PM_radiobuttonRight", "Right", QT_TRANSLATE_NOOP("PointerMoveTab", "右"), 2, 2, false},
+    {"PM_radiobuttonUpperRight", "Upper Right", QT_TRANSLATE_NOOP("PointerMoveTab", "右上"), 0, 2, false},
+    {"PM_radiobuttonUp", "Up", QT_TRANSLATE_NOOP("PointerMoveTab", "上"), 0, 1, false},
+    {"PM_radiobuttonUpperLeft", "Upper Left", QT_TRANSLATE_NOOP("PointerMoveTab", "左上"), 0, 0, true},
+    {"PM_radiobuttonLeft", "Left", QT_TRANSLATE_NOOP("PointerMoveTab", "左"), 2, 0, true},
+    {"PM_radiobuttonLowerLeft", "Lower Left", QT_TRANSLATE_NOOP("PointerMoveTab", "左下"), 4, 0, true},
+    {"PM_radiobuttonDown", "Down", QT_TRANSLATE_NOOP("PointerMoveTab", "下"), 4, 1, false},
+    {"PM_radiobuttonLowerRight", "Lower Right", QT_TRANSLATE_NOOP("PointerMoveTab", "右下"), 4, 2, false},
 }};
 
 }  // namespace
@@ -61,8 +61,8 @@ PointerMoveTab::PointerMoveTab(QWidget* parent) : RateTab(parent) {
   rose->addWidget(labelDirection1_, 1, 1, Qt::AlignHCenter | Qt::AlignBottom);
   rose->addWidget(labelDirection2_, 3, 1, Qt::AlignHCenter | Qt::AlignTop);
 
-  repeat_ = new RepeatGroup(QStringLiteral("PM_"), QStringLiteral("Repeat of Move"), QStringLiteral("移動の繰り返し"),
-                            this);
+  repeat_ = new RepeatGroup(QStringLiteral("PM_"), QStringLiteral("Repeat of Move"),
+                            QT_TRANSLATE_NOOP("RepeatGroup", "移動の繰り返し"), this);
   rate_ = new RateControls(QStringLiteral("PM_"), tredbox::PointerMove, this);
 
   auto* upper = new QHBoxLayout;
@@ -82,11 +82,11 @@ PointerMoveTab::PointerMoveTab(QWidget* parent) : RateTab(parent) {
 
 void PointerMoveTab::SetJapaneseTexts() {
   for (std::size_t i = 0; i < kDirections.size(); ++i) {
-    directions_[i]->setText(QString::fromUtf8(kDirections[i].japaneseText));
-    directions_[i]->setAccessibleDescription(QStringLiteral("マウスポインタの移動方向"));
+    directions_[i]->setText(tr(kDirections[i].japaneseText));
+    directions_[i]->setAccessibleDescription(tr("マウスポインタの移動方向"));
   }
-  labelDirection1_->setText(QStringLiteral("マウスポインタ"));
-  labelDirection2_->setText(QStringLiteral("移動方向"));
+  labelDirection1_->setText(tr("マウスポインタ"));
+  labelDirection2_->setText(tr("移動方向"));
   repeat_->SetJapaneseTexts();
   rate_->SetJapaneseTexts();
 }

@@ -7,7 +7,7 @@
 
 #include "model/setting_ranges.h"
 
-RepeatGroup::RepeatGroup(const QString& prefix, const QString& designerTitle, const QString& japaneseTitle,
+RepeatGroup::RepeatGroup(const QString& prefix, const QString& designerTitle, const char* japaneseTitle,
                          QWidget* parent)
     : QGroupBox(designerTitle, parent), japaneseTitle_(japaneseTitle) {
   setObjectName(prefix + "groupboxRepeat");
@@ -42,12 +42,12 @@ RepeatGroup::RepeatGroup(const QString& prefix, const QString& designerTitle, co
 }
 
 void RepeatGroup::SetJapaneseTexts() {
-  setTitle(japaneseTitle_);
-  untilRelease_->setText(QStringLiteral("ペダルを離すまで繰り返し"));
-  setNumber_->setText(QStringLiteral("繰り返し数を設定"));
+  setTitle(tr(japaneseTitle_));
+  untilRelease_->setText(tr("ペダルを離すまで繰り返し"));
+  setNumber_->setText(tr("繰り返し数を設定"));
   // The count has no label of its own; a screen reader would give it the group's title.
-  count_->setAccessibleName(QStringLiteral("繰り返し数"));
-  count_->setAccessibleDescription(QStringLiteral("「繰り返し数を設定」を選んだときに繰り返す回数"));
+  count_->setAccessibleName(tr("繰り返し数"));
+  count_->setAccessibleDescription(tr("「繰り返し数を設定」を選んだときに繰り返す回数"));
 }
 
 void RepeatGroup::radiobuttonRepeat_CheckedChanged() {

@@ -15,8 +15,9 @@ class RepeatGroup : public QGroupBox {
  public:
   // Controls are named prefix + "groupboxRepeat", "radiobuttonUntilRelease",
   // "radiobuttonSetNumber" and "numericupdownNumberOfRepeats". Neither radio button is
-  // checked at creation; the count is 1.
-  RepeatGroup(const QString& prefix, const QString& designerTitle, const QString& japaneseTitle,
+  // checked at creation; the count is 1. `japaneseTitle` is a text marked for the
+  // context "RepeatGroup" (QT_TRANSLATE_NOOP), shown translated by SetJapaneseTexts.
+  RepeatGroup(const QString& prefix, const QString& designerTitle, const char* japaneseTitle,
               QWidget* parent = nullptr);
 
   void SetJapaneseTexts();
@@ -34,7 +35,7 @@ class RepeatGroup : public QGroupBox {
   QSpinBox* CountUpDown() const { return count_; }
 
  private:
-  QString japaneseTitle_;
+  const char* japaneseTitle_;
   QRadioButton* untilRelease_ = nullptr;
   QRadioButton* setNumber_ = nullptr;
   QSpinBox* count_ = nullptr;

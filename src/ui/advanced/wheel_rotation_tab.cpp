@@ -27,7 +27,7 @@ WheelRotationTab::WheelRotationTab(QWidget* parent) : RateTab(parent) {
   labelDirection2_->setObjectName("WR_labelDirection2");
 
   repeat_ = new RepeatGroup(QStringLiteral("WR_"), QStringLiteral("Repeat of Output"),
-                            QStringLiteral("出力の繰り返し"), this);
+                            QT_TRANSLATE_NOOP("RepeatGroup", "出力の繰り返し"), this);
   rate_ = new RateControls(QStringLiteral("WR_"), tredbox::WheelRotation, this);
 
   auto* column = new QVBoxLayout;
@@ -51,12 +51,11 @@ WheelRotationTab::WheelRotationTab(QWidget* parent) : RateTab(parent) {
 }
 
 void WheelRotationTab::SetJapaneseTexts() {
-  forward_->setText(QStringLiteral("前方"));
-  backward_->setText(QStringLiteral("後方"));
-  for (QRadioButton* direction : {forward_, backward_})
-    direction->setAccessibleDescription(QStringLiteral("ホイールの回転方向"));
-  labelDirection1_->setText(QStringLiteral("ホイール"));
-  labelDirection2_->setText(QStringLiteral("回転方向"));
+  forward_->setText(tr("前方"));
+  backward_->setText(tr("後方"));
+  for (QRadioButton* direction : {forward_, backward_}) direction->setAccessibleDescription(tr("ホイールの回転方向"));
+  labelDirection1_->setText(tr("ホイール"));
+  labelDirection2_->setText(tr("回転方向"));
   repeat_->SetJapaneseTexts();
   rate_->SetJapaneseTexts();
 }

@@ -26,4 +26,6 @@ bool& EditedPedal::Reused() { return state_.AdvancedSettingExisting(Index()); }
 
 void EditedPedal::MarkProgrammed() { state_.SettingEnabled = true; }
 
+Language EditedPedal::DisplayLanguage() const { return state_.DisplayLanguage; }
+
 }  // namespace tredbox

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "model/language.h"
 #include "model/pedal_record.h"
 
 namespace tredbox {
@@ -41,6 +42,8 @@ class EditedPedal {
   void MarkProgrammed();
 
   const PedalTitleInputs& Title() const { return title_; }
+  // The language the windows show.
+  Language DisplayLanguage() const;
 
  private:
   TredboxState& state_;

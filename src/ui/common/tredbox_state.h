@@ -10,6 +10,7 @@
 
 #include "device/device_tables.h"
 #include "device/pedal_record_store.h"
+#include "model/language.h"
 #include "model/pedal_record.h"
 
 namespace tredbox {
@@ -30,6 +31,10 @@ struct TredboxState final : PedalRecordStore {
   std::array<std::uint8_t, kPedalSlots> OutputMode{};
   std::array<CommonBlock, kPedalSlots> CommonData{};
   std::array<AdditionalBlock, kPedalSlots> AdditionalData{};
+
+  // The language every window of this run shows (the command line's --lang, else the
+  // user's remembered choice, else Japanese); set once before the main window is made.
+  Language DisplayLanguage = Language::Japanese;
 
   // Hand-over between the main window and the dialogs.
   bool SettingEnabled = false;

@@ -15,20 +15,23 @@
 #include "model/setting_description.h"
 #include "ui/advanced/form_advanced_setting.h"
 #include "ui/common/edited_pedal.h"
+#include "services/language_choice_file.h"
+#include "services/language_choice_texts.h"
 #include "services/main_window_texts.h"
 #include "ui/main/pedal_control_name.h"
 #include "ui/standard/form_standard_setting.h"
 
 formMain::formMain(tredbox::TredboxState& state, const tredbox::DiagnosticLog& log, tredbox::UserMessages& messages,
                    tredbox::HidPlatform& platform, std::chrono::milliseconds exchangeWaitLimit, QWidget* parent)
-    : MainWindowView(parent),
+    : MainWindowView(state.DisplayLanguage, parent),
       state_(state),
       log_(log),
       messages_(messages),
-      exchangeMessageBox_(messages),
+      exchangeMessageBox_(messages, state.DisplayLanguage),
       devices_({state.Tables, platform, log, exchangeMessageBox_, state, exchangeWaitLimit}),
       search_(devices_.Search()),
-      session_(devices_.Session()) {
+      session_(devices_.Session()),
+      checkedLanguage_(state.DisplayLanguage) {
   ConnectHandlers();
 }
 
@@ -51,6 +54,10 @@ void formMain::ConnectHandlers() {
           [this] { SetNumberOfPedals3ToolStripMenuItem_Click(); });
   connect(InitialStateToolStripMenuItem, &QAction::triggered, this, [this] { InitialStateToolStripMenuItem_Click(); });
   connect(ExitToolStripMenuItem, &QAction::triggered, this, [this] { ExitToolStripMenuItem_Click(); });
+  connect(JapaneseToolStripMenuItem, &QAction::triggered, this,
+          [this] { LanguageToolStripMenuItem_Click(tredbox::Language::Japanese); });
+  connect(EnglishToolStripMenuItem, &QAction::triggered, this,
+          [this] { LanguageToolStripMenuItem_Click(tredbox::Language::English); });
   connect(timerCheckPedal, &QTimer::timeout, this, [this] { timerCheckPedal_Tick(); });
   for (int p = 0; p < 3; ++p) {
     QPushButton* standard = PedalStandardButton(p);
@@ -81,7 +88,7 @@ void formMain::formMain_Load() {
   state_.AdvancedSettingExisting1 = false;
   state_.AdvancedSettingExisting2 = false;
   InitializeControls();
-  SetMessageArea(tredbox::StartGuidance());
+  SetMessageArea(tredbox::StartGuidance(state_.DisplayLanguage));
   SetJapaneseTexts();
 }
 
@@ -89,7 +96,7 @@ void formMain::WritePedalContents() {
   const int p = state_.SelectedPedalNo;
   if (!tredbox::TredboxState::IsPedalIndex(p)) return;
   const std::string separator = QLocale().decimalPoint().toStdString();
-  const std::string description = tredbox::DescribeSetting(state_.RecordOf(p), separator);
+  const std::string description = tredbox::DescribeSetting(state_.RecordOf(p), state_.DisplayLanguage, separator);
   ShowPedalDescription(p, description);
 }
 
@@ -127,14 +134,14 @@ void formMain::buttonSearch_Click() {
 
   const int found = state_.Tables.NumberOfTredboxes;
   if (found == 0) {
-    messages_.Show(tredbox::NoDeviceFoundMessage());
+    messages_.Show(tredbox::NoDeviceFoundMessage(state_.DisplayLanguage));
   } else if (found == 1) {
-    SetMessageArea(tredbox::OneDeviceFoundText());
+    SetMessageArea(tredbox::OneDeviceFoundText(state_.DisplayLanguage));
     listboxTredboxes->addItem(QString::fromStdString(ListEntry(result.devices.front())));
     // Selecting the one entry selects the device; the list stays disabled.
     listboxTredboxes->setCurrentRow(0);
   } else {
-    SetMessageArea(tredbox::SeveralDevicesFoundText(found));
+    SetMessageArea(tredbox::SeveralDevicesFoundText(found, state_.DisplayLanguage));
     for (const tredbox::FoundDevice& device : result.devices)
       listboxTredboxes->addItem(QString::fromStdString(ListEntry(device)));
     listboxTredboxes->setEnabled(true);
@@ -145,8 +152,9 @@ void formMain::buttonSearch_Click() {
 }
 
 std::string formMain::ListEntry(const tredbox::FoundDevice& device) const {
-  if (device.InUse()) return tredbox::DeviceInUseListEntry(device.number, *device.inUseBy);
-  return tredbox::DeviceListEntry(device.number, state_.NumberOfPedals[static_cast<std::size_t>(device.number)]);
+  if (device.InUse()) return tredbox::DeviceInUseListEntry(device.number, *device.inUseBy, state_.DisplayLanguage);
+  return tredbox::DeviceListEntry(device.number, state_.NumberOfPedals[static_cast<std::size_t>(device.number)],
+                                  state_.DisplayLanguage);
 }
 
 int formMain::SelectedListRow() const {
@@ -195,15 +203,16 @@ void formMain::listboxTredboxes_SelectedIndexChanged() {
   if (!session_.CheckVersion().accepted) {
     InitializeControls();
     richtextboxMessage->clear();
-    messages_.Show(tredbox::UnsupportedDeviceMessage());
-    SetMessageArea(tredbox::RejectedVersionGuidance(state_.Tables.NumberOfTredboxes));
+    messages_.Show(tredbox::UnsupportedDeviceMessage(state_.DisplayLanguage));
+    SetMessageArea(tredbox::RejectedVersionGuidance(state_.Tables.NumberOfTredboxes, state_.DisplayLanguage));
     listboxTredboxes->setEnabled(true);
     timerCheckPedal->start();
     return;
   }
 
   NamePedals(pedalCount);
-  if (const auto guidance = tredbox::SelectedDeviceGuidance(state_.Tables.NumberOfTredboxes, pedalCount))
+  if (const auto guidance =
+          tredbox::SelectedDeviceGuidance(state_.Tables.NumberOfTredboxes, pedalCount, state_.DisplayLanguage))
     SetMessageArea(*guidance);
 
   // The read stores into the state; a read changes only the bytes it reads. Each pedal is
@@ -235,7 +244,7 @@ void formMain::ShowNoFootSwitchPicked() {
   // addresses a foot switch until the user picks one.
   timerCheckPedal->stop();
   InitializeControls();
-  SetMessageArea(tredbox::SeveralDevicesFoundText(state_.Tables.NumberOfTredboxes));
+  SetMessageArea(tredbox::SeveralDevicesFoundText(state_.Tables.NumberOfTredboxes, state_.DisplayLanguage));
   listboxTredboxes->setEnabled(true);
 }
 
@@ -243,7 +252,8 @@ void formMain::ShowUnhandledPedalCount(std::uint8_t pedalCount) {
   // The window has columns for 1 to 3 pedals only; a foot switch that reports another
   // count is told nothing: no version check, no reading, no polling, no writing.
   InitializeControls();
-  SetMessageArea(tredbox::UnhandledPedalCountText(state_.Tables.NumberOfTredboxes, pedalCount));
+  SetMessageArea(
+      tredbox::UnhandledPedalCountText(state_.Tables.NumberOfTredboxes, pedalCount, state_.DisplayLanguage));
   // With several listed the user may pick another; a single one stays as the search left it.
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
@@ -258,8 +268,8 @@ void formMain::ShowDeviceInUse(const tredbox::DeviceHolder& holder) {
   // Another program exchanges reports with it: anything sent would cross its replies.
   InitializeControls();
   ClearFirmwareVersion();
-  SetMessageArea(tredbox::DeviceInUseText(state_.Tables.NumberOfTredboxes, holder));
-  messages_.Show(tredbox::DeviceInUseMessage(holder));
+  SetMessageArea(tredbox::DeviceInUseText(state_.Tables.NumberOfTredboxes, holder, state_.DisplayLanguage));
+  messages_.Show(tredbox::DeviceInUseMessage(holder, state_.DisplayLanguage));
   listboxTredboxes->setEnabled(listboxTredboxes->count() >= 2);
 }
 
@@ -306,7 +316,7 @@ void formMain::SetNumberOfPedals(int n) {
 }
 
 void formMain::InitialStateToolStripMenuItem_Click() {
-  if (messages_.Show(tredbox::FactoryResetConfirmation()) != tredbox::MessageResult::Ok) return;
+  if (messages_.Show(tredbox::FactoryResetConfirmation(state_.DisplayLanguage)) != tredbox::MessageResult::Ok) return;
   log_.WriteLog(tredbox::kFactoryResetLogLine);
   timerCheckPedal->stop();
   // The factory setting changes a byte or two of each record; the rest is sent as the
@@ -338,6 +348,21 @@ void formMain::ExitToolStripMenuItem_Click() {
 }
 
 void formMain::formMain_FormClosing() { timerCheckPedal->stop(); }
+
+void formMain::LanguageToolStripMenuItem_Click(tredbox::Language chosen) {
+  const tredbox::LanguageChoiceProblem problem = tredbox::RememberLanguageChoice(languageFile_, chosen);
+  if (problem.Any()) {
+    // The menu goes on checking what is remembered, or the language shown.
+    LanguageEntry(checkedLanguage_)->setChecked(true);
+    messages_.Show(tredbox::LanguageNotRememberedMessage(problem, chosen));
+    return;
+  }
+  checkedLanguage_ = chosen;
+  LanguageEntry(chosen)->setChecked(true);
+  // The windows set their texts once, as each is made: the new language shows from the
+  // next start, which is said in it. The language shown needs no word.
+  if (chosen != state_.DisplayLanguage) messages_.Show(tredbox::LanguageChangedMessage(chosen));
+}
 
 std::unique_ptr<formStandardSettingC>& formMain::StandardDialogSlot(int p) {
   return p == 1 ? formStandardSetting1 : p == 2 ? formStandardSetting2 : formStandardSetting0;
@@ -403,6 +428,6 @@ void formMain::EditPedal(QPushButton* clicked, const PedalDialogFor& dialogFor, 
     return;
   }
   if (polling == PollingDuringSuccessMessage::On) timerCheckPedal->start();
-  messages_.Show(tredbox::PedalProgrammedMessage(pedalName));
+  messages_.Show(tredbox::PedalProgrammedMessage(pedalName, state_.DisplayLanguage));
   if (polling == PollingDuringSuccessMessage::Off) timerCheckPedal->start();
 }

@@ -5,6 +5,7 @@
 // (link, operations, search and session; the session stores into the state).
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,10 @@ class formMain : public MainWindowView {
            QWidget* parent = nullptr);
   ~formMain() override;
 
+  // Where a language chosen in the menu is remembered (services/language_choice_file.h);
+  // empty, as at first: nowhere, and the menu says that it cannot remember the choice.
+  void RememberLanguageChoiceIn(const std::filesystem::path& file) { languageFile_ = file; }
+
   // Describes the record of pedal SelectedPedalNo into that pedal's contents box.
   void WritePedalContents();
 
@@ -54,6 +59,10 @@ class formMain : public MainWindowView {
   void formMain_FormClosing();
   void buttonSetPedalStandard_Click(QPushButton* clicked);
   void buttonSetPedalAdvanced_Click(QPushButton* clicked);
+  // A language picked in the language menu: remembered for the next start, which the
+  // window says in the new language (nothing when it is the language shown); when it
+  // cannot be remembered, the window says why and the menu checks what it checked before.
+  void LanguageToolStripMenuItem_Click(tredbox::Language chosen);
 
   // The window's state when its foot switches have gone away for good (a replayed
   // recording stopped): no pedal control, no firmware version, no polling; the Set
@@ -110,6 +119,9 @@ class formMain : public MainWindowView {
   // the state has no table for it.
   std::vector<std::optional<tredbox::DeviceHolder>> heldBy_;
   bool loaded_ = false;
+  std::filesystem::path languageFile_;
+  // The language the menu checks: the run's, then the last one remembered.
+  tredbox::Language checkedLanguage_;
 
   std::unique_ptr<formStandardSettingC> formStandardSetting0, formStandardSetting1, formStandardSetting2;
   std::unique_ptr<formAdvancedSettingC> formAdvancedSetting0, formAdvancedSetting1, formAdvancedSetting2;

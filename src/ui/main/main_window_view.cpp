@@ -1,6 +1,7 @@
 #include "ui/main/main_window_view.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -11,6 +12,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "model/text_catalogue.h"
+#include "services/language_choice_texts.h"
 #include "services/main_window_accessible_texts.h"
 #include "services/main_window_texts.h"
 #include "ui/common/ui_font.h"
@@ -69,7 +72,9 @@ void PaintLabel(QLabel* label, const QColor& colour) {
 
 }  // namespace
 
-MainWindowView::MainWindowView(QWidget* parent) : QMainWindow(parent) {
+MainWindowView::MainWindowView(QWidget* parent) : MainWindowView(tredbox::Language::Japanese, parent) {}
+
+MainWindowView::MainWindowView(tredbox::Language language, QWidget* parent) : QMainWindow(parent), language_(language) {
   setObjectName(QStringLiteral("formMain"));
   setWindowTitle(QString::fromUtf8(tredbox::kMainWindowCaption));
   setFont(TredboxFont(kWindowPoints));
@@ -119,6 +124,36 @@ void MainWindowView::BuildMenu() {
   }
   TredboxToolStripMenuItem->addMenu(SetNumberOfPedalsToolStripMenuItem);
   menuStrip1->addMenu(TredboxToolStripMenuItem);
+  BuildLanguageMenu();
+}
+
+void MainWindowView::BuildLanguageMenu() {
+  // Its title reads the same in both languages, so that a reader of either finds it; each
+  // entry is its language's own name.
+  LanguageToolStripMenuItem =
+      new QMenu(QString::fromUtf8(tredbox::kLanguageMenuTitle) + QStringLiteral("(&L)"), menuStrip1);
+  LanguageToolStripMenuItem->setObjectName(QStringLiteral("LanguageToolStripMenuItem"));
+  LanguageToolStripMenuItem->setAccessibleName(QString::fromUtf8(tredbox::kLanguageMenuTitle));
+  LanguageToolStripMenuItem->setAccessibleDescription(
+      tr("ウィンドウの表示言語．選んだ言語は記憶され，次回の起動から表示されます"));
+  languageEntries_ = new QActionGroup(this);
+  languageEntries_->setExclusive(true);
+  const auto entry = [this](const char* name, const char* text) {
+    auto* action = new QAction(QString::fromUtf8(text), this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    languageEntries_->addAction(action);
+    LanguageToolStripMenuItem->addAction(action);
+    return action;
+  };
+  JapaneseToolStripMenuItem = entry("JapaneseToolStripMenuItem", "日本語(&J)");
+  EnglishToolStripMenuItem = entry("EnglishToolStripMenuItem", "&English");
+  LanguageEntry(language_)->setChecked(true);
+  menuStrip1->addMenu(LanguageToolStripMenuItem);
+}
+
+QAction* MainWindowView::LanguageEntry(tredbox::Language language) const {
+  return language == tredbox::Language::English ? EnglishToolStripMenuItem : JapaneseToolStripMenuItem;
 }
 
 void MainWindowView::BuildMessageArea(QWidget* area) {
@@ -198,9 +233,9 @@ void MainWindowView::BuildPedalCountBand(QWidget* area) {
 }
 
 void MainWindowView::NameWindowForAssistiveTechnology() {
-  SetAccessibleTexts(richtextboxMessage, tredbox::kMessageAreaAccessibleName,
-                     tredbox::kMessageAreaAccessibleDescription);
-  SetAccessibleTexts(listboxTredboxes, tredbox::kDeviceListAccessibleName, tredbox::kDeviceListAccessibleDescription);
+  const auto in = [this](const tredbox::MarkedText& text) { return std::string(tredbox::TextIn(language_, text)); };
+  SetAccessibleTexts(richtextboxMessage, in(tredbox::kMessageAreaName), in(tredbox::kMessageAreaDescription));
+  SetAccessibleTexts(listboxTredboxes, in(tredbox::kDeviceListName), in(tredbox::kDeviceListDescription));
   for (int p = 0; p < 3; ++p) {
     // The name label names the contents box under it (a labelled-by relation).
     PedalNameLabel(p)->setBuddy(PedalContentsBox(p));
@@ -208,12 +243,13 @@ void MainWindowView::NameWindowForAssistiveTechnology() {
   }
   int n = 1;
   for (QPushButton* set : {buttonSet1, buttonSet2, buttonSet3})
-    set->setAccessibleDescription(QString::fromStdString(tredbox::SetPedalCountDescription(n++)));
+    set->setAccessibleDescription(QString::fromStdString(tredbox::SetPedalCountDescription(n++, language_)));
 }
 
 void MainWindowView::UpdatePedalColumnAccessibleTexts(int p) {
   const tredbox::PedalColumnAccessibleTexts texts =
-      tredbox::PedalColumnAccessibleTextsFor(p, PedalNameLabel(p)->text().toStdString(), shownPressed_[Slot(p)]);
+      tredbox::PedalColumnAccessibleTextsFor(p, PedalNameLabel(p)->text().toStdString(), shownPressed_[Slot(p)],
+                                             language_);
   SetAccessibleTexts(PedalNameLabel(p), texts.nameLabel);
   SetAccessibleTexts(PedalContentsBox(p), texts.contentsBox);
   SetAccessibleTexts(PedalContentsBox(p)->verticalScrollBar(), texts.contentsScrollBar);
@@ -312,7 +348,7 @@ void MainWindowView::InitializeControls() {
                         buttonSetPedal1Standard, buttonSetPedal2Standard, buttonSetPedal0Advanced,
                         buttonSetPedal1Advanced, buttonSetPedal2Advanced});
   for (int p = 0; p < 3; ++p) {
-    PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
+    PedalNameLabel(p)->setText(QString::fromStdString(tredbox::PedalNamePlaceholder(language_)));
     PedalNameLabel(p)->setEnabled(false);
     PedalContentsBox(p)->setEnabled(false);
     PedalContentsBox(p)->clear();
@@ -334,12 +370,14 @@ void MainWindowView::ClearFirmwareVersion() {
 }
 
 void MainWindowView::SetJapaneseTexts() {
-  buttonSearch->setText(QString::fromUtf8(tredbox::kSearchButtonText));
-  FileToolStripMenuItem->setTitle(QStringLiteral("ファイル(&F)"));
-  ExitToolStripMenuItem->setText(QStringLiteral("終了(&X)"));
-  TredboxToolStripMenuItem->setTitle(QStringLiteral("フットスイッチ(&S)"));
-  InitialStateToolStripMenuItem->setText(QStringLiteral("工場出荷状態に戻す(&I)"));
-  SetNumberOfPedalsToolStripMenuItem->setTitle(QString::fromUtf8(tredbox::kPedalCountMenuText));
+  buttonSearch->setText(QString::fromStdString(tredbox::SearchButtonText(language_)));
+  FileToolStripMenuItem->setTitle(tr("ファイル(&F)"));
+  ExitToolStripMenuItem->setText(tr("終了(&X)"));
+  TredboxToolStripMenuItem->setTitle(tr("フットスイッチ(&S)"));
+  InitialStateToolStripMenuItem->setText(tr("工場出荷状態に戻す(&I)"));
+  const std::string_view pedalCount = tredbox::TextIn(language_, tredbox::kPedalCountMenu);
+  SetNumberOfPedalsToolStripMenuItem->setTitle(
+      QString::fromUtf8(pedalCount.data(), static_cast<qsizetype>(pedalCount.size())));
 }
 
 void MainWindowView::SetMessageArea(const std::string& text) {
@@ -347,7 +385,7 @@ void MainWindowView::SetMessageArea(const std::string& text) {
 }
 
 void MainWindowView::NamePedals(std::uint8_t pedalCount) {
-  const auto texts = tredbox::PedalColumnTextsFor(pedalCount);
+  const auto texts = tredbox::PedalColumnTextsFor(pedalCount, language_);
   if (!texts) {
     // Nothing to name; the columns must not keep the names and descriptions of the
     // device selected before.
@@ -365,7 +403,7 @@ void MainWindowView::NamePedals(std::uint8_t pedalCount) {
 
 void MainWindowView::ClearPedalColumns() {
   for (int p = 0; p < 3; ++p) {
-    PedalNameLabel(p)->setText(QString::fromUtf8(tredbox::kPedalNamePlaceholder));
+    PedalNameLabel(p)->setText(QString::fromStdString(tredbox::PedalNamePlaceholder(language_)));
     PedalStandardButton(p)->setText(QString());
     PedalAdvancedButton(p)->setText(QString());
     PedalContentsBox(p)->clear();

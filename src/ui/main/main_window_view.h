@@ -12,7 +12,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/language.h"
+
 class QAction;
+class QActionGroup;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -27,6 +30,10 @@ class MainWindowView : public QMainWindow {
 
  public:
   explicit MainWindowView(QWidget* parent = nullptr);
+  // The window in `language`: the texts it makes itself go through Qt's translation (the
+  // application's translators, ui/common/window_translation.h), the ones made outside it
+  // are asked for in `language`. Set once; a window does not change its language.
+  explicit MainWindowView(tredbox::Language language, QWidget* parent = nullptr);
   ~MainWindowView() override;
 
   // The no-device state: pedal columns unnamed, empty and disabled, the list disabled,
@@ -35,7 +42,8 @@ class MainWindowView : public QMainWindow {
   void InitializeControls();
   // The firmware label as at start: no device's version.
   void ClearFirmwareVersion();
-  // The Japanese texts the window sets when it loads: the search button and the menus.
+  // The texts the window sets when it loads: the search button and the menus (Japanese,
+  // as the designer named it, or their translation in an English run).
   void SetJapaneseTexts();
   void SetMessageArea(const std::string& text);
 
@@ -50,6 +58,11 @@ class MainWindowView : public QMainWindow {
   QAction* SetNumberOfPedals1ToolStripMenuItem = nullptr;
   QAction* SetNumberOfPedals2ToolStripMenuItem = nullptr;
   QAction* SetNumberOfPedals3ToolStripMenuItem = nullptr;
+  // The display language: the same bilingual title in every language, one checkable
+  // entry per language, the run's language checked.
+  QMenu* LanguageToolStripMenuItem = nullptr;
+  QAction* JapaneseToolStripMenuItem = nullptr;
+  QAction* EnglishToolStripMenuItem = nullptr;
   QTextEdit* richtextboxMessage = nullptr;
   QPushButton* buttonSearch = nullptr;
   QListWidget* listboxTredboxes = nullptr;
@@ -74,6 +87,10 @@ class MainWindowView : public QMainWindow {
   QTimer* timerCheckPedal = nullptr;
 
  protected:
+  tredbox::Language DisplayLanguage() const { return language_; }
+  // The entry of `language` in the language menu.
+  QAction* LanguageEntry(tredbox::Language language) const;
+
   // The pedal column of pedal index p (0..2).
   QLabel* PedalNameLabel(int p) const { return labelPedalName_[Slot(p)]; }
   QPlainTextEdit* PedalContentsBox(int p) const { return textboxPedalContents_[Slot(p)]; }
@@ -101,6 +118,7 @@ class MainWindowView : public QMainWindow {
   static std::size_t Slot(int p) { return static_cast<std::size_t>(p); }
 
   void BuildMenu();
+  void BuildLanguageMenu();
   void BuildMessageArea(QWidget* area);
   void BuildDeviceList(QWidget* area);
   void BuildPedalColumn(QWidget* area, int p);
@@ -125,6 +143,8 @@ class MainWindowView : public QMainWindow {
   std::array<QPlainTextEdit*, 3> textboxPedalContents_{};
   std::array<QPushButton*, 3> buttonSetPedalStandard_{};
   std::array<QPushButton*, 3> buttonSetPedalAdvanced_{};
+  const tredbox::Language language_ = tredbox::Language::Japanese;
+  QActionGroup* languageEntries_ = nullptr;
   // True while a search holds the focus where it is.
   bool holdingFocus_ = false;
   // What each column shows now: pressed (red) or not.

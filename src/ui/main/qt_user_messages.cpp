@@ -1,6 +1,7 @@
 #include "ui/main/qt_user_messages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,11 +36,12 @@ tredbox::MessageResult QtUserMessages::Show(const tredbox::UserMessage& message)
                   parent);
   box.setFont(TredboxFont(9));
   box.setWindowModality(Qt::ApplicationModal);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  // The buttons in the run's language (the application's translators).
+  QPushButton* ok = box.addButton(QCoreApplication::translate("QtUserMessages", "OK"), QMessageBox::AcceptRole);
   QPushButton* cancel = nullptr;
   if (message.buttons == tredbox::MessageButtons::OkCancel) {
     // The confirmation texts name the button [キャンセル].
-    cancel = box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+    cancel = box.addButton(QCoreApplication::translate("QtUserMessages", "キャンセル"), QMessageBox::RejectRole);
     box.setEscapeButton(cancel);
     box.setDefaultButton(message.cancelIsDefault ? cancel : ok);
   } else {

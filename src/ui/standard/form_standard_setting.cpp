@@ -1,6 +1,7 @@
 #include "ui/standard/form_standard_setting.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,10 +19,13 @@
 
 namespace {
 
+// The question before a setting beyond the standard range is replaced; a text of the
+// dialog's view, translated with its other texts.
 const char* const kOutOfStandardText =
-    "このペダルに設定されている内容は，標準設定の範囲を超えています．\r\n"
-    "標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] "
-    "をクリックして下さい．";
+    QT_TRANSLATE_NOOP("StandardSettingView",
+                      "このペダルに設定されている内容は，標準設定の範囲を超えています．\r\n"
+                      "標準の範囲で設定を行う場合は [OK]，何も行わずにメインウィンドウに戻る場合は [キャンセル] "
+                      "をクリックして下さい．");
 
 }  // namespace
 
@@ -58,7 +62,7 @@ void formStandardSettingC::setVisible(bool visible) {
 std::string formStandardSettingC::Title() const {
   const tredbox::PedalTitleInputs& title = pedal_.Title();
   return tredbox::StandardSettingTitle(title.numberOfTredboxes, title.selectedTredbox, title.pedalCount,
-                                       title.selectedPedalNo);
+                                       title.selectedPedalNo, pedal_.DisplayLanguage());
 }
 
 void formStandardSettingC::formStandardSettingC_Load() {
@@ -76,8 +80,8 @@ void formStandardSettingC::formStandardSettingC_Load() {
   // 4. The standard key list.
   for (int usageId = 0; usageId <= tredbox::kLastUsageId; ++usageId) {
     if (!tredbox::IsStandardKey(usageId)) continue;
-    AddKeyListItem(*listboxKeys, QString::fromStdString(tredbox::GetKeyName(usageId)),
-                   QString::fromStdString(tredbox::SpokenKeyName(usageId)));
+    AddKeyListItem(*listboxKeys, QString::fromStdString(tredbox::GetKeyName(usageId, pedal_.DisplayLanguage())),
+                   QString::fromStdString(tredbox::SpokenKeyName(usageId, pedal_.DisplayLanguage())));
     IndexToUsageID[static_cast<std::size_t>(filledPositions_++)] = usageId;
   }
   listboxKeys->clearSelection();
@@ -118,7 +122,7 @@ void formStandardSettingC::formStandardSettingC_Load() {
   // 8. A setting beyond the standard range is replaced only with the user's consent.
   if (!WithinStandard) {
     tredbox::UserMessage question;
-    question.text = kOutOfStandardText;
+    question.text = QCoreApplication::translate("StandardSettingView", kOutOfStandardText).toStdString();
     question.caption = Title();
     question.icon = tredbox::MessageIcon::Question;
     question.buttons = tredbox::MessageButtons::OkCancel;
@@ -144,7 +148,8 @@ void formStandardSettingC::tabcontrolOutputMode_SelectedIndexChanged() { Change_
 void formStandardSettingC::listboxKeys_SelectedIndexChanged() {
   const int position = SelectedKeyIndex();
   textboxExplanation->setPlainText(
-      position >= 0 ? QString::fromStdString(tredbox::GetKeyExplanation(IndexToUsageID[static_cast<std::size_t>(position)]))
+      position >= 0 ? QString::fromStdString(tredbox::GetKeyExplanation(
+                          IndexToUsageID[static_cast<std::size_t>(position)], pedal_.DisplayLanguage()))
                     : QString());
   Change_K_buttonProgramTredbox_Enabled();
 }

@@ -21,8 +21,6 @@ namespace {
 constexpr double kFontPointSize = 9.75;
 constexpr int kCancelWidth = 120;  // Program is twice as wide
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 }  // namespace
 
 StandardSettingView::StandardSettingView(QWidget* parent) : QDialog(parent) {
@@ -153,35 +151,35 @@ void StandardSettingView::SetCreationTexts() {
 }
 
 void StandardSettingView::SetJapaneseTexts() {
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageKeyboard), Text("キーボード"));
-  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageMouse), Text("マウス"));
-  labelExplanation->setText(Text("説明"));
-  radiobuttonNoModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
-  radiobuttonWithModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
-  radiobuttonOnlyModifiers->setText(Text("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
-  radiobuttonLeftClick->setText(Text("左ボタンクリック"));
-  radiobuttonRightClick->setText(Text("右ボタンクリック"));
-  radiobuttonCenterClick->setText(Text("中央ボタンクリック"));
-  radiobuttonDoubleClick->setText(Text("ダブルクリック"));
-  buttonProgramTredbox->setText(Text("フットスイッチに書き込む"));
-  buttonCancel->setText(Text("キャンセル"));
+  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageKeyboard), tr("キーボード"));
+  tabcontrolOutputMode->setTabText(tabcontrolOutputMode->indexOf(tabpageMouse), tr("マウス"));
+  labelExplanation->setText(tr("説明"));
+  radiobuttonNoModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) なし"));
+  radiobuttonWithModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) あり"));
+  radiobuttonOnlyModifiers->setText(tr("Ctrl, Shift, Alt, WindowsKey(GUI) だけ"));
+  radiobuttonLeftClick->setText(tr("左ボタンクリック"));
+  radiobuttonRightClick->setText(tr("右ボタンクリック"));
+  radiobuttonCenterClick->setText(tr("中央ボタンクリック"));
+  radiobuttonDoubleClick->setText(tr("ダブルクリック"));
+  buttonProgramTredbox->setText(tr("フットスイッチに書き込む"));
+  buttonCancel->setText(tr("キャンセル"));
   SetAccessibleTexts();
 }
 
 void StandardSettingView::SetAccessibleTexts() {
   // The list has no label on screen; the explanation has "説明" above it, which a screen
   // reader says as its label as well.
-  NameScrollArea(*listboxKeys, Text("キーを選択"), Text("ペダルを踏んだときに出力するキー"));
-  NameScrollArea(*textboxExplanation, Text("キーの説明"));
-  radiobuttonNoModifiers->setAccessibleDescription(Text("選んだキーだけを出力する"));
-  radiobuttonWithModifiers->setAccessibleDescription(Text("選んだキーを、チェックした修飾キーと一緒に出力する"));
-  radiobuttonOnlyModifiers->setAccessibleDescription(Text("チェックした修飾キーだけを出力する"));
-  checkboxCtrl->setAccessibleDescription(Text("左の Ctrl キー"));
-  checkboxShift->setAccessibleDescription(Text("左の Shift キー"));
-  checkboxAlt->setAccessibleDescription(Text("左の Alt キー"));
-  checkboxWindowsKey->setAccessibleDescription(Text("左の Windows キー"));
-  buttonProgramTredbox->setAccessibleDescription(Text("この設定をペダルに書き込んで閉じる"));
-  buttonCancel->setAccessibleDescription(Text("何も書き込まずに閉じる"));
+  NameScrollArea(*listboxKeys, tr("キーを選択"), tr("ペダルを踏んだときに出力するキー"));
+  NameScrollArea(*textboxExplanation, tr("キーの説明"));
+  radiobuttonNoModifiers->setAccessibleDescription(tr("選んだキーだけを出力する"));
+  radiobuttonWithModifiers->setAccessibleDescription(tr("選んだキーを、チェックした修飾キーと一緒に出力する"));
+  radiobuttonOnlyModifiers->setAccessibleDescription(tr("チェックした修飾キーだけを出力する"));
+  checkboxCtrl->setAccessibleDescription(tr("左の Ctrl キー"));
+  checkboxShift->setAccessibleDescription(tr("左の Shift キー"));
+  checkboxAlt->setAccessibleDescription(tr("左の Alt キー"));
+  checkboxWindowsKey->setAccessibleDescription(tr("左の Windows キー"));
+  buttonProgramTredbox->setAccessibleDescription(tr("この設定をペダルに書き込んで閉じる"));
+  buttonCancel->setAccessibleDescription(tr("何も書き込まずに閉じる"));
 }
 
 bool StandardSettingView::focusNextPrevChild(bool next) {

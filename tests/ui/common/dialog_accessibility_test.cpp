@@ -155,8 +155,10 @@ TEST_F(AdvancedDialogReading, KeyListsSpeakSymbolKeysInWords) {
   } lists[] = {{0, "KO_listboxKeys", 1}, {5, "CKO_listboxKeys", 1}, {7, "PSKO_listboxKeys", 0}};
   for (const auto& list : lists) {
     ClickTab(dialog, list.tab);
-    ExpectKeyItemsSpoken(dialog, list.list, UsageIdsFrom(list.firstUsage), AdvancedKeyListEntry,
-                         SpokenAdvancedKeyListEntry);
+    // The window's texts are the Japanese ones.
+    ExpectKeyItemsSpoken(
+        dialog, list.list, UsageIdsFrom(list.firstUsage), [](int id) { return AdvancedKeyListEntry(id); },
+        [](int id) { return SpokenAdvancedKeyListEntry(id); });
   }
 }
 
@@ -249,7 +251,9 @@ TEST_F(StandardDialogAccessibility, EveryControlOfBothPagesHasANameOfItsOwn) {
 
 TEST_F(StandardDialogAccessibility, TheKeyListSpeaksSymbolKeysInWordsAndTheTwoBackslashesApart) {
   formStandardSettingC& dialog = OpenShown(0, {0, 4});
-  ExpectKeyItemsSpoken(dialog, "listboxKeys", StandardKeyUsageIds(), GetKeyName, SpokenKeyName);
+  ExpectKeyItemsSpoken(
+      dialog, "listboxKeys", StandardKeyUsageIds(), [](int id) { return GetKeyName(id); },
+      [](int id) { return SpokenKeyName(id); });
 }
 
 TEST_F(StandardDialogAccessibility, TheListAndTheExplanationAreNamed) {
