@@ -9,7 +9,8 @@
 #   3. the menu entry and metainfo it installs pass desktop-file-validate and
 #      appstreamcli validate --pedantic;
 #   4. it depends on the Qt 6 and hidapi run-time libraries, the Qt platform plugins and a
-#      Japanese font, recommends qt6-wayland, and apt can install it here;
+#      Japanese font, recommends qt6-wayland and Qt's own translations (qt6-translations-l10n),
+#      and apt can install it here;
 #   5. its postinst reloads udev and does not fail where udev is not running; its
 #      command-line tool runs.
 #   bash scripts/check-debian-package.sh [OUT_DIR]
@@ -96,7 +97,10 @@ echo "   Depends: $depends"
 for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 qt6-qpa-plugins fonts-ipafont-gothic; do
   grep -qE "(^|[ ,|])$p( |,|\$)" <<<"$depends" || fail "$(basename "$deb") does not depend on $p"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-wayland ] || fail "$(basename "$deb") does not recommend qt6-wayland"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for wanted in qt6-wayland qt6-translations-l10n; do
+  [[ ", $recommends, " == *", $wanted, "* ]] || fail "$(basename "$deb") does not recommend $wanted (Recommends: $recommends)"
+done
 [ -z "$(dpkg-deb -f "$deb" Homepage)" ] || fail "$(basename "$deb") names a home page the project does not have"
 apt-get install --simulate --quiet=2 "$deb" >"$work/apt.txt" 2>&1 ||
   { cat "$work/apt.txt" >&2; fail "apt cannot install $(basename "$deb")"; }
