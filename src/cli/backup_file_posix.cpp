@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "formats/whole_file.h"
+
 namespace tredbox::cli {
 
 namespace {
@@ -46,18 +48,10 @@ std::string WriteBackupFile(const std::filesystem::path& file, const std::string
     }
     return {};
   }
-  // Replacing: write a temporary file beside it and rename it over the old one, so an
-  // interrupted write leaves the old backup as it was.
-  const std::string temporary = name + ".tmp-" + std::to_string(::getpid());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return name + ": cannot be written (" + Reason(errno) + ")";
-  const int error = WriteAll(fd, text);
-  const int closeError = ::close(fd) == 0 ? 0 : errno;
-  if (error != 0 || closeError != 0 || std::rename(temporary.c_str(), name.c_str()) != 0) {
-    const int cause = error != 0 ? error : closeError != 0 ? closeError : errno;
-    ::unlink(temporary.c_str());
-    return name + ": cannot be written (" + Reason(cause) + ")";
-  }
+  // Replacing: a temporary file beside it renamed over the old one, so an interrupted
+  // write leaves the old backup as it was.
+  if (std::string reason = ReplaceFileWhole(file, text, FileReaders::Everybody); !reason.empty())
+    return name + ": cannot be written (" + reason + ")";
   return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include "cli/backup_file.h"
 #include "formats/file_name.h"
+#include "formats/whole_file.h"
 
 namespace tredbox::cli {
 
@@ -64,22 +65,10 @@ std::string WriteBackupFile(const std::filesystem::path& file, const std::string
     }
     return {};
   }
-  // Replacing: write a temporary file beside it and move it over the old one, so an
-  // interrupted write leaves the old backup as it was.
-  std::filesystem::path temporary = file;
-  temporary += ".tmp-" + std::to_string(GetCurrentProcessId());
-  const HANDLE handle = Create(temporary, CREATE_ALWAYS);
-  if (handle == INVALID_HANDLE_VALUE) return name + ": cannot be written (" + Reason(GetLastError()) + ")";
-  const DWORD error = WriteAll(handle, text);
-  const DWORD closeError = CloseHandle(handle) ? 0 : GetLastError();
-  DWORD cause = error != 0 ? error : closeError;
-  if (cause == 0 && !MoveFileExW(temporary.c_str(), file.c_str(),
-                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    cause = GetLastError();
-  if (cause != 0) {
-    DeleteFileW(temporary.c_str());
-    return name + ": cannot be written (" + Reason(cause) + ")";
-  }
+  // Replacing: a temporary file beside it moved over the old one, so an interrupted write
+  // leaves the old backup as it was.
+  if (std::string reason = ReplaceFileWhole(file, text, FileReaders::Everybody); !reason.empty())
+    return name + ": cannot be written (" + reason + ")";
   return {};
 }
 

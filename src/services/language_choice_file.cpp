@@ -5,6 +5,7 @@
 
 #include "formats/file_name.h"
 #include "formats/input_file.h"
+#include "formats/whole_file.h"
 
 namespace tredbox {
 
@@ -127,7 +128,7 @@ LanguageChoiceProblem RememberLanguageChoice(const fs::path& file, Language lang
   const fs::file_status fileStatus = fs::symlink_status(file, error);
   if (error && fileStatus.type() != fs::file_type::not_found) return Problem(Kind::NotWritten, file, error.message());
   if (const Kind place = KindOfPlace(fileStatus); place != Kind::None) return Problem(place, file);
-  if (std::string reason = detail::ReplaceFileWith(file, ChoiceTextOf(language)); !reason.empty())
+  if (std::string reason = ReplaceFileWhole(file, ChoiceTextOf(language), FileReaders::OwnerOnly); !reason.empty())
     return Problem(Kind::NotWritten, file, std::move(reason));
   return {};
 }

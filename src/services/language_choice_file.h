@@ -74,10 +74,6 @@ namespace detail {
 // The platform's part (language_choice_file_posix.cpp, _win32.cpp). Creates `folder` and
 // any missing folder above it, private to the user; empty or the system's reason.
 std::string MakePrivateFolders(const std::filesystem::path& folder);
-// Writes `content` into a new temporary file beside `file` (never through a link), makes
-// it reach the disk and renames it over `file`; empty or the system's reason. The
-// temporary file does not outlast a failure.
-std::string ReplaceFileWith(const std::filesystem::path& file, const std::string& content);
 }  // namespace detail
 
 }  // namespace tredbox

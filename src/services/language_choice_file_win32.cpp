@@ -1,7 +1,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <atomic>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -28,8 +27,6 @@ std::string Reason(DWORD error) {
   return reason.empty() ? "error " + std::to_string(error) : reason;
 }
 
-std::atomic<unsigned> temporaries{0};
-
 }  // namespace
 
 std::string MakePrivateFolders(const std::filesystem::path& folder) {
@@ -43,32 +40,6 @@ std::string MakePrivateFolders(const std::filesystem::path& folder) {
   for (auto level = missing.rbegin(); level != missing.rend(); ++level)
     if (!CreateDirectoryW(level->c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
       return Reason(GetLastError());
-  return {};
-}
-
-std::string ReplaceFileWith(const std::filesystem::path& file, const std::string& content) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++temporaries);
-  // CREATE_NEW: the temporary file is made here, not met (a link in its place too).
-  const HANDLE handle = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return Reason(GetLastError());
-  DWORD cause = 0;
-  DWORD written = 0;
-  if (!WriteFile(handle, content.data(), static_cast<DWORD>(content.size()), &written, nullptr))
-    cause = GetLastError();
-  else if (written != content.size())
-    cause = ERROR_WRITE_FAULT;
-  else if (!FlushFileBuffers(handle))
-    cause = GetLastError();
-  if (!CloseHandle(handle) && cause == 0) cause = GetLastError();
-  if (cause == 0 &&
-      !MoveFileExW(temporary.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-    cause = GetLastError();
-  if (cause != 0) {
-    DeleteFileW(temporary.c_str());
-    return Reason(cause);
-  }
   return {};
 }
 
