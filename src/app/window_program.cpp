@@ -2,13 +2,19 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include "app/fixed_size_windows.h"
+#include "app/own_title_bars.h"
 #include "ui/common/tredbox_state.h"
 #include "ui/main/form_main.h"
 #include "ui/main/qt_user_messages.h"
 
 int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& messages,
                      const tredbox::DiagnosticLog& log, const WindowProgramSetup& setup) {
+  // From the first window on, the "already running" message too.
+  std::optional<OwnTitleBars> titleBars;
+  if (setup.ownTitleBars) titleBars.emplace();
 #if defined(_WIN32)
   const bool anotherCopy = tredbox::AnotherCopyHoldsMark(setup.instanceMark);
 #else
