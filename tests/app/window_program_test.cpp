@@ -417,6 +417,7 @@ TEST_F(TitleBarTest, EveryWindowGrowsByItsBarAndKeepsItsContentsBelowIt) {
 
 // The bar's close box on the main window ends the program as 終了 (Exit) does.
 TEST_F(TitleBarTest, TheMainWindowsCloseBoxEndsTheProgramAsExitDoes) {
+  platform.AddFootSwitch(FootSwitch(3));  // found by the search: the window polls its pedals
   for (const bool byExit : {true, false}) {
     WindowProgramSetup setup;
     processes.GuardSees(setup);
@@ -431,6 +432,8 @@ TEST_F(TitleBarTest, TheMainWindowsCloseBoxEndsTheProgramAsExitDoes) {
           window.close();
           return;
         }
+        window.buttonSearch->click();
+        EXPECT_TRUE(window.timerCheckPedal->isActive());
         if (byExit) {
           window.ExitToolStripMenuItem->trigger();
         } else {
@@ -438,10 +441,11 @@ TEST_F(TitleBarTest, TheMainWindowsCloseBoxEndsTheProgramAsExitDoes) {
         }
         clicked = true;
         pollingAtClose = window.timerCheckPedal->isActive();
-        // A window the click left open is closed here, so that the test ends.
-        if (window.isVisible()) {
+        // A window the click left open (or only hid) is closed here, so that the test ends.
+        if (window.isVisible() || pollingAtClose) {
           ADD_FAILURE() << (byExit ? "Exit" : "the close box") << " left the window open";
           window.close();
+          QApplication::quit();
         }
       });
     };
