@@ -16,6 +16,7 @@ packages=(
   xauth xvfb
   dpkg-dev debhelper lintian   # the Debian package and its check
   weston qt6-wayland           # the window under a Wayland compositor
+  libwayland-dev               # whether the compositor draws the windows' frames (its registry)
   qemu-system-x86 busybox-static kmod udev   # the test on a real Linux kernel (tests/kernel)
   at-spi2-core python3-pyatspi dbus   # the window read as a screen reader reads it (AT-SPI)
 )

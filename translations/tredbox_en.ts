@@ -1838,6 +1838,17 @@
     </message>
 </context>
 <context>
+    <name>OwnTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimise</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>PedalNames</name>
     <message>
         <source>ペダル</source>

@@ -3,8 +3,9 @@
 // dialogs) from being maximised. Their flags name no maximise box, and where the window
 // system draws the frame (X11, Windows, a Wayland compositor that decorates) that is the
 // end of it. But on Wayland the frame is often drawn by Qt itself, and Qt 6.4's frame
-// draws a maximise box whatever the flags say; a click on it, or the compositor's own
-// maximise request, would blow the fixed layout up to the whole screen. The guard answers
+// draws a maximise box whatever the flags say (there the windows draw their own title bar
+// instead, see own_title_bars.h); a click on such a box, or the compositor's own maximise
+// request, would blow the fixed layout up to the whole screen. The guard answers
 // such a request by putting the window back as it was, as the window system would do for
 // a window that cannot be maximised.
 

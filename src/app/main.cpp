@@ -23,6 +23,7 @@
 #include "app/launch_options.h"
 #include "app/replay_stop_messages.h"
 #include "app/replayed_window.h"
+#include "app/title_bar_choice.h"
 #include "app/window_program.h"
 #if !defined(_WIN32)
 #include "app/qt_platform_plugins.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
   std::string windowPlatform = ChooseWindowPlatform(options);
   if (windowPlatform.empty()) return kNoDisplay;
   ::setenv("QT_QPA_PLATFORM", windowPlatform.c_str(), 1);
+  // Asked before Qt connects, over a connection of the program's own.
+  const bool ownTitleBars = tredbox::WindowsDrawOwnTitleBars(windowPlatform, &tredbox::SessionWaylandGlobals);
   std::vector<char*> qtArguments = ArgumentsForQt(argc, argv, windowPlatform);
   int qtArgumentCount = argc;
   QApplication app(qtArgumentCount, qtArguments.data());
@@ -208,6 +211,9 @@ int main(int argc, char** argv) {
     return &platform->Platform();
   };
   WindowProgramSetup setup;
+#if !defined(_WIN32)
+  setup.ownTitleBars = ownTitleBars;
+#endif
   setup.beforeRefusal = [&options] {
     if (options.quitAfterMs) QTimer::singleShot(*options.quitAfterMs, &CloseMessageWhenShown);
   };

@@ -1,9 +1,12 @@
 #include "app/window_program.h"
 
 #include <QApplication>
+
+#include <optional>
 #include <ostream>
 
 #include "app/fixed_size_windows.h"
+#include "app/own_title_bars.h"
 #include "services/language_choice_texts.h"
 #include "ui/common/tredbox_state.h"
 #include "ui/common/window_translation.h"
@@ -27,7 +30,9 @@ int RunWindowProgram(const PlatformMaker& makePlatform, tredbox::UserMessages& m
   tredbox::WindowTranslation translation;
   if (!translation.Install(*QCoreApplication::instance(), language) && setup.problems != nullptr)
     *setup.problems << "tredbox: the windows' English is missing from the program; they show Japanese\n";
-
+  // From the first window on, the "already running" message too.
+  std::optional<OwnTitleBars> titleBars;
+  if (setup.ownTitleBars) titleBars.emplace();
 #if defined(_WIN32)
   const bool anotherCopy = tredbox::AnotherCopyHoldsMark(setup.instanceMark);
 #else

@@ -36,6 +36,9 @@ struct WindowProgramSetup {
   std::function<void(formMain&)> afterShow;
   // Runs just before a second copy shows its message (the scripts close it with this).
   std::function<void()> beforeRefusal;
+  // Whether the windows draw their own title bar in place of Qt's frame
+  // (WindowsDrawOwnTitleBars; the tests force it on).
+  bool ownTitleBars = false;
   // Appended to the window's caption (the demo says so).
   const char* captionSuffix = "";
   // The command line's --lang: the language of this run, over the remembered choice.

@@ -2,16 +2,20 @@
 // message box and ends without a window, a log line or a platform of its own (the demo's
 // trace); another user's copy stops nothing.
 #include <QMessageBox>
+#include <QToolButton>
 #include <QWindow>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 #include <QLocale>
 #include <QMenu>
 #include <sstream>
 
+#include "app/own_title_bar.h"
+#include "app/own_title_bars.h"
 #include "app/single_instance.h"
 #include "app/window_program.h"
 #include "services/language_choice_file.h"
@@ -478,6 +482,301 @@ TEST_F(WindowProgramLanguageTest, AFileThatCannotBeReadStartsInJapanese) {
   EXPECT_NE(told.str().find("cannot be read"), std::string::npos) << told.str();
 }
 #endif
+
+// --- The windows' own title bar (on a Wayland compositor that leaves the frame to Qt) ---
+
+OwnTitleBar* TitleBarOf(QWidget& window) {
+  return window.findChild<OwnTitleBar*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// A window as the test sees it: its size, its bar's height (0: no bar), the accessible
+// names of the bar's buttons left to right, and where every control below the bar lies
+// in the window.
+struct WindowLook {
+  QSize size;
+  int bar = 0;
+  bool frameless = false;
+  std::vector<std::string> buttonNames;
+  std::vector<std::string> tabReachable;  // the bar's buttons that Tab reaches
+  std::map<QString, QRect> contents;
+};
+
+// Each control by its place among its parent's children, below the window.
+void AddContents(QWidget& window, QWidget& parent, const QString& path, WindowLook& look) {
+  int index = 0;
+  for (QWidget* child : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() || qobject_cast<OwnTitleBar*>(child) != nullptr) continue;
+    const QString place = path + "/" + child->metaObject()->className() + ":" + child->objectName() + "#" +
+                          QString::number(index++);
+    look.contents[place] = QRect(child->mapTo(&window, QPoint(0, 0)), child->size());
+    AddContents(window, *child, place, look);
+  }
+}
+
+// Whether Tab, pressed from the window's focus, comes to `button`.
+bool TabReaches(QWidget& window, QWidget* button) {
+  QWidget* at = &window;
+  for (int i = 0; i < 100000; ++i) {
+    at = at->nextInFocusChain();
+    if (at == button) return (button->focusPolicy() & Qt::TabFocus) != 0 && button->isEnabled() && button->isVisible();
+    if (at == &window) return false;
+  }
+  return false;
+}
+
+WindowLook LookAt(QWidget& window) {
+  WindowLook look;
+  look.size = window.size();
+  look.frameless = window.windowFlags().testFlag(Qt::FramelessWindowHint) ||
+                   (window.windowHandle() != nullptr && window.windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
+  if (OwnTitleBar* bar = TitleBarOf(window)) {
+    look.bar = bar->height();
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, window.width(), bar->height()));
+    for (QToolButton* button : {bar->MinimiseButton(), bar->CloseButton()}) {
+      if (button == nullptr) continue;
+      look.buttonNames.push_back(button->accessibleName().toStdString());
+      if (TabReaches(window, button)) look.tabReachable.push_back(button->accessibleName().toStdString());
+    }
+  }
+  AddContents(window, window, QString(), look);
+  return look;
+}
+
+// The message the window shows, with a Cancel.
+UserMessage AQuestion() {
+  UserMessage question;
+  question.caption = "VELKIN Tredbox";
+  question.text = "設定を初期化しますか？";
+  question.icon = MessageIcon::Question;
+  question.buttons = MessageButtons::OkCancel;
+  return question;
+}
+
+// Every window of the program as it is shown: the main window, both settings dialogs of
+// the left pedal and a message box, each closed again as Cancel closes it.
+class TitleBarTest : public WindowProgramTest {
+ protected:
+  std::map<std::string, WindowLook> LookAtEveryWindow(bool ownTitleBars,
+                                                      std::optional<Language> language = std::nullopt) {
+    VirtualHidPlatform switches;
+    switches.AddFootSwitch(FootSwitch(3));
+    const PlatformMaker makeSwitches = [&switches]() -> HidPlatform* { return &switches; };
+    WindowProgramSetup setup;
+    processes.GuardSees(setup);
+    setup.ownTitleBars = ownTitleBars;
+    setup.language = language;
+    std::map<std::string, WindowLook> seen;
+    setup.afterShow = [this, &seen](formMain& window) {
+      QTimer::singleShot(0, &window, [this, &seen, &window] {
+        seen["main window"] = LookAt(window);
+        window.buttonSearch->click();
+        WhenShown<formStandardSettingC>([&seen](formStandardSettingC* dialog) {
+          seen["standard dialog"] = LookAt(*dialog);
+          ClickButton(dialog, "buttonCancel");
+        });
+        window.buttonSetPedal0Standard->click();
+        WhenShown<formAdvancedSettingC>([&seen](formAdvancedSettingC* dialog) {
+          seen["advanced dialog"] = LookAt(*dialog);
+          ClickButton(dialog, "buttonCancel");
+        });
+        window.buttonSetPedal0Advanced->click();
+        WhenShown<QMessageBox>([&seen](QMessageBox* box) {
+          seen["message box"] = LookAt(*box);
+          box->reject();
+        });
+        messages.Show(AQuestion());
+        window.close();
+      });
+    };
+    EXPECT_EQ(RunWindowProgram(makeSwitches, messages, log, setup), 0);
+    return seen;
+  }
+};
+
+// Each window with its own bar is the window without it, grown by the bar: frameless, the
+// bar across its top with the window's boxes (minimise for the main window only, as on
+// Windows), every control below the bar where it was and as large.
+TEST_F(TitleBarTest, EveryWindowGrowsByItsBarAndKeepsItsContentsBelowIt) {
+  const std::map<std::string, WindowLook> without = LookAtEveryWindow(false);
+  const std::map<std::string, WindowLook> with = LookAtEveryWindow(true);
+  const std::map<std::string, std::vector<std::string>> boxes{
+      {"main window", {"最小化", "閉じる"}},
+      {"standard dialog", {"閉じる"}},
+      {"advanced dialog", {"閉じる"}},
+      {"message box", {"閉じる"}},
+  };
+  ASSERT_EQ(without.size(), boxes.size());
+  ASSERT_EQ(with.size(), boxes.size());
+  for (const auto& [window, names] : boxes) {
+    const WindowLook& plain = without.at(window);
+    const WindowLook& barred = with.at(window);
+    EXPECT_EQ(plain.bar, 0) << window;
+    EXPECT_FALSE(plain.frameless) << window;
+    EXPECT_TRUE(plain.buttonNames.empty()) << window;
+    EXPECT_TRUE(barred.frameless) << window;
+    EXPECT_GT(barred.bar, 0) << window;
+    EXPECT_EQ(barred.size, plain.size + QSize(0, barred.bar)) << window;
+    EXPECT_EQ(barred.buttonNames, names) << window;
+    EXPECT_EQ(barred.tabReachable, names) << window;
+    ASSERT_EQ(barred.contents.size(), plain.contents.size()) << window;
+    for (const auto& [control, place] : plain.contents)
+      EXPECT_EQ(barred.contents.at(control), place.translated(0, barred.bar)) << window << ": " << control.toStdString();
+  }
+}
+
+// The bar's close box on the main window ends the program as 終了 (Exit) does.
+// The bar's boxes are named in the run's language, as the rest of the window is.
+TEST_F(TitleBarTest, TheBarsBoxesAreNamedInTheRunsLanguage) {
+  const std::map<std::string, WindowLook> english = LookAtEveryWindow(true, Language::English);
+  ASSERT_EQ(english.size(), 4u);
+  EXPECT_EQ(english.at("main window").buttonNames, (std::vector<std::string>{"Minimise", "Close"}));
+  for (const char* window : {"standard dialog", "advanced dialog", "message box"})
+    EXPECT_EQ(english.at(window).buttonNames, std::vector<std::string>{"Close"}) << window;
+}
+
+TEST_F(TitleBarTest, TheMainWindowsCloseBoxEndsTheProgramAsExitDoes) {
+  platform.AddFootSwitch(FootSwitch(3));  // found by the search: the window polls its pedals
+  for (const bool byExit : {true, false}) {
+    WindowProgramSetup setup;
+    processes.GuardSees(setup);
+    setup.ownTitleBars = true;
+    bool pollingAtClose = true;
+    bool clicked = false;
+    setup.afterShow = [&](formMain& window) {
+      QTimer::singleShot(0, &window, [&] {
+        OwnTitleBar* bar = TitleBarOf(window);
+        if (bar == nullptr) {
+          ADD_FAILURE() << "the main window has no bar";
+          window.close();
+          return;
+        }
+        window.buttonSearch->click();
+        EXPECT_TRUE(window.timerCheckPedal->isActive());
+        if (byExit) {
+          window.ExitToolStripMenuItem->trigger();
+        } else {
+          QTest::mouseClick(bar->CloseButton(), Qt::LeftButton);
+        }
+        clicked = true;
+        pollingAtClose = window.timerCheckPedal->isActive();
+        // A window the click left open (or only hid) is closed here, so that the test ends.
+        if (window.isVisible() || pollingAtClose) {
+          ADD_FAILURE() << (byExit ? "Exit" : "the close box") << " left the window open";
+          window.close();
+          QApplication::quit();
+        }
+      });
+    };
+    EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(pollingAtClose) << (byExit ? "Exit" : "the close box");
+    EXPECT_FALSE(AnyMainWindow());
+  }
+}
+
+TEST_F(TitleBarTest, TheMainWindowsMinimiseBoxMinimisesIt) {
+  WindowProgramSetup setup;
+  processes.GuardSees(setup);
+  setup.ownTitleBars = true;
+  bool minimised = false;
+  setup.afterShow = [&](formMain& window) {
+    QTimer::singleShot(0, &window, [&] {
+      OwnTitleBar* bar = TitleBarOf(window);
+      if (bar != nullptr && bar->MinimiseButton() != nullptr) {
+        QTest::mouseClick(bar->MinimiseButton(), Qt::LeftButton);
+        minimised = window.isMinimized();
+      }
+      window.close();
+    });
+  };
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+  EXPECT_TRUE(minimised);
+}
+
+// What closing a settings dialog leaves: shown or not, its result, the pedal's setting.
+struct AfterClose {
+  bool visible = true;
+  int result = -1;
+  std::vector<std::uint8_t> record;
+};
+
+// The bar's close box on a settings dialog does what the window system's close box does
+// (the window closed as the user closes it): the dialog ends as Cancel, nothing changes.
+TEST_F(TitleBarTest, ADialogsCloseBoxClosesItAsTheWindowSystemsDoes) {
+  platform.AddFootSwitch(FootSwitch(3));
+  WindowProgramSetup setup;
+  processes.GuardSees(setup);
+  setup.ownTitleBars = true;
+  std::map<std::string, AfterClose> seen;
+  // Closes `dialog` through its bar or as the window system asks it to, after a change.
+  const auto closeBy = [&seen](QDialog* dialog, const std::string& name, bool bar) {
+    if (bar) {
+      OwnTitleBar* own = TitleBarOf(*dialog);
+      if (own == nullptr) {
+        ADD_FAILURE() << name << " has no bar";
+        dialog->reject();
+        return;
+      }
+      QTest::mouseClick(own->CloseButton(), Qt::LeftButton);
+    } else {
+      // The close box's request, as the window system sends it.
+      QCloseEvent close;
+      QApplication::sendEvent(dialog->windowHandle(), &close);
+    }
+    seen[name].visible = dialog->isVisible();
+    seen[name].result = dialog->result();
+    if (dialog->isVisible()) dialog->reject();
+  };
+  setup.afterShow = [&](formMain& window) {
+    QTimer::singleShot(0, &window, [&] {
+      window.buttonSearch->click();
+      for (const bool bar : {false, true}) {
+        const std::string by = bar ? " (bar)" : " (window system)";
+        WhenShown<formStandardSettingC>([&, by, bar](formStandardSettingC* dialog) { closeBy(dialog, "standard" + by, bar); });
+        window.buttonSetPedal0Standard->click();
+        WhenShown<formAdvancedSettingC>([&, by, bar](formAdvancedSettingC* dialog) { closeBy(dialog, "advanced" + by, bar); });
+        window.buttonSetPedal0Advanced->click();
+      }
+      window.close();
+    });
+  };
+  EXPECT_EQ(RunWindowProgram(makePlatform, messages, log, setup), 0);
+  ASSERT_EQ(seen.size(), 4u);
+  for (const std::string dialog : {"standard", "advanced"}) {
+    const AfterClose& bySystem = seen[dialog + " (window system)"];
+    const AfterClose& byBar = seen[dialog + " (bar)"];
+    EXPECT_FALSE(bySystem.visible) << dialog;
+    EXPECT_EQ(byBar.visible, bySystem.visible) << dialog;
+    EXPECT_EQ(byBar.result, bySystem.result) << dialog;
+    EXPECT_EQ(byBar.result, QDialog::Rejected) << dialog;
+  }
+}
+
+// A message box's close box answers as closing the box does: Cancel where there is one,
+// else OK.
+TEST(OwnTitleBars, AMessageBoxsCloseBoxAnswersAsClosingTheBoxDoes) {
+  const OwnTitleBars bars;
+  QtUserMessages messages;
+  UserMessage notice = AQuestion();
+  notice.buttons = MessageButtons::Ok;
+  const std::vector<std::pair<UserMessage, MessageResult>> cases{{AQuestion(), MessageResult::Cancel},
+                                                                 {notice, MessageResult::Ok}};
+  for (const auto& [message, answer] : cases) {
+    bool hadBar = false;
+    WhenShown<QMessageBox>([&hadBar](QMessageBox* box) {
+      OwnTitleBar* bar = TitleBarOf(*box);
+      hadBar = bar != nullptr;
+      if (bar != nullptr) {
+        QTest::mouseClick(bar->CloseButton(), Qt::LeftButton);
+      } else {
+        box->accept();
+      }
+    });
+    EXPECT_EQ(messages.Show(message), answer) << message.text;
+    EXPECT_TRUE(hadBar);
+  }
+}
 
 }  // namespace
 }  // namespace tredbox::testing
