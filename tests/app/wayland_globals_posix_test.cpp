@@ -50,6 +50,8 @@ class Compositor {
   ~Compositor() {
     stop_ = true;
     serving_.join();
+    // A client whose hang-up the loop has not seen yet is still the display's: end it too.
+    wl_display_destroy_clients(display_);
     wl_display_destroy(display_);
   }
   Compositor(const Compositor&) = delete;
