@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "formats/whole_file.h"
 
@@ -56,6 +57,40 @@ std::string ReplaceFileWhole(const std::filesystem::path& file, const std::strin
     ::fsync(folderFd);
     ::close(folderFd);
   }
+  return {};
+}
+
+NewFileResult CreateFileWhole(const std::filesystem::path& file, const std::string& content, FileReaders readers) {
+  NewFileResult result;
+  const mode_t mode = readers == FileReaders::OwnerOnly ? 0600 : 0644;
+  // O_EXCL: made here or not at all (a link in its place counts as something there).
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+  if (fd < 0) {
+    if (errno == EEXIST) result.existed = true;
+    else result.reason = std::strerror(errno);
+    return result;
+  }
+  const int error = WriteAll(fd, content);
+  const int closeError = ::close(fd) == 0 ? 0 : errno;
+  if (error != 0 || closeError != 0) {
+    ::unlink(file.c_str());
+    result.reason = std::strerror(error != 0 ? error : closeError);
+  }
+  return result;
+}
+
+std::string MakePrivateFolders(const std::filesystem::path& folder) {
+  // The missing folders from the top down, each readable by the user alone (0700).
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path level = folder; !level.empty() && level != level.parent_path();
+       level = level.parent_path()) {
+    struct stat status {};
+    if (::lstat(level.c_str(), &status) == 0) break;
+    if (errno != ENOENT) return std::strerror(errno);
+    missing.push_back(level);
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level)
+    if (::mkdir(level->c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
   return {};
 }
 

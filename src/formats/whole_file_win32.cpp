@@ -5,6 +5,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formats/whole_file.h"
 
@@ -71,6 +72,39 @@ std::string ReplaceFileWhole(const std::filesystem::path& file, const std::strin
     DeleteFileW(temporary.c_str());
     return Reason(cause);
   }
+  return {};
+}
+
+NewFileResult CreateFileWhole(const std::filesystem::path& file, const std::string& content, FileReaders) {
+  NewFileResult result;
+  // CREATE_NEW: made here or not at all, so nothing existing is touched.
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) result.existed = true;
+    else result.reason = Reason(error);
+    return result;
+  }
+  DWORD cause = WriteAll(handle, content);
+  if (!CloseHandle(handle) && cause == 0) cause = GetLastError();
+  if (cause != 0) {
+    DeleteFileW(file.c_str());
+    result.reason = Reason(cause);
+  }
+  return result;
+}
+
+std::string MakePrivateFolders(const std::filesystem::path& folder) {
+  // Below %APPDATA%, which is the user's own: a new folder takes its access rules.
+  std::vector<std::filesystem::path> missing;
+  for (std::filesystem::path level = folder; !level.empty() && level != level.parent_path();
+       level = level.parent_path()) {
+    if (GetFileAttributesW(level.c_str()) != INVALID_FILE_ATTRIBUTES) break;
+    missing.push_back(level);
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level)
+    if (!CreateDirectoryW(level->c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+      return Reason(GetLastError());
   return {};
 }
 

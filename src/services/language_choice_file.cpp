@@ -116,7 +116,7 @@ LanguageChoiceProblem RememberLanguageChoice(const fs::path& file, Language lang
   std::error_code error;
   const fs::file_status folderStatus = fs::symlink_status(folder, error);
   if (folderStatus.type() == fs::file_type::not_found) {
-    if (std::string reason = detail::MakePrivateFolders(folder); !reason.empty())
+    if (std::string reason = MakePrivateFolders(folder); !reason.empty())
       return Problem(Kind::FolderNotMade, folder, std::move(reason));
   } else if (error) {
     return Problem(Kind::FolderNotMade, folder, error.message());

@@ -70,10 +70,4 @@ RememberedLanguage ReadLanguageChoice(const std::filesystem::path& file);
 // missing. Kind::None once the choice is in the file.
 LanguageChoiceProblem RememberLanguageChoice(const std::filesystem::path& file, Language language);
 
-namespace detail {
-// The platform's part (language_choice_file_posix.cpp, _win32.cpp). Creates `folder` and
-// any missing folder above it, private to the user; empty or the system's reason.
-std::string MakePrivateFolders(const std::filesystem::path& folder);
-}  // namespace detail
-
 }  // namespace tredbox
