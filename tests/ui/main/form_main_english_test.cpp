@@ -10,14 +10,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "main_window_fixture.h"
+#include "window_in_language.h"
 #include "model/pedal_record.h"
 #include "services/language_choice_file.h"
 #include "services/language_choice_texts.h"
 #include "services/main_window_texts.h"
 #include "support/this_process_holder.h"
 #include "ui/common/text_fit.h"
-#include "ui/common/window_translation.h"
 #include "ui/standard/form_standard_setting.h"
 
 namespace tredbox::testing {
@@ -123,18 +122,10 @@ std::vector<PedalRecord> EveryKindOfSetting() {
           KeySeries(false, 1)};
 }
 
-class EnglishMainWindowTest : public ::testing::Test {
+class EnglishMainWindowTest : public ::testing::Test, protected WindowInLanguage {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(translation.Install(*QCoreApplication::instance(), Language::English));
-    state.DisplayLanguage = Language::English;
-    window = std::make_unique<formMain>(state, log, messages, platform, std::chrono::milliseconds(0));
-    window->RememberLanguageChoiceIn(languageFile);
-    messages.SetFallbackParent(window.get());
-    window->show();
-    ASSERT_TRUE(ActivateAgain(window.get()));
-  }
-  void TearDown() override { window.reset(); }
+  void SetUp() override { Open(Language::English); }
+  void TearDown() override { Close(); }
 
   // Everything the window shows now is English and fits.
   void ExpectEnglishThroughout() {
@@ -154,21 +145,14 @@ class EnglishMainWindowTest : public ::testing::Test {
   // each showed.
   std::vector<BoxSeen> Answering(const std::function<void()>& act, Qt::Key key = Qt::Key_Return) {
     std::vector<BoxSeen> seen;
-    QTimer answerer;
-    answerer.setInterval(1);
-    QObject::connect(&answerer, &QTimer::timeout, [&seen, key] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      BoxSeen shown{box->text(), JapaneseTexts(*box), ClippedTexts(*box), {}};
-      for (QAbstractButton* button : box->buttons()) shown.buttons << button->text();
-      seen.push_back(shown);
-      QTest::keyClick(box, key);
-    });
-    answerer.start();
-    act();
-    answerer.stop();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000));
-    EXPECT_TRUE(ActivateAgain(window.get()));
+    AnsweringEachBox(
+        act,
+        [&seen](QMessageBox& box) {
+          BoxSeen shown{box.text(), JapaneseTexts(box), ClippedTexts(box), {}};
+          for (QAbstractButton* button : box.buttons()) shown.buttons << button->text();
+          seen.push_back(shown);
+        },
+        key);
     return seen;
   }
 
@@ -190,16 +174,6 @@ class EnglishMainWindowTest : public ::testing::Test {
     QTest::keyClick(QApplication::activePopupWidget(), entry);
   }
   VirtualFootSwitch& Add(const VirtualFootSwitchConfig& config) { return platform.AddFootSwitch(config); }
-
-  TempDir dir;
-  TempDir config;
-  std::filesystem::path languageFile = config.path() / "tredbox" / "language";
-  WindowTranslation translation;
-  TredboxState state;
-  VirtualHidPlatform platform;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
-  QtUserMessages messages;
-  std::unique_ptr<formMain> window;
 };
 
 TEST_F(EnglishMainWindowTest, WithoutAFootSwitchEveryTextIsEnglishAndFits) {

@@ -10,10 +10,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "main_window_fixture.h"
+#include "window_in_language.h"
 #include "services/language_choice_file.h"
 #include "services/language_choice_texts.h"
-#include "ui/common/window_translation.h"
 
 namespace tredbox::testing {
 namespace {
@@ -23,18 +22,10 @@ std::string Contents(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class LanguageMenuTest : public ::testing::TestWithParam<Language> {
+class LanguageMenuTest : public ::testing::TestWithParam<Language>, protected WindowInLanguage {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(translation.Install(*QCoreApplication::instance(), GetParam()));
-    state.DisplayLanguage = GetParam();
-    window = std::make_unique<formMain>(state, log, messages, platform, std::chrono::milliseconds(0));
-    window->RememberLanguageChoiceIn(languageFile);
-    messages.SetFallbackParent(window.get());
-    window->show();
-    ASSERT_TRUE(ActivateAgain(window.get()));
-  }
-  void TearDown() override { window.reset(); }
+  void SetUp() override { Open(GetParam()); }
+  void TearDown() override { Close(); }
 
   Language Other() const { return GetParam() == Language::English ? Language::Japanese : Language::English; }
   QAction* Entry(Language language) const {
@@ -62,32 +53,9 @@ class LanguageMenuTest : public ::testing::TestWithParam<Language> {
   // Runs `act` and answers each message box with Enter; their texts and icons.
   std::vector<std::pair<QString, QMessageBox::Icon>> Answering(const std::function<void()>& act) {
     std::vector<std::pair<QString, QMessageBox::Icon>> seen;
-    QTimer answerer;
-    answerer.setInterval(1);
-    QObject::connect(&answerer, &QTimer::timeout, [&seen] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      seen.emplace_back(box->text(), box->icon());
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    answerer.start();
-    act();
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr &&
-                                            QApplication::activeModalWidget() == nullptr; }, 2000));
-    answerer.stop();
-    EXPECT_TRUE(ActivateAgain(window.get()));
+    AnsweringEachBox(act, [&seen](QMessageBox& box) { seen.emplace_back(box.text(), box.icon()); });
     return seen;
   }
-
-  TempDir dir;
-  TempDir config;
-  std::filesystem::path languageFile = config.path() / "tredbox" / "language";
-  WindowTranslation translation;
-  TredboxState state;
-  VirtualHidPlatform platform;
-  DiagnosticLog log{dir.path() / DiagnosticLog::kFileName};
-  QtUserMessages messages;
-  std::unique_ptr<formMain> window;
 };
 
 TEST_P(LanguageMenuTest, IsInTheMenuBarUnderOneBilingualTitleWithTheRunsLanguageChecked) {
