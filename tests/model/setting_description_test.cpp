@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "support/pedal_record_builders.h"
+
 namespace tredbox {
 namespace {
 
@@ -14,20 +16,12 @@ constexpr std::uint8_t kJunk = 0xEE;  // bytes a mode does not define
 // A record of `mode` whose first CommonData bytes are `bytes`; the rest holds junk the
 // description must not show.
 PedalRecord Record(std::uint8_t mode, std::initializer_list<std::uint8_t> bytes) {
-  PedalRecord record;
-  record.OutputMode = mode;
-  record.CommonData.fill(kJunk);
-  record.AdditionalData.fill(kJunk);
-  std::size_t i = 0;
-  for (std::uint8_t b : bytes) record.CommonData[i++] = b;
-  return record;
+  return testing::RecordOf(mode, bytes, kJunk);
 }
 
 // Modes 5..8: the mode's leading bytes plus the rate fields.
 PedalRecord RateRecord(std::uint8_t mode, std::initializer_list<std::uint8_t> leading, RateFields rate) {
-  PedalRecord record = Record(mode, leading);
-  WriteRateFields(record.CommonData, *RateOffsetsOf(mode), rate);
-  return record;
+  return testing::RateRecordOf(mode, leading, rate, kJunk);
 }
 
 RateFields Rate(std::uint16_t addition, std::uint16_t interval, std::uint8_t increment, std::uint16_t repeats,

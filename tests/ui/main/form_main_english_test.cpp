@@ -15,6 +15,7 @@
 #include "services/language_choice_file.h"
 #include "services/language_choice_texts.h"
 #include "services/main_window_texts.h"
+#include "support/pedal_record_builders.h"
 #include "support/this_process_holder.h"
 #include "ui/common/text_fit.h"
 #include "ui/standard/form_standard_setting.h"
@@ -78,22 +79,8 @@ struct BoxSeen {
   QStringList buttons;
 };
 
-PedalRecord Record(std::uint8_t mode, std::initializer_list<std::uint8_t> bytes) {
-  PedalRecord record;
-  record.OutputMode = mode;
-  std::size_t i = 0;
-  for (std::uint8_t b : bytes) record.CommonData[i++] = b;
-  return record;
-}
-
-PedalRecord RateRecord(std::uint8_t mode, std::initializer_list<std::uint8_t> leading, RateFields rate) {
-  PedalRecord record = Record(mode, leading);
-  WriteRateFields(record.CommonData, *RateOffsetsOf(mode), rate);
-  return record;
-}
-
 PedalRecord KeySeries(bool series, int outputs) {
-  PedalRecord record = Record(PluralSimultaneousKeyOutput, {});
+  PedalRecord record = RecordOf(PluralSimultaneousKeyOutput, {});
   WriteTimes(record.CommonData, 30, 40);
   WriteNumberOfOutputAndUnit(record.CommonData, static_cast<std::uint8_t>(outputs), series);
   IntoTwoCommonData(record.CommonData, 2, kPskoRepeatsOffset);
@@ -108,16 +95,16 @@ PedalRecord KeySeries(bool series, int outputs) {
 
 // One record of each kind of setting, with the longest of its values where they differ.
 std::vector<PedalRecord> EveryKindOfSetting() {
-  return {Record(KeyOutput, {1 | 2 | 4 | 8, 46}),
-          Record(KeyOutput, {0, 0}),
-          Record(Click, {5}),
-          Record(DoubleClick, {4}),
-          Record(ModifierPlusClick, {0xFF, 1}),
-          Record(ModifierPlusDoubleClick, {128, 2}),
-          RateRecord(ContinuousKeyOutput, {0xFF, 78}, RateFields{4, 25, 1, 3, 25, 100}),
-          RateRecord(PointerMove, {255, 255}, RateFields{100, 2, 1, 0, 100, 500}),
-          RateRecord(WheelRotation, {255}, RateFields{3, 10, 0, 2, 3, 700}),
-          RateRecord(ContinuousClick, {2}, RateFields{5, 20, 0, 0, 50, 0}),
+  return {RecordOf(KeyOutput, {1 | 2 | 4 | 8, 46}),
+          RecordOf(KeyOutput, {0, 0}),
+          RecordOf(Click, {5}),
+          RecordOf(DoubleClick, {4}),
+          RecordOf(ModifierPlusClick, {0xFF, 1}),
+          RecordOf(ModifierPlusDoubleClick, {128, 2}),
+          RateRecordOf(ContinuousKeyOutput, {0xFF, 78}, RateFields{4, 25, 1, 3, 25, 100}),
+          RateRecordOf(PointerMove, {255, 255}, RateFields{100, 2, 1, 0, 100, 500}),
+          RateRecordOf(WheelRotation, {255}, RateFields{3, 10, 0, 2, 3, 700}),
+          RateRecordOf(ContinuousClick, {2}, RateFields{5, 20, 0, 0, 50, 0}),
           KeySeries(true, kMaxOutputs),
           KeySeries(false, 1)};
 }
